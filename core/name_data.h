@@ -1,0 +1,42 @@
+#pragma once
+
+// The dictionary as constant tables, generated at build time from the name
+// asset (see data/generate_name_data.cpp). Entries are numbered in table
+// order, A to Z; everything below is indexed by that number.
+
+#include "core/name_entry.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tamsel::data {
+
+// Which of the search's gender tags an entry's meaning holds.
+enum TagBit : std::uint8_t {
+    kHoldsBoyTag = 1,       // "[B]"
+    kHoldsGirlTag = 2,      // "[G]"
+    kHoldsBoyGirlTag = 4,   // "[B][G]"
+    kHoldsFirstSenseBoy = 8 // "1. [B]"
+};
+
+extern const std::size_t kEntryCount;
+extern const std::array<std::uint32_t, 27> kTableStart; // first entry of each letter, then the end
+
+extern const TNameEntry kEntries[];
+
+// Lowered names and meanings, each text followed by a zero byte, in entry
+// order; offset i is where entry i's text starts, offset kEntryCount the end.
+extern const char kLoweredNames[];
+extern const std::uint32_t kLoweredNameOffset[];
+extern const char kLoweredMeanings[];
+extern const std::uint32_t kLoweredMeaningOffset[];
+
+extern const std::uint32_t kListOrder[]; // entry numbers in the order sorted lists show them
+extern const std::uint32_t kListRank[];  // position of each entry in kListOrder
+
+extern const std::uint8_t kCategoryOf[];  // origin category index of each entry
+extern const std::uint8_t kTagBits[];     // TagBit set of each entry
+extern const std::uint8_t kGenderClass[]; // GenderClass of each entry
+
+} // namespace tamsel::data

@@ -1,0 +1,58 @@
+#include "core/name_tables.h"
+
+#include "core/lowered_texts.h"
+#include "core/name_data.h"
+#include "core/text_rules.h"
+
+
+namespace tamsel {
+
+std::span<const TNameEntry> AllEntries() noexcept
+{
+    return {data::kEntries, data::kEntryCount};
+}
+
+std::span<const TNameEntry> NameTable(int letter) noexcept
+{
+    const std::uint32_t first = data::kTableStart[letter];
+    return AllEntries().subspan(first, data::kTableStart[letter + 1] - first);
+}
+
+std::size_t EntryNumberOf(const TNameEntry& entry) noexcept
+{
+    return static_cast<std::size_t>(&entry - data::kEntries);
+}
+
+std::optional<int> LetterIndexOf(char c) noexcept
+{
+    const char lowered = LowerAscii(c);
+    if (lowered < 'a' || lowered > 'z')
+        return std::nullopt;
+    return lowered - 'a';
+}
+
+LetterList::LetterList(int letter) noexcept : letter_(letter), table_(NameTable(letter)) {}
+
+int LetterList::IndexOf(std::string_view text) const
+{
+    const std::string lowered = LowerAscii(text);
+    const std::uint32_t first = data::kTableStart[letter_];
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        if (data::LoweredName(first + i) == lowered)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const TNameEntry* FindEntryOfName(std::string_view shownName)
+{
+    if (shownName.empty())
+        return nullptr;
+    const std::optional<int> letter = LetterIndexOf(shownName.front());
+    if (!letter)
+        return nullptr;
+    const int position = LetterList(*letter).IndexOf(shownName);
+    return position < 0 ? nullptr : &NameTable(*letter)[static_cast<std::size_t>(position)];
+}
+
+} // namespace tamsel

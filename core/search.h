@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/search_options.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tamsel {
+
+enum class SearchMethod { Exact, Related, Contain };
+
+// A search text equal to this lists every name of the dictionary, unfiltered.
+constexpr std::string_view kListEverythingCode = "470356-804467";
+
+// The names a search finds, in the order the result list shows them:
+// alphabetical by the lowered bytes, equal texts kept.
+//   Exact   - the name begins with the text (letter case aside)
+//   Related - the name contains the text
+//   Contain - the meaning contains the text
+// Only entries that pass the options' gender and origin filter are found.
+std::vector<std::string_view> Search(std::string_view text, SearchMethod method, const SearchOptions& options);
+
+} // namespace tamsel

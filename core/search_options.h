@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/name_entry.h"
+#include "core/origin_categories.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tamsel {
+
+// The filter state of the running program; nothing saves it.
+struct SearchOptions {
+    bool AutoSearch = false;
+    bool BoyOn = true;
+    bool GirlOn = true;
+    bool BoyGirlOn = true;
+    std::array<bool, kCategoryCount> CategoryOn = AllCategoriesOn();
+
+    static constexpr std::array<bool, kCategoryCount> AllCategoriesOn()
+    {
+        std::array<bool, kCategoryCount> on{};
+        on.fill(true);
+        return on;
+    }
+
+    bool operator==(const SearchOptions&) const = default;
+};
+
+// The two lists every search derives from the options.
+struct SearchFilter {
+    std::vector<std::string_view> SearchTags;
+    std::vector<std::string_view> SearchCategories;
+};
+
+SearchFilter BuildSearchFilter(const SearchOptions& options);
+
+// The gender test (one tag of the list occurs in the meaning, case-sensitive)
+// and the origin test (the origin equals one category string, letter case
+// aside). An empty list passes nothing.
+bool MatchesFilter(std::span<const std::string_view> searchTags, std::span<const std::string_view> searchCategories,
+                   const TNameEntry& entry);
+
+} // namespace tamsel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The dictionary's one notion of letter case: only the bytes A-Z have a
+// lower form; every other byte, including those above 127, stays as it is.
+namespace tamsel {
+
+constexpr char LowerAscii(char c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerAscii(std::string_view text);
+
+bool EqualsNoCase(std::string_view a, std::string_view b) noexcept;
+
+// Byte order of the lowered texts, bytes taken as unsigned; the order of
+// every sorted list of names the program shows.
+int CompareNoCase(std::string_view a, std::string_view b) noexcept;
+
+struct LessNoCase {
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        return CompareNoCase(a, b) < 0;
+    }
+};
+
+// White space and control characters: every byte up to and including the blank.
+constexpr bool IsBlankOrControl(char c) noexcept
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view TrimBlankAndControl(std::string_view text) noexcept;
+
+} // namespace tamsel

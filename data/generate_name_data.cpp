@@ -1,0 +1,286 @@
+// Turns the name asset (TSV) into the constant tables of core/name_data.h.
+// Usage: generate_name_data <names.tsv> <output.cpp>
+// A malformed asset stops the build with a message naming the line.
+
+#include "core/gender_class.h"
+#include "core/name_data.h"
+#include "core/origin_categories.h"
+#include "core/text_rules.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tamsel;
+
+constexpr std::string_view kHeader = "name\tmeaning\torigin_line\torigin\tmark";
+
+struct AssetEntry {
+    std::string name;
+    std::string meaning;
+    std::string origin;
+    std::string mark;
+    int category = 0;
+};
+
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+void CheckBytes(const std::string& line)
+{
+    for (char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > 127)
+            throw AssetError("non-ASCII byte " + std::to_string(byte));
+        if (byte < 32 && c != '\t')
+            throw AssetError("control character " + std::to_string(byte));
+    }
+}
+
+AssetEntry ParseEntry(const std::string& line, char& currentLetter)
+{
+    CheckBytes(line);
+    const std::vector<std::string> fields = SplitTabs(line);
+    if (fields.size() != 5)
+        throw AssetError("expected 5 tab-separated fields, found " + std::to_string(fields.size()));
+    AssetEntry entry{fields[0], fields[1] + '\r' + fields[2], fields[3], fields[4]};
+    if (entry.name.empty() || entry.name[0] < 'A' || entry.name[0] > 'Z')
+        throw AssetError("name \"" + entry.name + "\" does not start with a capital letter A-Z");
+    if (entry.name[0] < currentLetter)
+        throw AssetError("name \"" + entry.name + "\" stands in table " + currentLetter
+                         + "; tables must follow each other from A to Z");
+    currentLetter = entry.name[0];
+    const std::optional<int> category = CategoryIndexOfOrigin(entry.origin);
+    if (!category)
+        throw AssetError("unknown origin category \"" + entry.origin + "\"");
+    entry.category = *category;
+    if (entry.mark.size() > 3)
+        throw AssetError("mark \"" + entry.mark + "\" is longer than 3 characters");
+    return entry;
+}
+
+std::vector<AssetEntry> ReadAsset(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(path + ": cannot open the name asset");
+    std::vector<AssetEntry> entries;
+    std::string line;
+    int lineNumber = 0;
+    char currentLetter = 'A';
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        try {
+            if (lineNumber == 1) {
+                if (line != kHeader)
+                    throw AssetError("the header must read \"name<TAB>meaning<TAB>origin_line<TAB>origin<TAB>mark\"");
+                continue;
+            }
+            entries.push_back(ParseEntry(line, currentLetter));
+        } catch (const AssetError& e) {
+            throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": " + e.what());
+        }
+    }
+    if (entries.empty())
+        throw std::runtime_error(path + ": the name asset holds no entries");
+    return entries;
+}
+
+// Writes texts as C string literals; each text ends in a zero byte.
+class LiteralWriter {
+public:
+    explicit LiteralWriter(std::ostream& out) : out_(out) {}
+
+    std::uint32_t Add(std::string_view text)
+    {
+        const std::uint32_t offset = size_;
+        out_ << '"';
+        for (char c : text) {
+            if (c == '"' || c == '\\')
+                out_ << '\\' << c;
+            else if (c == '\r')
+                out_ << "\\r";
+            else
+                out_ << c;
+        }
+        out_ << "\\0\"\n";
+        size_ += static_cast<std::uint32_t>(text.size() + 1);
+        return offset;
+    }
+
+    std::uint32_t Size() const { return size_; }
+
+private:
+    std::ostream& out_;
+    std::uint32_t size_ = 0;
+};
+
+template <typename Number>
+void WriteNumbers(std::ostream& out, std::string_view declaration, const std::vector<Number>& numbers)
+{
+    out << declaration << " = {";
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        out << (i % 16 == 0 ? "\n    " : " ") << +numbers[i] << ',';
+    out << "\n};\n\n";
+}
+
+std::uint8_t TagBitsOf(std::string_view meaning)
+{
+    std::uint8_t bits = 0;
+    auto holds = [meaning](std::string_view tag) { return meaning.find(tag) != std::string_view::npos; };
+    if (holds("[B]"))
+        bits |= data::kHoldsBoyTag;
+    if (holds("[G]"))
+        bits |= data::kHoldsGirlTag;
+    if (holds("[B][G]"))
+        bits |= data::kHoldsBoyGirlTag;
+    if (holds("1. [B]"))
+        bits |= data::kHoldsFirstSenseBoy;
+    return bits;
+}
+
+void WriteEntries(std::ostream& out, const std::vector<AssetEntry>& entries)
+{
+    std::vector<std::uint32_t> nameAt, meaningAt, originAt;
+    std::map<std::string, std::uint32_t> originOffsets;
+    out << "namespace {\n\nconst char kEntryTexts[] =\n";
+    LiteralWriter texts(out);
+    for (const AssetEntry& e : entries) {
+        nameAt.push_back(texts.Add(e.name));
+        meaningAt.push_back(texts.Add(e.meaning));
+        auto [it, inserted] = originOffsets.try_emplace(e.origin, 0);
+        if (inserted)
+            it->second = texts.Add(e.origin);
+        originAt.push_back(it->second);
+    }
+    out << ";\n\n} // namespace\n\nconst TNameEntry kEntries[] = {\n";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const AssetEntry& e = entries[i];
+        out << "    {{kEntryTexts + " << nameAt[i] << ", " << e.name.size() << "}, {kEntryTexts + " << meaningAt[i]
+            << ", " << e.meaning.size() << "}, {kEntryTexts + " << originAt[i] << ", " << e.origin.size() << "}, {"
+            << e.mark.size() << ", {";
+        for (char c : e.mark)
+            out << "'" << (c == '\'' || c == '\\' ? "\\" : "") << c << "', ";
+        out << "}}},\n";
+    }
+    out << "};\n\n";
+}
+
+void WriteLowered(std::ostream& out, std::string_view textsName, std::string_view offsetsName,
+                  const std::vector<std::string>& texts)
+{
+    std::vector<std::uint32_t> offsets;
+    out << "const char " << textsName << "[] =\n";
+    LiteralWriter writer(out);
+    for (const std::string& text : texts)
+        offsets.push_back(writer.Add(LowerAscii(text)));
+    offsets.push_back(writer.Size());
+    out << ";\n\n";
+    WriteNumbers(out, "const std::uint32_t " + std::string(offsetsName) + "[]", offsets);
+}
+
+void WriteTableStarts(std::ostream& out, const std::vector<AssetEntry>& entries)
+{
+    std::vector<std::uint32_t> starts;
+    std::size_t i = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        starts.push_back(static_cast<std::uint32_t>(i));
+        while (i < entries.size() && entries[i].name[0] == letter)
+            ++i;
+    }
+    starts.push_back(static_cast<std::uint32_t>(entries.size()));
+    WriteNumbers(out, "const std::array<std::uint32_t, 27> kTableStart", starts);
+}
+
+void WriteListOrder(std::ostream& out, const std::vector<AssetEntry>& entries)
+{
+    std::vector<std::uint32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::ranges::stable_sort(order, LessNoCase{}, [&](std::uint32_t i) { return std::string_view(entries[i].name); });
+    std::vector<std::uint32_t> rank(entries.size());
+    for (std::uint32_t position = 0; position < order.size(); ++position)
+        rank[order[position]] = position;
+    WriteNumbers(out, "const std::uint32_t kListOrder[]", order);
+    WriteNumbers(out, "const std::uint32_t kListRank[]", rank);
+}
+
+void WriteClassifications(std::ostream& out, const std::vector<AssetEntry>& entries)
+{
+    std::vector<std::uint8_t> categories, tags, classes;
+    for (const AssetEntry& e : entries) {
+        categories.push_back(static_cast<std::uint8_t>(e.category));
+        tags.push_back(TagBitsOf(e.meaning));
+        classes.push_back(static_cast<std::uint8_t>(GenderClassOfMeaning(e.meaning)));
+    }
+    WriteNumbers(out, "const std::uint8_t kCategoryOf[]", categories);
+    WriteNumbers(out, "const std::uint8_t kTagBits[]", tags);
+    WriteNumbers(out, "const std::uint8_t kGenderClass[]", classes);
+}
+
+void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
+{
+    out << "// Generated from the name asset by generate_name_data; do not edit.\n"
+           "#include \"core/name_data.h\"\n\nnamespace tamsel::data {\n\n";
+    out << "const std::size_t kEntryCount = " << entries.size() << ";\n\n";
+    WriteTableStarts(out, entries);
+    WriteEntries(out, entries);
+    std::vector<std::string> names, meanings;
+    for (const AssetEntry& e : entries) {
+        names.push_back(e.name);
+        meanings.push_back(e.meaning);
+    }
+    WriteLowered(out, "kLoweredNames", "kLoweredNameOffset", names);
+    WriteLowered(out, "kLoweredMeanings", "kLoweredMeaningOffset", meanings);
+    WriteListOrder(out, entries);
+    WriteClassifications(out, entries);
+    out << "} // namespace tamsel::data\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: generate_name_data <names.tsv> <output.cpp>\n";
+        return 2;
+    }
+    try {
+        const std::vector<AssetEntry> entries = ReadAsset(argv[1]);
+        const std::string temporary = std::string(argv[2]) + ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary);
+            WriteSource(out, entries);
+            if (!out.flush())
+                throw std::runtime_error(temporary + ": cannot write the generated tables");
+        }
+        if (std::rename(temporary.c_str(), argv[2]) != 0)
+            throw std::runtime_error(std::string(argv[2]) + ": cannot write the generated tables");
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
