@@ -1,0 +1,162 @@
+#include "core/count_caption.h"
+#include "core/ini_reader.h"
+#include "core/repeated_names.h"
+#include "core/text_file.h"
+#include "core/text_rules.h"
+#include "core/uptime_text.h"
+#include "core/version_compare.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tamsel {
+namespace {
+
+TEST(TextRules, OnlyAToZHaveALowerForm)
+{
+    EXPECT_EQ(LowerAscii("AbZ[]\xC9-9"), "abz[]\xC9-9");
+    EXPECT_TRUE(EqualsNoCase("Ridgley ", "RIDGLEY "));
+    EXPECT_FALSE(EqualsNoCase("Ridgley", "Ridgley "));
+    EXPECT_LT(CompareNoCase("abc", "ABD"), 0);
+    EXPECT_LT(CompareNoCase("Aaron", "Aaron [1]"), 0);
+    EXPECT_LT(CompareNoCase("z", "\xC9"), 0); // bytes above 127 sort after the letters
+    EXPECT_EQ(TrimBlankAndControl("\t\x01 a b \r\n"), "a b");
+}
+
+TEST(UptimeText, DaysHoursMinutesSeconds)
+{
+    const std::pair<std::uint64_t, std::string_view> cases[] = {
+        {0, "0 Day(s) 0 Hour(s) 0 Minute(s) 0 Second(s)"},
+        {59'999, "0 Day(s) 0 Hour(s) 0 Minute(s) 59 Second(s)"},
+        {86'400'000, "1 Day(s) 0 Hour(s) 0 Minute(s) 0 Second(s)"},
+        {93'784'500, "1 Day(s) 2 Hour(s) 3 Minute(s) 4 Second(s)"},
+        {25 * 86'400'000ull + 3 * 3'600'000ull, "25 Day(s) 3 Hour(s) 0 Minute(s) 0 Second(s)"},
+        {4'294'967'295ull, "49 Day(s) 17 Hour(s) 2 Minute(s) 47 Second(s)"},
+        {4'294'967'296ull, "49 Day(s) 17 Hour(s) 2 Minute(s) 47 Second(s)"},
+        {100 * 86'400'000ull + 1'000, "100 Day(s) 0 Hour(s) 0 Minute(s) 1 Second(s)"},
+    };
+    for (const auto& [milliseconds, text] : cases)
+        EXPECT_EQ(UptimeText(milliseconds), text) << milliseconds;
+}
+
+TEST(IsNewer, ComparesThreeNumbers)
+{
+    struct Case {
+        std::string_view current, latest;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"2015.12", "2015.12", false},     {"2015.12", "2016.01", true},       {"2015.12", "2015.11.20", false},
+        {"2015.12", "2015.12.1", true},    {"2015.12.1.5", "2015.12.1.9", false}, {"2015.12", "2016", true},
+        {"2015.12", "-", false},           {"-", "0.0.1", true},               {"2015.12", "", false},
+        {"", "2016", false},               {"2015.12", "2015.x3", false},      {"2015.12", "2015.13beta", false},
+        {"2015.12", "99999999999999999999", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNewer(c.current, c.latest), c.newer) << c.current << " vs " << c.latest;
+}
+
+TEST(ReadIniString, SectionAndKeyRules)
+{
+    const std::string ini = "; update file\r\n"
+                            "[26]\r\nVersion=1999.1\r\n"
+                            "[ 27 ]\r\n  version =  2016.01  \r\nDLink=https://example.org/get\r\nEmpty=\r\n"
+                            "[27]\r\nVersion=2099.1\r\n"
+                            "[other]\nVersion=3\n";
+    struct Case {
+        std::string_view section, key, expected;
+    };
+    const Case cases[] = {
+        {"27", "Version", "2016.01"},   {"27", "VERSION", "2016.01"}, {"27", "dlink", "https://example.org/get"},
+        {"27", "Empty", ""},            {"27", "Missing", "-"},       {"28", "Version", "-"},
+        {"26", "Version", "1999.1"},    {"OTHER", "version", "3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadIniString(ini, c.section, c.key, "-"), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(ReadIniString("", "27", "Version", "-"), "-");
+    EXPECT_EQ(ReadIniString("\x89PNG garbage=\x01\r[27\nVersion=1", "27", "Version", "-"), "-");
+    EXPECT_EQ(ReadIniString("Version=1\n[27]", "27", "Version", "-"), "-");
+}
+
+TEST(CountCaption, NumberBetweenBrackets)
+{
+    EXPECT_EQ(CountCaption(0), "[ 0 ]");
+    EXPECT_EQ(CountCaption(44139), "[ 44139 ]");
+}
+
+TEST(RepeatedNames, EachRepeatAfterItsFirst)
+{
+    using Items = std::vector<std::string_view>;
+    EXPECT_EQ(RepeatedNames(Items{}), Items{});
+    EXPECT_EQ(RepeatedNames(Items{"Ann"}), Items{});
+    EXPECT_EQ(RepeatedNames(Items{"ann", "Ann"}), Items{"Ann"});
+    EXPECT_EQ(RepeatedNames(Items{"a", "A", "a", "b", "c", "C"}), (Items{"A", "a", "C"}));
+}
+
+class TextFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path()
+                  / ("tamsel-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(TextFiles, LinesEndInCrLfAndReplaceTheFile)
+{
+    const std::string path = (folder_ / "Same.txt").string();
+    const std::vector<std::string_view> lines = {"Ann", "B\xE9" "a"};
+    ASSERT_FALSE(WriteLinesCrLf(path, lines));
+    EXPECT_EQ(Read(path), "Ann\r\nB\xE9" "a\r\n");
+    ASSERT_FALSE(WriteLinesCrLf(path, std::vector<std::string_view>{}));
+    EXPECT_EQ(Read(path), "");
+}
+
+TEST_F(TextFiles, FailureNamesTheFileAndTheReason)
+{
+    const std::string path = (folder_ / "missing" / "Same.txt").string();
+    const FileError error = WriteLinesCrLf(path, std::vector<std::string_view>{"x"});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Cannot create file \"" + path + "\". No such file or directory");
+
+    const FileContent content = ReadWholeFile((folder_ / "missing.txt").string(), 100);
+    ASSERT_TRUE(content.Error.has_value());
+    EXPECT_NE(content.Error->find("No such file or directory"), std::string::npos);
+}
+
+TEST_F(TextFiles, ReadingRefusesFilesOverTheLimit)
+{
+    std::ofstream(folder_ / "big.txt", std::ios::binary) << std::string(1000, 'x');
+    EXPECT_TRUE(ReadWholeFile((folder_ / "big.txt").string(), 999).Error.has_value());
+    EXPECT_EQ(ReadWholeFile((folder_ / "big.txt").string(), 1000).Bytes.size(), 1000u);
+    EXPECT_TRUE(ReadWholeFile(folder_.string(), 1000).Error.has_value()) << "a folder is no file";
+}
+
+TEST(SplitLines, EveryKindOfLineEnd)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\r\n"), Lines{"a"});
+    EXPECT_EQ(SplitLines("\r\n\r\n"), (Lines{"", ""}));
+    EXPECT_EQ(SplitLines("\n\r"), (Lines{"", ""}));
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("no end"), Lines{"no end"});
+}
+
+} // namespace
+} // namespace tamsel
