@@ -51,4 +51,10 @@ bool MatchesFilter(std::span<const std::string_view> searchTags, std::span<const
                                [&](std::string_view category) { return EqualsNoCase(entry.Origin, category); });
 }
 
+void ApplyCategoryTag(std::array<bool, kCategoryCount>& categoryOn, int tag)
+{
+    for (bool& on : categoryOn)
+        on = tag == 0 ? false : tag == 2 ? !on : true;
+}
+
 } // namespace tamsel

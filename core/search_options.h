@@ -42,4 +42,8 @@ SearchFilter BuildSearchFilter(const SearchOptions& options);
 bool MatchesFilter(std::span<const std::string_view> searchTags, std::span<const std::string_view> searchCategories,
                    const TNameEntry& entry);
 
+// The options dialog's three category buttons, told apart by tag: 0 clears
+// every category flag, 2 inverts each, any other tag sets them all.
+void ApplyCategoryTag(std::array<bool, kCategoryCount>& categoryOn, int tag);
+
 } // namespace tamsel

@@ -106,15 +106,20 @@ TEST_F(NameFolder, RepeatedNamesWeighMore)
     EXPECT_LT(often, 260);
 }
 
-TEST_F(NameFolder, MissingFileIsSkippedUnreadableFileStopsTheBuild)
+TEST_F(NameFolder, FileRemovedAfterListingIsSkipped)
 {
     Write("a.txt", "Anna\r\n");
     Write("b.txt", "Bea\r\n");
     const auto files = Listed();
     fs::remove(folder_ / "b.txt");
     EXPECT_EQ(BuildNamePool(folder_.string(), files).Names, Lines{"Anna"});
+}
 
+TEST_F(NameFolder, UnreadableFileStopsTheBuildWithAnEmptyPool)
+{
+    Write("a.txt", "Anna\r\n");
     Write("b.txt", "Bea\r\n");
+    const auto files = Listed();
     fs::permissions(folder_ / "b.txt", fs::perms::none);
     if (std::ifstream(folder_ / "b.txt")) {
         GTEST_SKIP() << "running with rights that read any file";

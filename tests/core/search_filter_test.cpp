@@ -168,3 +168,27 @@ TEST(SearchFilter, SearchKeepsExactlyWhatMatchesFilterKeeps)
 
 } // namespace
 } // namespace tamsel
+
+namespace tamsel {
+namespace {
+
+TEST(CategoryTag, ClearsInvertsOrSetsEveryFlag)
+{
+    std::array<bool, kCategoryCount> flags{};
+    flags[3] = true;
+    const auto original = flags;
+    ApplyCategoryTag(flags, 2);
+    EXPECT_FALSE(flags[3]);
+    EXPECT_TRUE(flags[0] && flags[123]);
+    ApplyCategoryTag(flags, 2);
+    EXPECT_EQ(flags, original);
+    ApplyCategoryTag(flags, 0);
+    EXPECT_EQ(flags, decltype(flags){});
+    for (int tag : {1, 7, -1}) {
+        ApplyCategoryTag(flags, tag);
+        EXPECT_EQ(flags, SearchOptions::AllCategoriesOn()) << tag;
+    }
+}
+
+} // namespace
+} // namespace tamsel

@@ -5,6 +5,7 @@
 #include "core/text_rules.h"
 #include "core/uptime_text.h"
 #include "core/version_compare.h"
+#include "core/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,13 @@ TEST(TextRules, OnlyAToZHaveALowerForm)
     EXPECT_LT(CompareNoCase("Aaron", "Aaron [1]"), 0);
     EXPECT_LT(CompareNoCase("z", "\xC9"), 0); // bytes above 127 sort after the letters
     EXPECT_EQ(TrimBlankAndControl("\t\x01 a b \r\n"), "a b");
+}
+
+TEST(Windows1252, HighBytesAreTypographicCharacters)
+{
+    EXPECT_EQ(Windows1252ToUtf16("A\x80\x9F\xE9\xF8"), u"A\u20AC\u0178\u00E9\u00F8");
+    EXPECT_EQ(Windows1252ToUnicode(0x81), u'\u0081');
+    EXPECT_EQ(Utf16ToWindows1252(u"\u20AC\u00F8x\u4E2D"), "\x80\xF8x?");
 }
 
 TEST(UptimeText, DaysHoursMinutesSeconds)
