@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 namespace tamsel {
 namespace {
@@ -37,15 +39,29 @@ private:
     std::array<bool, kCategoryCount> categoryOn_;
 };
 
+// Names with a common lowered prefix stand together in list order, so the
+// prefix's range is found by binary search and comes out already sorted.
 void FindExact(std::string_view lowered, const CompiledFilter& filter, EntryNumbers& found)
 {
-    const std::optional<int> letter = LetterIndexOf(lowered.front());
-    if (!letter)
+    if (!LetterIndexOf(lowered.front()))
         return;
-    for (std::uint32_t n = data::kTableStart[*letter]; n < data::kTableStart[*letter + 1]; ++n) {
-        if (data::LoweredName(n).starts_with(lowered) && filter.Passes(n))
-            found.push_back(n);
+    const std::span<const std::uint32_t> listOrder(data::kListOrder, data::kEntryCount);
+    auto at = std::ranges::lower_bound(listOrder, lowered, {}, [](std::uint32_t n) { return data::LoweredName(n); });
+    for (; at != listOrder.end() && data::LoweredName(*at).starts_with(lowered); ++at) {
+        if (filter.Passes(*at))
+            found.push_back(*at);
     }
+}
+
+// glibc's memmem outruns string_view::find on long texts and misses.
+std::size_t FindFrom(std::string_view texts, std::string_view text, std::size_t from)
+{
+#ifdef __GLIBC__
+    const void* hit = memmem(texts.data() + from, texts.size() - from, text.data(), text.size());
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - texts.data()) : std::string_view::npos;
+#else
+    return texts.find(text, from);
+#endif
 }
 
 // Scans one buffer of zero-separated texts (entry order) for the text and
@@ -55,7 +71,7 @@ void FindInTexts(std::string_view texts, const std::uint32_t* offsets, std::stri
 {
     std::uint32_t number = 0;
     std::size_t from = 0;
-    while ((from = texts.find(lowered, from)) != std::string_view::npos) {
+    while ((from = FindFrom(texts, lowered, from)) != std::string_view::npos) {
         while (offsets[number + 1] <= from)
             ++number;
         const std::size_t textEnd = offsets[number + 1] - 1;
@@ -74,25 +90,34 @@ std::string_view AllText(const char* texts, const std::uint32_t* offsets)
     return {texts, offsets[data::kEntryCount]};
 }
 
-std::vector<std::string_view> NamesInListOrder(EntryNumbers& found, bool listEverything)
+std::vector<std::string_view> NamesOf(std::span<const std::uint32_t> numbers)
 {
     std::vector<std::string_view> names;
-    if (listEverything) {
-        // Found entries stand twice: once found, once listed.
-        std::vector<std::uint8_t> times(data::kEntryCount, 1);
-        for (std::uint32_t n : found)
-            ++times[n];
-        names.reserve(data::kEntryCount + found.size());
-        for (std::size_t position = 0; position < data::kEntryCount; ++position) {
-            const std::uint32_t n = data::kListOrder[position];
-            names.insert(names.end(), times[n], data::kEntries[n].Name);
-        }
-        return names;
-    }
-    std::ranges::sort(found, {}, [](std::uint32_t n) { return data::kListRank[n]; });
-    names.reserve(found.size());
-    for (std::uint32_t n : found)
+    names.reserve(numbers.size());
+    for (std::uint32_t n : numbers)
         names.push_back(data::kEntries[n].Name);
+    return names;
+}
+
+// Found entries in list order; with the list-everything code every entry
+// stands once more beside them.
+std::vector<std::string_view> NamesInListOrder(EntryNumbers& found, bool sorted, bool listEverything)
+{
+    if (!listEverything && (sorted || found.size() < data::kEntryCount / 16)) {
+        if (!sorted)
+            std::ranges::sort(found, {}, [](std::uint32_t n) { return data::kListRank[n]; });
+        return NamesOf(found);
+    }
+    // Many names: marking them and walking the list order beats sorting.
+    std::vector<std::uint8_t> times(data::kEntryCount, listEverything ? 1 : 0);
+    for (std::uint32_t n : found)
+        ++times[n];
+    std::vector<std::string_view> names;
+    names.reserve(found.size() + (listEverything ? data::kEntryCount : 0));
+    for (std::size_t position = 0; position < data::kEntryCount; ++position) {
+        const std::uint32_t n = data::kListOrder[position];
+        names.insert(names.end(), times[n], data::kEntries[n].Name);
+    }
     return names;
 }
 
@@ -118,7 +143,7 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
                     filter, found);
         break;
     }
-    return NamesInListOrder(found, text == kListEverythingCode);
+    return NamesInListOrder(found, method == SearchMethod::Exact, text == kListEverythingCode);
 }
 
 } // namespace tamsel

@@ -5,23 +5,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-install_missing_packages() {
-    local missing= p SUDO=
+if [ -f scripts/install-deps.sh ]; then
+    bash scripts/install-deps.sh
+else
+    missing=
     for p in cmake g++ ninja-build libbenchmark-dev libgtest-dev qt6-base-dev; do
         dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
     done
-    [ -n "$missing" ] || return 0
-    [ "$(id -u)" -ne 0 ] && SUDO=sudo
-    $SUDO apt-get update && $SUDO apt-get install -y $missing
-}
-
-if [ -f scripts/install-deps.sh ]; then
-    source scripts/install-deps.sh
-else
-    install_missing_packages
+    if [ -n "$missing" ]; then
+        SUDO=
+        [ "$(id -u)" -ne 0 ] && SUDO=sudo
+        $SUDO apt-get update && $SUDO apt-get install -y $missing
+    fi
 fi
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTAMSEL_BUILD_TESTS=OFF -DTAMSEL_BUILD_BENCHMARKS=ON
+    -DTAMSEL_BUILD_TESTS=OFF -DTAMSEL_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --target tamsel_bench
 build-bench/bench/tamsel_bench --benchmark_min_time=0.2 "$@"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The texts every benchmark family runs with. A benchmark is named
+// "<family>/<label>", so a search and its baseline share the label.
+namespace tamsel::bench {
+
+struct TextCase {
+    std::string_view Label;
+    std::string_view Text;
+};
+
+inline constexpr std::string_view kExactFamily = "Exact";
+inline constexpr std::string_view kRelatedFamily = "Related";
+inline constexpr std::string_view kContainFamily = "Contain";
+inline constexpr std::string_view kListEverythingFamily = "ListEverything";
+inline constexpr std::string_view kLookupFamily = "FindEntryOfName";
+inline constexpr std::string_view kNamesFindFamily = "NamesScan.find";
+inline constexpr std::string_view kNamesMemmemFamily = "NamesScan.memmem";
+inline constexpr std::string_view kMeaningsFindFamily = "MeaningsScan.find";
+inline constexpr std::string_view kMeaningsMemmemFamily = "MeaningsScan.memmem";
+
+inline constexpr std::array<TextCase, 3> kExactTexts{{
+    {"one_letter", "a"},
+    {"short", "aaron"},
+    {"long", "christopher"},
+}};
+
+// "none" matches nothing: the whole buffer is scanned, and its first letter
+// is a common one so the scan stops often to compare.
+inline constexpr std::array<TextCase, 3> kNameTexts{{
+    {"short", "an"},
+    {"long", "abel-beth"},
+    {"none", "eqxz"},
+}};
+
+inline constexpr std::array<TextCase, 3> kMeaningTexts{{
+    {"short", "an"},
+    {"long", "worshipper, devoted"},
+    {"none", "eqxz"},
+}};
+
+// A name late in the longest table (A) and one in a short table (X).
+inline constexpr std::array<TextCase, 2> kLookupNames{{
+    {"late_in_A", "Azzur"},
+    {"short_table", "Xyza"},
+}};
+
+std::string BenchmarkName(std::string_view family, std::string_view label);
+
+} // namespace tamsel::bench

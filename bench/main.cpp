@@ -1,0 +1,27 @@
+// Runs the benchmarks and ends with the ratio report. Google Benchmark's
+// flags (--benchmark_filter, --benchmark_min_time, ...) work as usual; the
+// exit code is 0 whether or not the targets are met.
+#include "bench/ratio_report.h"
+#include "bench/registration.h"
+#include "bench/timing_reporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    tamsel::bench::RegisterAllBenchmarks();
+
+    tamsel::bench::TimingReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                                 : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout.flush();
+    tamsel::bench::PrintRatioReport(std::cout, reporter.Times());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,120 @@
+#include "bench/ratio_report.h"
+
+#include "bench/bench_cases.h"
+
+#include <cstdio>
+#include <iomanip>
+#include <optional>
+#include <vector>
+
+namespace tamsel::bench {
+namespace {
+
+constexpr double kMaxRatioToScan = 3.0;
+constexpr double kMaxListEverythingMs = 10.0;
+constexpr double kMaxExactMs = 0.2;
+
+struct ReportRow {
+    std::string Check;
+    std::string Value;
+    std::string Target;
+    std::string Result;
+    std::string Note;
+};
+
+std::optional<Timing> TimingOf(const Timings& timings, const std::string& name)
+{
+    const auto found = timings.find(name);
+    if (found == timings.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::string Formatted(const char* format, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Duration(double nanoseconds)
+{
+    return nanoseconds >= 1e5 ? Formatted("%.3f ms", nanoseconds / 1e6) : Formatted("%.3f us", nanoseconds / 1e3);
+}
+
+std::string Verdict(bool passed)
+{
+    return passed ? "PASS" : "MISS";
+}
+
+ReportRow RatioRow(const Timings& timings, std::string_view searchFamily, std::string_view findFamily,
+                   std::string_view memmemFamily, std::string_view label)
+{
+    ReportRow row{BenchmarkName(searchFamily, label) + " / " + BenchmarkName(findFamily, label), "n/a",
+                  Formatted("<= %.0fx", kMaxRatioToScan), "-", ""};
+    const std::optional<Timing> search = TimingOf(timings, BenchmarkName(searchFamily, label));
+    const std::optional<Timing> find = TimingOf(timings, BenchmarkName(findFamily, label));
+    if (search && find) {
+        const double ratio = search->RealNs / find->RealNs;
+        row.Value = Formatted("%.2fx", ratio);
+        row.Result = Verdict(ratio <= kMaxRatioToScan);
+    }
+    if (const std::optional<Timing> memmem = TimingOf(timings, BenchmarkName(memmemFamily, label)); search && memmem)
+        row.Note = Formatted("%.2fx of memmem", search->RealNs / memmem->RealNs);
+    return row;
+}
+
+// A limit of zero reports the time without a target. The note gives the CPU
+// time, which a loaded machine inflates less than the real time.
+ReportRow TimeRow(const Timings& timings, const std::string& name, double limitMs)
+{
+    const bool hasTarget = limitMs > 0;
+    ReportRow row{name, "n/a", hasTarget ? Formatted("< %g ms", limitMs) : "", hasTarget ? "-" : "", ""};
+    if (const std::optional<Timing> timing = TimingOf(timings, name)) {
+        row.Value = Duration(timing->RealNs);
+        row.Note = "cpu " + Duration(timing->CpuNs);
+        if (hasTarget)
+            row.Result = Verdict(timing->RealNs / 1e6 < limitMs);
+    }
+    return row;
+}
+
+void AddRatioRows(std::vector<ReportRow>& rows, const Timings& timings)
+{
+    for (const TextCase& textCase : kNameTexts)
+        rows.push_back(RatioRow(timings, kRelatedFamily, kNamesFindFamily, kNamesMemmemFamily, textCase.Label));
+    for (const TextCase& textCase : kMeaningTexts)
+        rows.push_back(RatioRow(timings, kContainFamily, kMeaningsFindFamily, kMeaningsMemmemFamily, textCase.Label));
+}
+
+void AddTimeRows(std::vector<ReportRow>& rows, const Timings& timings)
+{
+    for (std::string_view method : {"Exact", "Related", "Contain"})
+        rows.push_back(TimeRow(timings, BenchmarkName(kListEverythingFamily, method), kMaxListEverythingMs));
+    for (const TextCase& textCase : kExactTexts)
+        rows.push_back(TimeRow(timings, BenchmarkName(kExactFamily, textCase.Label), kMaxExactMs));
+    for (const TextCase& lookup : kLookupNames)
+        rows.push_back(TimeRow(timings, BenchmarkName(kLookupFamily, lookup.Label), 0));
+}
+
+void PrintRow(std::ostream& out, const ReportRow& row)
+{
+    out << std::left << std::setw(46) << row.Check << std::setw(12) << row.Value << std::setw(12) << row.Target
+        << std::setw(7) << row.Result << row.Note << '\n';
+}
+
+} // namespace
+
+void PrintRatioReport(std::ostream& out, const Timings& timings)
+{
+    std::vector<ReportRow> rows;
+    AddRatioRows(rows, timings);
+    AddTimeRows(rows, timings);
+    out << "\nRatios (real time; targets are reported, not enforced)\n";
+    PrintRow(out, {"Check", "Measured", "Target", "Result", "Note"});
+    out << std::string(96, '-') << '\n';
+    for (const ReportRow& row : rows)
+        PrintRow(out, row);
+}
+
+} // namespace tamsel::bench
