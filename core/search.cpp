@@ -53,10 +53,13 @@ void FindExact(std::string_view lowered, const CompiledFilter& filter, EntryNumb
     }
 }
 
-// glibc's memmem outruns string_view::find on long texts and misses.
+// glibc's memmem outruns string_view::find on texts of a few bytes and
+// more; on shorter ones its set-up costs more than it saves.
 std::size_t FindFrom(std::string_view texts, std::string_view text, std::size_t from)
 {
 #ifdef __GLIBC__
+    if (text.size() < 4)
+        return texts.find(text, from);
     const void* hit = memmem(texts.data() + from, texts.size() - from, text.data(), text.size());
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - texts.data()) : std::string_view::npos;
 #else
@@ -116,7 +119,8 @@ std::vector<std::string_view> NamesInListOrder(EntryNumbers& found, bool sorted,
     names.reserve(found.size() + (listEverything ? data::kEntryCount : 0));
     for (std::size_t position = 0; position < data::kEntryCount; ++position) {
         const std::uint32_t n = data::kListOrder[position];
-        names.insert(names.end(), times[n], data::kEntries[n].Name);
+        for (std::uint8_t time = 0; time < times[n]; ++time)
+            names.push_back(data::kEntries[n].Name);
     }
     return names;
 }
