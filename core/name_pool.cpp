@@ -78,7 +78,7 @@ NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> 
 {
     std::vector<std::string> lines;
     for (const CategoryFile& file : files) {
-        const fs::path path = fs::path(folder) / file.FileName();
+        const fs::path path = fs::path(TrimBlankAndControl(folder)) / file.FileName();
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
         if (!fs::exists(status) || fs::is_directory(status))

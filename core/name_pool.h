@@ -41,7 +41,8 @@ struct NamePool {
 // leading and the last its trailing blanks.
 std::vector<std::string> PoolFromLines(std::vector<std::string> lines);
 
-// Reads the lines of the given files of `folder` into a pool. Files that no
+// Reads the lines of the given files of `folder` (trimmed as ListFiles
+// trims it) into a pool. Files that no
 // longer exist are skipped; a file that exists but cannot be read stops the
 // build with an error and an empty pool.
 NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> files);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cli/console.h"
+
+#include <span>
+#include <string_view>
+
+namespace tamsel::cli {
+
+// Each command takes the arguments that follow its name and returns the exit
+// code. A UsageError thrown from one is reported by the caller.
+int RunSearch(std::span<const std::string_view> arguments, const Console& console);
+int RunMeaning(std::span<const std::string_view> arguments, const Console& console);
+int RunGenerate(std::span<const std::string_view> arguments, const Console& console);
+int RunStats(std::span<const std::string_view> arguments, const Console& console);
+
+} // namespace tamsel::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace tamsel::cli {
+
+constexpr std::string_view kProgramName = "tamsel-lookup";
+
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitFailure = 1, // the request was understood but could not be met
+    kExitUsage = 2,   // the request itself was wrong
+};
+
+// Where a command writes: results to Out, messages to Err.
+struct Console {
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+// Writes the bytes of `text` unchanged, then a line end.
+inline void WriteLine(std::ostream& out, std::string_view text)
+{
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.put('\n');
+}
+
+template <typename Texts> void WriteLines(std::ostream& out, const Texts& texts)
+{
+    for (const auto& text : texts)
+        WriteLine(out, text);
+}
+
+// One line on the error stream, prefixed with the program name.
+inline void ReportError(std::ostream& err, std::string_view message)
+{
+    err << kProgramName << ": " << message << '\n';
+}
+
+} // namespace tamsel::cli

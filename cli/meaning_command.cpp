@@ -1,0 +1,33 @@
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/message.h"
+#include "cli/usage_text.h"
+
+#include "core/name_tables.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tamsel::cli {
+
+int RunMeaning(std::span<const std::string_view> arguments, const Console& console)
+{
+    const ParsedArguments parsed = ParseArguments(arguments, {});
+    if (parsed.HelpAsked) {
+        console.Out << kMeaningUsage;
+        return kExitOk;
+    }
+    const std::string_view name = SingleOperand(parsed.Operands, "NAME");
+    const TNameEntry* entry = FindEntryOfName(name);
+    if (!entry) {
+        ReportError(console.Err, Concat({"no entry for ", Quoted(name)}));
+        return kExitFailure;
+    }
+    // The meaning line and the origin line are parted by a carriage return.
+    std::string meaning(entry->Meaning);
+    std::ranges::replace(meaning, '\r', '\n');
+    WriteLine(console.Out, meaning);
+    return kExitOk;
+}
+
+} // namespace tamsel::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tamsel::cli {
+
+// The parts of a message joined into one text.
+std::string Concat(std::initializer_list<std::string_view> parts);
+
+// The text in double quotes, for a message: "text".
+std::string Quoted(std::string_view text);
+
+} // namespace tamsel::cli

@@ -1,0 +1,83 @@
+#include "cli/usage_text.h"
+
+namespace tamsel::cli {
+
+const std::string_view kProgramUsage = R"(Usage: tamsel-lookup <command> [options]
+
+Looks up the built-in dictionary of given names. Results are written one a
+line, so that they can be piped.
+
+Commands:
+  search     list the names that match a text
+  meaning    print the meaning of a name
+  generate   draw random names, by first letter or from name-list files
+  stats      print the number of entries per letter and per gender
+
+Run "tamsel-lookup <command> --help" for the options of a command.
+
+Exit status: 0 on success, 1 when the request cannot be met (no such name,
+no names to draw from), 2 when the command line is wrong.
+)";
+
+const std::string_view kSearchUsage = R"(Usage: tamsel-lookup search [options] [--] TEXT
+
+Lists the names that match TEXT, one a line, in alphabetical order.
+Letter case does not matter. Use "--" before a TEXT that begins with "-".
+
+Options:
+  --method exact|related|contain
+                          exact: the name begins with TEXT (the default)
+                          related: the name contains TEXT
+                          contain: the meaning contains TEXT
+  --no-boy                do not search for the boy tag [B]
+  --no-girl               do not search for the girl tag [G]
+  --no-boy-girl           do not search for the boy-and-girl tags [B][G]
+                          and "1. [B]"
+  --only-category CAPTION search only this origin category, e.g.
+                          "Celtic Name"; may be repeated
+  --no-category CAPTION   leave out this origin category; may be repeated
+  --count                 print only the number of names found
+
+A name is found when its meaning holds one of the gender tags still searched
+for and its origin is one of the categories still searched.
+)";
+
+const std::string_view kMeaningUsage = R"(Usage: tamsel-lookup meaning [--] NAME
+
+Prints the meaning of NAME and, on the next line, its origin. NAME is
+written as the search lists it, e.g. "Aadi [1]"; letter case does not
+matter. Exits with 1 when the dictionary has no such name.
+)";
+
+const std::string_view kGenerateUsage = R"(Usage: tamsel-lookup generate --letters LETTERS [--boy] [--girl] [--boy-girl]
+                              [--count N] [--seed S]
+       tamsel-lookup generate --folder DIR --category NAME [--category NAME]...
+                              [--count N] [--seed S]
+
+Draws names at random and lists them in alphabetical order.
+
+With --letters, each of N passes (default 5) draws one dictionary name for
+every letter of LETTERS (A to Z, e.g. "abq").
+  --boy, --girl, --boy-girl
+                 draw only names of these genders (all three when none is
+                 given); Q and X are skipped while Boy & Girl names
+                 are drawn, as they have none
+
+With --folder, N names (default 20) are drawn from the name-list files
+DIR/NAME.txt, one name a line.
+  --category NAME
+                 a list to draw from; may be repeated
+
+Common options:
+  --count N      1 to 300
+  --seed S       a number from 0 to 4294967295 that makes the draw
+                 repeatable
+)";
+
+const std::string_view kStatsUsage = R"(Usage: tamsel-lookup stats
+
+Prints the number of entries of each letter, the total, and the number of
+entries of each gender: Boy, Girl, Boy & Girl, None.
+)";
+
+} // namespace tamsel::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace tamsel::cli {
+
+extern const std::string_view kProgramUsage;
+extern const std::string_view kSearchUsage;
+extern const std::string_view kMeaningUsage;
+extern const std::string_view kGenerateUsage;
+extern const std::string_view kStatsUsage;
+
+} // namespace tamsel::cli

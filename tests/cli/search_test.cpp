@@ -1,0 +1,91 @@
+#include "lookup_process.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tamsel::test {
+namespace {
+
+using Arguments = std::vector<std::string>;
+using Lines = std::vector<std::string>;
+
+Arguments SearchArguments(const Arguments& options)
+{
+    Arguments arguments{"search"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+}
+
+struct ListingCase {
+    Arguments Options;
+    Lines Names;
+};
+
+TEST(Search, ListsTheFoundNamesOneALineInListOrder)
+{
+    const ListingCase cases[] = {
+        {{"aaron"}, {"Aaron", "Aaron [1]", "Aaron [2]", "Aaron [3]", "Aaron [4]"}},
+        {{"--method", "contain", "aabid"}, {"Aabid", "Aabida", "Abid [2]", "Zain-ul-Aabideen"}},
+        // "--" lets a text begin with a dash.
+        {{"--method", "related", "--", "-ul-"}, {"Zain-ul-Aabideen"}},
+        // Options may follow the text and take their value after "="; the
+        // name keeps its trailing blank.
+        {{"ridgley ", "--method=related"}, {"Ridgley "}},
+        {{""}, {}},
+        // Only the boy-and-girl tags are searched for.
+        {{"--method", "contain", "--no-boy", "--no-girl", "russian name"},
+         {"Alija", "Dima", "Iliya", "Kova", "Mateja", "Nikita [2]", "Peja", "Raynell", "Senica", "Stetsyn"}},
+        // Two Slavic entries mention a Russian name; every other mention is
+        // the origin line of the 429 "Rusian Name" entries.
+        {{"--method", "contain", "--no-category", "Rusian Name", "russian name"}, {"Jan [2]", "Mila [1]"}},
+        // The only-list applies before the no-list, whatever their order.
+        {{"--method", "contain", "--no-category", "Rusian Name", "--only-category", "Slavic Name", "--only-category",
+          "RUSIAN NAME", "russian name"},
+         {"Jan [2]", "Mila [1]"}},
+    };
+    for (const ListingCase& c : cases) {
+        const LookupRun run = RunLookup(SearchArguments(c.Options));
+        SCOPED_TRACE(testing::PrintToString(c.Options));
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_EQ(run.OutLines(), c.Names);
+        EXPECT_EQ(run.Err, "");
+    }
+}
+
+struct CountCase {
+    Arguments Options;
+    std::size_t Count;
+};
+
+// Each case is run twice: --count must print the number of lines the listing has.
+TEST(Search, CountsAgreeWithTheListing)
+{
+    const CountCase cases[] = {
+        {{"ann"}, 123},
+        {{"Z"}, 536},
+        {{"--method", "related", "[1"}, 7765},
+        {{"--method", "contain", "russian name"}, 431},
+        {{"--method", "contain", "[b][g]"}, 1526},
+        {{"--method", "contain", "--only-category", "rusian name", "russian name"}, 429},
+        {{"--method", "contain", "--no-boy", "--no-boy-girl", "russian name"}, 177},
+        {{"--method", "contain", "--no-girl", "--no-boy-girl", "russian name"}, 264},
+        {{"--only-category", "Polynesian Name", "a"}, 0},
+        {{"470356-804467"}, 44139},
+        {{"--method", "related", "470356-804467"}, 44139},
+        {{"--method", "contain", "--no-boy", "--no-girl", "--no-boy-girl", "470356-804467"}, 44139},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Options));
+        Arguments counting = SearchArguments(c.Options);
+        counting.push_back("--count");
+        const LookupRun count = RunLookup(counting);
+        EXPECT_EQ(count.ExitCode, 0);
+        EXPECT_EQ(count.Out, std::to_string(c.Count) + "\n");
+        EXPECT_EQ(RunLookup(SearchArguments(c.Options)).OutLines().size(), c.Count);
+    }
+}
+
+} // namespace
+} // namespace tamsel::test
