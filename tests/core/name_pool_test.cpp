@@ -115,20 +115,27 @@ TEST_F(NameFolder, FileRemovedAfterListingIsSkipped)
     EXPECT_EQ(BuildNamePool(folder_.string(), files).Names, Lines{"Anna"});
 }
 
+// A file that exists but cannot be read: one without read rights, or, where
+// the tests run with rights that read anything, one whose reading fails.
+void MakeUnreadable(const fs::path& file)
+{
+    fs::permissions(file, fs::perms::none);
+    if (std::ifstream(file)) {
+        fs::remove(file);
+        fs::create_symlink("/proc/self/mem", file);
+    }
+}
+
 TEST_F(NameFolder, UnreadableFileStopsTheBuildWithAnEmptyPool)
 {
     Write("a.txt", "Anna\r\n");
     Write("b.txt", "Bea\r\n");
     const auto files = Listed();
-    fs::permissions(folder_ / "b.txt", fs::perms::none);
-    if (std::ifstream(folder_ / "b.txt")) {
-        GTEST_SKIP() << "running with rights that read any file";
-    }
+    MakeUnreadable(folder_ / "b.txt");
     const NamePool pool = BuildNamePool(folder_.string(), files);
     EXPECT_TRUE(pool.Names.empty());
     ASSERT_TRUE(pool.Error.has_value());
     EXPECT_NE(pool.Error->find((folder_ / "b.txt").string()), std::string::npos) << *pool.Error;
-    EXPECT_NE(pool.Error->find("Permission denied"), std::string::npos) << *pool.Error;
 }
 
 TEST_F(NameFolder, FileThatIsNoOrdinaryFileIsAnErrorNotAHang)
