@@ -1,0 +1,21 @@
+#include "app/real_desktop.h"
+#include "ui/icons.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Tamsel");
+    QApplication::setOrganizationName("Korvel");
+    QGuiApplication::setDesktopFileName("org.korvel.Tamsel");
+    QApplication::setWindowIcon(tamsel::ui::IconOf(tamsel::ui::Picture::Program));
+
+    tamsel::app::RealDesktop services;
+    tamsel::ui::ProgramState state;
+    tamsel::ui::TTamsel window(state, services.Desktop());
+    QObject::connect(&window, &tamsel::ui::TTamsel::closed, &application, &QApplication::quit);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/folders.h"
+
+namespace tamsel::platform {
+
+class QtFolders : public Folders {
+public:
+    QString ProgramFile() override;
+    QString ProgramFolder() override;
+    QString TemporaryFolder() override;
+};
+
+} // namespace tamsel::platform

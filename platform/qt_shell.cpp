@@ -1,0 +1,29 @@
+#include "platform/qt_shell.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace tamsel::platform {
+
+QUrl OpenableUrl(const QString& target)
+{
+    const QString trimmed = target.trimmed();
+    const QFileInfo local(trimmed);
+    if (local.isAbsolute() && local.isDir())
+        return QUrl::fromLocalFile(local.absoluteFilePath());
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+void QtShell::Open(QWidget*, const QString& target, ShowMode)
+{
+    const QUrl url = OpenableUrl(target);
+    if (!url.isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace tamsel::platform

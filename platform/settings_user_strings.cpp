@@ -1,0 +1,46 @@
+#include "platform/settings_user_strings.h"
+
+#include "platform/settings_store.h"
+
+#include <QStandardPaths>
+
+namespace tamsel::platform {
+
+SettingsUserStrings::SettingsUserStrings(QString iniFile) : iniFile_(std::move(iniFile)) {}
+
+QString SettingsUserStrings::DefaultIniFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Korvel/registry.ini";
+}
+
+UserStrings::ReadResult SettingsUserStrings::Read(const QString& keyPath, const QString& valueName)
+{
+    const auto store = OpenUserStore(iniFile_, keyPath);
+    const QVariant value = store->value(UserStoreKey(keyPath, valueName));
+    if (!value.isValid())
+        return {};
+    if (value.typeId() != QMetaType::QString)
+        return {{}, QString("Invalid data type for '%1'").arg(valueName)};
+    return {value.toString(), std::nullopt};
+}
+
+bool SettingsUserStrings::Write(const QString& keyPath, const QString& valueName, const QString& text)
+{
+    const auto store = OpenUserStore(iniFile_, keyPath);
+    if (!store->isWritable())
+        return false;
+    store->setValue(UserStoreKey(keyPath, valueName), text);
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
+bool SettingsUserStrings::CreateKey(const QString& keyPath)
+{
+    // Writing a value creates its key; here it is enough that the store
+    // takes writes.
+    const auto store = OpenUserStore(iniFile_, keyPath);
+    store->sync();
+    return store->isWritable() && store->status() == QSettings::NoError;
+}
+
+} // namespace tamsel::platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace tamsel::test {
+
+// Records what would have been opened instead of opening it.
+class FakeShell : public platform::Shell {
+  public:
+    struct Opened {
+        QString Target;
+        platform::ShowMode Mode;
+    };
+
+    void Open(QWidget* owner, const QString& target, platform::ShowMode mode) override;
+
+    std::vector<Opened> opened;
+};
+
+// Records each box instead of showing it.
+class FakeMessageBoxes : public platform::MessageBoxes {
+  public:
+    enum class Kind { Error, Information, Plain, Input };
+    struct Shown {
+        Kind BoxKind;
+        QString Text;    // the message, or the prompt of an input box
+        QString Caption; // input boxes only
+        QString DefaultText;
+    };
+
+    void Error(QWidget* owner, const QString& text) override;
+    void Information(QWidget* owner, const QString& text) override;
+    void Plain(QWidget* owner, const QString& text) override;
+    void Input(QWidget* owner, const QString& caption, const QString& prompt, const QString& defaultText) override;
+
+    // The texts of the boxes of one kind, in the order shown.
+    QStringList TextsOf(Kind kind) const;
+
+    std::vector<Shown> shown;
+};
+
+// Per-user strings in memory, keyed by key path and value name.
+class FakeUserStrings : public platform::UserStrings {
+  public:
+    ReadResult Read(const QString& keyPath, const QString& valueName) override;
+    bool Write(const QString& keyPath, const QString& valueName, const QString& text) override;
+    bool CreateKey(const QString& keyPath) override;
+
+    QString ValueOf(const QString& keyPath, const QString& valueName) const;
+    bool Holds(const QString& keyPath, const QString& valueName) const;
+
+    QMap<QPair<QString, QString>, QString> values;
+    QSet<QString> keys;
+    bool failWrites = false;     // Write and CreateKey fail and change nothing
+    bool readsWrongType = false; // Read fails as for a value that is not a string
+};
+
+class FakeFolders : public platform::Folders {
+  public:
+    QString ProgramFile() override { return programFile; }
+    QString ProgramFolder() override { return programFolder; }
+    QString TemporaryFolder() override { return temporaryFolder; }
+
+    QString programFile = QStringLiteral("/opt/tamsel/tamsel");
+    QString programFolder = QStringLiteral("/opt/tamsel/");
+    QString temporaryFolder = QStringLiteral("/tmp/");
+};
+
+class FakeSystemFigures : public platform::SystemFigures {
+  public:
+    int MemoryLoadPercent() override { return memoryLoad; }
+    int BatteryChargePercent() override { return batteryCharge; }
+    std::uint64_t UptimeMilliseconds() override { return uptime; }
+
+    int memoryLoad = 42;
+    int batteryCharge = platform::kNoBatteryFigure;
+    std::uint64_t uptime = 0;
+};
+
+// Every desktop service faked; `desktop` hands them to a window.
+struct FakeDesktop {
+    FakeShell shell;
+    FakeMessageBoxes messageBoxes;
+    FakeUserStrings userStrings;
+    FakeFolders folders;
+    FakeSystemFigures systemFigures;
+    platform::Desktop desktop{shell, messageBoxes, userStrings, folders, systemFigures};
+};
+
+} // namespace tamsel::test

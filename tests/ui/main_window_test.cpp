@@ -1,0 +1,261 @@
+#include "fake_desktop.h"
+
+#include "ui/dictionary_page.h"
+#include "ui/main_window.h"
+#include "ui/search_options_dialog.h"
+#include "ui/system_status_bar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tamsel;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Started {
+        test::FakeDesktop fakes;
+        ui::ProgramState state;
+        int donateShown = 0;
+        std::unique_ptr<ui::TTamsel> window;
+    };
+
+    static std::unique_ptr<Started> Start(const QString* showAtStart = nullptr, bool failWrites = false,
+                                          bool wrongType = false)
+    {
+        auto started = std::make_unique<Started>();
+        if (showAtStart)
+            started->fakes.userStrings.values[{"Software\\Korvel\\Support", "27"}] = *showAtStart;
+        started->fakes.userStrings.failWrites = failWrites;
+        started->fakes.userStrings.readsWrongType = wrongType;
+        Started* raw = started.get();
+        started->state.showDonateDialog = [raw](QWidget*, platform::Desktop&, const QString& name, int number) {
+            QCOMPARE(name, QString("Tamsel"));
+            QCOMPARE(number, 27);
+            ++raw->donateShown;
+        };
+        started->window = std::make_unique<ui::TTamsel>(started->state, started->fakes.desktop);
+        return started;
+    }
+
+    template <typename Widget>
+    static Widget* Child(QWidget* window, const char* name)
+    {
+        auto* widget = window->findChild<Widget*>(name);
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    static void Search(QWidget* window, const QString& text)
+    {
+        auto* find = Child<QLineEdit>(window, "Find");
+        find->setText(text);
+        QTest::keyClick(find, Qt::Key_Return);
+    }
+
+private slots:
+    void showAtStartDecidesTheDonateDialog_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("no value yet") << false << QString() << 1;
+        QTest::newRow("1") << true << QString("1") << 1;
+        QTest::newRow("empty") << true << QString("") << 1;
+        QTest::newRow("0") << true << QString("0") << 0;
+        QTest::newRow("yes") << true << QString("yes") << 0;
+        QTest::newRow("blank then 1") << true << QString(" 1") << 0;
+    }
+
+    void showAtStartDecidesTheDonateDialog()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, value);
+        QFETCH(int, shown);
+        const auto started = Start(stored ? &value : nullptr);
+        QCOMPARE(started->donateShown, shown);
+        QVERIFY(started->fakes.messageBoxes.shown.empty());
+    }
+
+    void valueOfTheWrongTypeIsReportedAndShowsNothing()
+    {
+        const auto started = Start(nullptr, false, true);
+        QCOMPARE(started->donateShown, 0);
+        QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
+                 QStringList{"Invalid data type for '27'"});
+    }
+
+    void startRecordsTheProgramPath()
+    {
+        const auto started = Start();
+        QCOMPARE(started->fakes.userStrings.ValueOf("Software\\Korvel", "27"), QString("/opt/tamsel/tamsel"));
+    }
+
+    void failedPathWriteIsReportedAndTheWindowStillWorks()
+    {
+        const auto started = Start(nullptr, true);
+        QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
+                 QStringList{"Error creating system registry entry"});
+        QCOMPARE(started->donateShown, 1);
+        Search(started->window.get(), "aaron");
+        QCOMPARE(Child<QListView>(started->window.get(), "List")->model()->rowCount(), 5);
+    }
+
+    void windowAsItStarts()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        QCOMPARE(window->windowTitle(), QString("Tamsel [44139 Names]"));
+        QCOMPARE(window->size(), QSize(737, 591));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->Pages()->tabBar()->isVisibleTo(window));
+        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtTamsel"));
+        QVERIFY(Child<QToolButton>(window, "spdTamsel")->isChecked());
+        QCOMPARE(Child<QLabel>(window, "title")->text(), QString("Tamsel"));
+        QCOMPARE(Child<QLabel>(window, "lu")->text(), QString("2015.12"));
+        QCOMPARE(window->Pages()->count(), 5);
+        const QStringList hints = {Child<QToolButton>(window, "btnHome")->toolTip(),
+                                   Child<QToolButton>(window, "btnAbout")->toolTip(),
+                                   Child<QToolButton>(window, "btnUpdate")->toolTip(),
+                                   Child<QToolButton>(window, "btnDonate")->toolTip()};
+        QCOMPARE(hints, (QStringList{"Visit Homepage", "About", "Update Checker", "Donate"}));
+        QVERIFY(started->state.searchOptions == SearchOptions{});
+    }
+
+    void sidebarShowsThePageOfEachButton()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        window->show();
+        const std::pair<const char*, const char*> clicks[] = {
+            {"spdNG", "shtNG"}, {"spdSupport", "shtSU"}, {"sbMore", "shtMore"}, {"spdTamsel", "shtTamsel"}};
+        const char* buttons[] = {"spdNG", "spdSupport", "sbMore", "spdTamsel"};
+        for (const auto& [button, page] : clicks) {
+            QTest::mouseClick(Child<QToolButton>(window, button), Qt::LeftButton);
+            QCOMPARE(window->Pages()->currentWidget()->objectName(), QString(page));
+            for (const char* other : buttons)
+                QCOMPARE(Child<QToolButton>(window, other)->isChecked(), qstrcmp(other, button) == 0);
+        }
+    }
+
+    void headerOpensHomePageAndProgramFolder()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        window->show();
+        QTest::mouseClick(Child<QToolButton>(window, "btnHome"), Qt::LeftButton);
+        QTest::mouseDClick(Child<QLabel>(window, "lu"), Qt::LeftButton);
+        const auto& opened = started->fakes.shell.opened;
+        QCOMPARE(opened.size(), 2u);
+        QCOMPARE(opened[0].Target, QString("https://korvel.example.com/"));
+        QCOMPARE(opened[0].Mode, platform::ShowMode::Show);
+        QCOMPARE(opened[1].Target, QString("/opt/tamsel/"));
+    }
+
+    void donateButtonShowsTheDialogWhateverTheSetting()
+    {
+        const QString never = "0";
+        const auto started = Start(&never);
+        started->window->show();
+        QTest::mouseClick(Child<QToolButton>(started->window.get(), "btnDonate"), Qt::LeftButton);
+        QCOMPARE(started->donateShown, 1);
+    }
+
+    void statusBarTicksEverySecondAlsoUnderAModalDialog()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        ui::SystemStatusBar* bar = window->StatusPanels();
+        QCOMPARE(bar->PanelText(0), QString("Memory Usage : 100%"));
+        QCOMPARE(bar->PanelText(1), QString("Power : 100%"));
+        QCOMPARE(bar->PanelText(2), QString("System Uptime : -"));
+        QCOMPARE(bar->PanelText(3), QString("https://korvel.example.com/"));
+
+        started->fakes.systemFigures.memoryLoad = 37;
+        started->fakes.systemFigures.uptime = 50ull * 86'400'000 + 3'661'000; // past the 32-bit wrap
+        window->show();
+        QString uptimeSeenInDialog;
+        QTimer::singleShot(1500, [&] {
+            uptimeSeenInDialog = bar->PanelText(2);
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        window->Button4Click();
+        QCOMPARE(uptimeSeenInDialog, QString("System Uptime : 50 Day(s) 1 Hour(s) 1 Minute(s) 1 Second(s)"));
+        QCOMPARE(bar->PanelText(0), QString("Memory Usage : 37%"));
+        QCOMPARE(bar->PanelText(1), QString("Power : 255%"));
+    }
+
+    void optionsDialogStoresOnOkOnly()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        window->show();
+        for (bool pressOk : {false, true}) {
+            QTimer::singleShot(0, [pressOk] {
+                auto* dialog = qobject_cast<ui::TfrmOpt*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QTest::mouseClick(dialog->findChild<QCheckBox*>("chkAuto"), Qt::LeftButton);
+                if (pressOk)
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+                else
+                    dialog->close();
+            });
+            QTest::mouseClick(Child<QPushButton>(window, "Button4"), Qt::LeftButton);
+            QCOMPARE(started->state.searchOptions.AutoSearch, pressOk);
+        }
+    }
+
+    void secondWindowSharesTheListsAndOutlivesTheFirstsSearches()
+    {
+        const auto started = Start();
+        ui::TTamsel* first = started->window.get();
+        first->show();
+        started->state.searchOptions.BoyOn = false;
+        QTest::mouseDClick(Child<QLabel>(first, "Icon"), Qt::LeftButton);
+        auto* second = first->findChild<ui::TTamsel*>();
+        QVERIFY(second);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->windowTitle(), QString("Tamsel [44139 Names]"));
+        QCOMPARE(second->Pages()->currentWidget()->objectName(), QString("shtTamsel"));
+        QCOMPARE(started->donateShown, 2);
+        // Opening a window puts the shared options back to their start values.
+        QVERIFY(started->state.searchOptions == SearchOptions{});
+
+        Search(second, "ann");
+        Search(first, "aaron");
+        second->close();
+        Search(first, "z");
+        QCOMPARE(Child<QListView>(first, "List")->model()->rowCount(), 536);
+        QCOMPARE(Child<QListView>(second, "List")->model()->rowCount(), 123);
+    }
+
+    void ctrlQClosesTheWindow()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QSignalSpy closed(window, &ui::TTamsel::closed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

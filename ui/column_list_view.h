@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListView>
+
+namespace tamsel::ui {
+
+// A list of names that shows them either in one column scrolling vertically
+// (column count 0) or in 1 to 6 columns of equal width, filled top to bottom
+// and then left to right, scrolling sideways. White with black text, one
+// item selected at a time.
+class ColumnListView : public QListView {
+    Q_OBJECT
+
+  public:
+    static constexpr int kMaxColumns = 6;
+
+    explicit ColumnListView(QWidget* parent = nullptr);
+
+    // The selection and the first item in view stay as they were.
+    void SetColumnCount(int count);
+    int ColumnCount() const { return columns_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void ApplyLayout();
+    QSize CellSize() const;
+
+    int columns_ = 0;
+};
+
+} // namespace tamsel::ui

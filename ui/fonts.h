@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace tamsel::ui {
+
+// Fonts by their usual family names, each followed by look-alikes found on
+// other desktops, at a size in pixels.
+QFont FontOf(const QStringList& families, int pixelSize, bool bold = false, bool italic = false);
+
+inline QFont WindowFont()
+{
+    return FontOf({"MS Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}, 11);
+}
+
+inline QFont ComicFont(int pixelSize, bool bold = false)
+{
+    return FontOf({"Comic Sans MS", "Comic Neue", "DejaVu Sans"}, pixelSize, bold);
+}
+
+inline QFont TahomaFont(int pixelSize, bool bold = false, bool italic = false)
+{
+    return FontOf({"Tahoma", "DejaVu Sans", "Verdana"}, pixelSize, bold, italic);
+}
+
+} // namespace tamsel::ui

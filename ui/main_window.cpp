@@ -1,0 +1,188 @@
+#include "ui/main_window.h"
+
+#include "core/name_tables.h"
+#include "ui/click_label.h"
+#include "ui/dictionary_page.h"
+#include "ui/fonts.h"
+#include "ui/header_band.h"
+#include "ui/icons.h"
+#include "ui/search_options_dialog.h"
+#include "ui/show_at_start.h"
+#include "ui/sidebar.h"
+#include "ui/support_dialogs.h"
+#include "ui/system_status_bar.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tamsel::ui {
+namespace {
+
+const QString kProgramKey = "Software\\Korvel";
+
+QWidget* EmptyPage(const char* name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    auto* label = new QLabel(caption, page);
+    label->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(page))->addWidget(label);
+    return page;
+}
+
+} // namespace
+
+TTamsel::TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opener)
+    : QMainWindow(opener, opener ? Qt::Window : Qt::WindowFlags()), state_(state), desktop_(desktop),
+      settings_(desktop.folders.ProgramFolder())
+{
+    setObjectName("Tamsel");
+    setFont(WindowFont());
+    setWindowTitle(tr("Tamsel [%1 Names]").arg(AllEntries().size()));
+    setWindowIcon(IconOf(Picture::Program));
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint)
+                   & ~Qt::WindowMaximizeButtonHint);
+    BuildFrame();
+    BuildPages();
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TTamsel::BuildFrame()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    header_ = new HeaderBand(client);
+    header_->setGeometry(0, 0, 737, 60);
+    sidebar_ = new Sidebar(client);
+    sidebar_->setGeometry(0, 60, 145, 509);
+    PageControl1_ = new QTabWidget(client);
+    PageControl1_->setObjectName("PageControl1");
+    PageControl1_->setGeometry(144, 60, 593, 510);
+    statusBar_ = new SystemStatusBar(desktop_.systemFigures, settings_.HomePage(), this);
+    setStatusBar(statusBar_);
+    setFixedSize(737, 591);
+}
+
+void TTamsel::BuildPages()
+{
+    shtTamsel_ = new DictionaryPage(state_.searchOptions, desktop_, PageControl1_);
+    PageControl1_->addTab(shtTamsel_, tr("Tamsel"));
+    PageControl1_->addTab(EmptyPage("shtNG", tr("Name Generator")), tr("Name Generator"));
+    PageControl1_->addTab(EmptyPage("shtSU", tr("Support Us!")), tr("Support Us!"));
+    PageControl1_->addTab(EmptyPage("shtContrib", tr("Contributor")), tr("Contributor"));
+    PageControl1_->addTab(EmptyPage("shtMore", tr("More Software")), tr("More Software"));
+}
+
+void TTamsel::ConnectHandlers()
+{
+    connect(sidebar_, &Sidebar::clicked, this, &TTamsel::SidebarClick);
+    connect(header_->HomeButton(), &QToolButton::clicked, this, &TTamsel::btnHomeClick);
+    connect(header_->AboutButton(), &QToolButton::clicked, this, &TTamsel::btnAboutClick);
+    connect(header_->UpdateButton(), &QToolButton::clicked, this, &TTamsel::btnUpdateClick);
+    connect(header_->DonateButton(), &QToolButton::clicked, this, &TTamsel::Button3Click2);
+    connect(header_->Icon(), &ClickLabel::doubleClicked, this, &TTamsel::IconDblClick);
+    connect(header_->Version(), &ClickLabel::doubleClicked, this, &TTamsel::luDblClick);
+    connect(shtTamsel_, &DictionaryPage::searchOptionsRequested, this, &TTamsel::Button4Click);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TTamsel::FormCreate()
+{
+    RecordProgramPath();
+    PageControl1_->tabBar()->hide();
+    PageControl1_->setCurrentWidget(shtTamsel_);
+    state_.searchOptions = SearchOptions{};
+    static_cast<QLabel*>(header_->Title())->setText(tr("Tamsel"));
+    static_cast<QLabel*>(header_->Copyright())->setText(tr("Copyright \u00A9 2015 Korvel Software"));
+    DonateDecision();
+}
+
+void TTamsel::RecordProgramPath()
+{
+    if (!desktop_.userStrings.Write(kProgramKey, QString::number(kProductNumber), desktop_.folders.ProgramFile()))
+        desktop_.messageBoxes.Error(this, tr("Error creating system registry entry"));
+}
+
+void TTamsel::DonateDecision()
+{
+    const ShowAtStart decision = ReadShowAtStart(desktop_.userStrings, kProductNumber);
+    if (decision.Error)
+        desktop_.messageBoxes.Error(this, *decision.Error);
+    else if (decision.Show)
+        Button3Click2();
+}
+
+void TTamsel::closeEvent(QCloseEvent* event)
+{
+    // The shared dictionary lists are constants; closing releases nothing
+    // another window could still be using.
+    event->accept();
+    emit closed();
+}
+
+void TTamsel::SidebarClick(int tag)
+{
+    switch (tag) {
+    case 0:
+        PageControl1_->setCurrentIndex(0);
+        break;
+    case 1:
+        PageControl1_->setCurrentIndex(1);
+        break;
+    case 3:
+        PageControl1_->setCurrentIndex(2);
+        break;
+    case 11:
+        PageControl1_->setCurrentIndex(4);
+        break;
+    default:
+        return;
+    }
+    sidebar_->SetDown(tag);
+}
+
+void TTamsel::btnHomeClick()
+{
+    desktop_.shell.Open(this, settings_.HomePage(), platform::ShowMode::Show);
+}
+
+void TTamsel::luDblClick()
+{
+    desktop_.shell.Open(this, desktop_.folders.ProgramFolder(), platform::ShowMode::Show);
+}
+
+void TTamsel::Button4Click()
+{
+    TfrmOpt dialog(state_.searchOptions, this);
+    dialog.exec();
+}
+
+void TTamsel::Button3Click2()
+{
+    state_.showDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
+}
+
+void TTamsel::btnAboutClick()
+{
+    RunAboutBox(this, desktop_, settings_);
+}
+
+void TTamsel::btnUpdateClick()
+{
+    RunUpdateChecker(this, desktop_, settings_, header_->Version()->text().trimmed(), kProductNumber);
+}
+
+void TTamsel::IconDblClick()
+{
+    auto* another = new TTamsel(state_, desktop_, this);
+    another->show();
+}
+
+} // namespace tamsel::ui

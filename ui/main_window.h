@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/desktop.h"
+#include "ui/program_settings.h"
+#include "ui/program_state.h"
+
+#include <QMainWindow>
+
+class QTabWidget;
+
+namespace tamsel::ui {
+
+class DictionaryPage;
+class HeaderBand;
+class Sidebar;
+class SystemStatusBar;
+
+// The main window: header band, sidebar, the five pages and the status bar.
+// Every main window of a run shares one ProgramState.
+class TTamsel : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kProductNumber = 27;
+
+    // `opener` is the window whose icon was double-clicked, or null for the
+    // first window of the run.
+    TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opener = nullptr);
+
+    DictionaryPage* Dictionary() const { return shtTamsel_; }
+    SystemStatusBar* StatusPanels() const { return statusBar_; }
+    QTabWidget* Pages() const { return PageControl1_; }
+
+public slots:
+    void SidebarClick(int tag);
+    void btnHomeClick();
+    void btnAboutClick();
+    void btnUpdateClick();
+    void Button3Click2();
+    void Button4Click();
+    void IconDblClick();
+    void luDblClick();
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildFrame();
+    void BuildPages();
+    void ConnectHandlers();
+    void FormCreate();
+    void RecordProgramPath();
+    void DonateDecision();
+
+    ProgramState& state_;
+    platform::Desktop& desktop_;
+    ProgramSettings settings_;
+    HeaderBand* header_ = nullptr;
+    Sidebar* sidebar_ = nullptr;
+    QTabWidget* PageControl1_ = nullptr;
+    DictionaryPage* shtTamsel_ = nullptr;
+    SystemStatusBar* statusBar_ = nullptr;
+};
+
+} // namespace tamsel::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/search_options.h"
+#include "platform/desktop.h"
+#include "ui/support_dialogs.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tamsel::ui {
+
+// What every main window of one run shares. The dictionary itself needs no
+// place here: its tables and letter lists are constants of the program.
+struct ProgramState {
+    SearchOptions searchOptions;
+    // How the donate dialog is shown (tests put a recorder here).
+    std::function<void(QWidget* owner, platform::Desktop&, const QString& productName, int productNumber)>
+        showDonateDialog = RunDonateDialog;
+};
+
+} // namespace tamsel::ui

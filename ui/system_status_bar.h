@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/system_figures.h"
+
+#include <QStatusBar>
+
+#include <array>
+
+class QLabel;
+class QTimer;
+
+namespace tamsel::ui {
+
+// Memory load, battery charge and uptime, refreshed every second, and the
+// home page address.
+class SystemStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    SystemStatusBar(platform::SystemFigures& figures, const QString& homePage, QWidget* parent);
+
+    QString PanelText(int panel) const;
+
+public slots:
+    void Timer1Timer();
+
+private:
+    platform::SystemFigures& figures_;
+    std::array<QLabel*, 4> panels_{};
+    QTimer* timer1_;
+};
+
+} // namespace tamsel::ui
