@@ -5,6 +5,7 @@
 #include "core/repeated_names.h"
 #include "core/text_file.h"
 #include "ui/column_list_view.h"
+#include "ui/icons.h"
 #include "ui/meaning_view.h"
 #include "ui/name_list_model.h"
 #include "ui/text_conversion.h"
@@ -85,6 +86,8 @@ void DictionaryPage::CreateSearchControls()
     fFind_ = Place(new QPushButton(tr("Sear&ch"), this), "FFind", {16, 48, 136, 25});
     button4_ = Place(new QPushButton(this), "Button4", {160, 24, 31, 25});
     button4_->setToolTip(tr("Search Options"));
+    fFind_->setIcon(IconOf(Picture::Search));
+    button4_->setIcon(IconOf(Picture::Options));
 }
 
 void DictionaryPage::CreateMethodControls()
@@ -122,6 +125,7 @@ void DictionaryPage::CreateResultControls()
     mean_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
     label5_->setBuddy(mean_);
     button1_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
+    button1_->setIcon(IconOf(Picture::Copy));
 }
 
 void DictionaryPage::ConnectHandlers()

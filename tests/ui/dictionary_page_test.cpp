@@ -242,12 +242,9 @@ void DictionaryPageTest::searchRunsByEnterAndButton_data()
                                              << "Aaden [B] : Fiery one\n( English Name )";
     QTest::newRow("containing text by button") << QByteArray("Contain") << "aabid" << Trigger::Button << "[ 4 ]"
                                                << "Aabid" << kFirstOfAllMeaning;
-    QTest::newRow("exact, no letter first") << QByteArray("Exact") << "1abc" << Trigger::Return << "[ 0 ]"
-                                            << ""
-                                            << "";
-    QTest::newRow("empty text") << QByteArray("Related") << "" << Trigger::Button << "[ 0 ]"
-                                << ""
-                                << "";
+    QTest::newRow("exact, no letter first")
+        << QByteArray("Exact") << "1abc" << Trigger::Return << "[ 0 ]" << QString() << QString();
+    QTest::newRow("empty text") << QByteArray("Related") << "" << Trigger::Button << "[ 0 ]" << QString() << QString();
     QTest::newRow("list everything") << QByteArray("Contain") << kListEverything << Trigger::Return << "[ 44139 ]"
                                      << "Aabid" << kFirstOfAllMeaning;
 }
@@ -351,8 +348,7 @@ void DictionaryPageTest::label1DoubleClickPutsListEverythingCode_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("meaning");
 
-    QTest::newRow("auto search off: only the box") << false << "[ 0 ] "
-                                                   << "";
+    QTest::newRow("auto search off: only the box") << false << "[ 0 ] " << QString();
     QTest::newRow("auto search on: every name") << true << "[ 44139 ]" << kFirstOfAllMeaning;
 }
 

@@ -1,0 +1,77 @@
+#include "bench/ui/list_fill_window.h"
+
+#include "ui/dictionary_page.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+
+namespace tamsel::bench::ui {
+namespace {
+
+constexpr std::string_view kMatchesNothing = "eqxz";
+
+tamsel::ui::ProgramState WithoutDonateDialog()
+{
+    tamsel::ui::ProgramState state;
+    state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
+    return state;
+}
+
+template <typename Widget> Widget* Child(QWidget& window, const char* name)
+{
+    auto* widget = window.findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qFatal("the window has no %s", name);
+    return widget;
+}
+
+} // namespace
+
+ListFillWindow::ListFillWindow() : state_(WithoutDonateDialog()), window_(state_, fakes_.desktop)
+{
+    list_ = Child<QListView>(window_, "List");
+    list_->viewport()->installEventFilter(this);
+    window_.show();
+    Settle();
+}
+
+void ListFillWindow::Prepare(const ListCase& listCase)
+{
+    Child<QRadioButton>(window_, listCase.RadioName)->setChecked(true);
+    Child<QLineEdit>(window_, "Find")->setText(QString::fromLatin1(listCase.Text.data(), static_cast<qsizetype>(listCase.Text.size())));
+}
+
+void ListFillWindow::Empty()
+{
+    Child<QRadioButton>(window_, "Exact")->setChecked(true);
+    Child<QLineEdit>(window_, "Find")->setText(QString::fromLatin1(kMatchesNothing.data(), static_cast<qsizetype>(kMatchesNothing.size())));
+    Search();
+    Settle();
+}
+
+void ListFillWindow::Search()
+{
+    window_.Dictionary()->FFindClick();
+}
+
+void ListFillWindow::Settle()
+{
+    QCoreApplication::processEvents();
+}
+
+int ListFillWindow::RowCount() const
+{
+    return list_->model()->rowCount();
+}
+
+bool ListFillWindow::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++listPaints_;
+    return false;
+}
+
+} // namespace tamsel::bench::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <vector>
+
+namespace tamsel::bench::ui {
+
+// One start of a program, up to its first window shown.
+struct StartupSample {
+    double LaunchMs = 0; // from starting the process until its report line arrived
+    double MainMs = 0;   // as the program measured it, from main()'s entry
+    long ResidentKb = 0;
+};
+
+struct ProgramRuns {
+    QString Name;
+    QString Path;
+    std::vector<StartupSample> Samples;
+    QString Error; // why the last start failed, if one did
+};
+
+// What every start gets: offscreen windows, the exit-after-show hook, and a
+// configuration folder of its own that says "do not show the donate dialog",
+// so the user's own settings are neither read nor written.
+class StartupEnvironment {
+  public:
+    StartupEnvironment();
+
+    bool IsValid() const { return configHome_.isValid(); }
+    const QProcessEnvironment& Environment() const { return environment_; }
+
+  private:
+    QTemporaryDir configHome_;
+    QProcessEnvironment environment_;
+};
+
+// `runs` starts of each program, taking turns so that both see the same
+// machine load; one start of each before them warms the file caches.
+void StartInTurn(const QProcessEnvironment& environment, int runs, std::vector<ProgramRuns>& programs);
+
+} // namespace tamsel::bench::ui

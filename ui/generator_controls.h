@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace tamsel::ui::generator {
+
+// The parts of the generator page are laid out by hand, each control at its
+// fixed place.
+template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// A label as wide as its text, so that the whole caption always shows.
+inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position, bool bold = true)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont font; // only the weight is set; family and size follow the page
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+// The arrows of a spin box without its text field: the number stands in a
+// read-only box beside them.
+class UpDown : public QSpinBox {
+  public:
+    explicit UpDown(QWidget* parent) : QSpinBox(parent)
+    {
+        lineEdit()->hide();
+        setFrame(false);
+        setWrapping(false);
+    }
+};
+
+// A read-only number box with its arrows to the right; the arrows set the
+// number. Returns the arrows.
+inline QSpinBox* MakeCountChooser(QWidget* parent, const char* boxName, const char* arrowsName, QPoint position,
+                                  int maximum, int start)
+{
+    auto* box = Place(new QLineEdit(QString::number(start), parent), boxName, {position, QSize(41, 21)});
+    box->setReadOnly(true);
+    auto* arrows = Place(new UpDown(parent), arrowsName, {position + QPoint(41, 0), QSize(16, 21)});
+    arrows->setRange(1, maximum);
+    arrows->setValue(start);
+    QObject::connect(arrows, &QSpinBox::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
+    return arrows;
+}
+
+} // namespace tamsel::ui::generator
