@@ -1,6 +1,5 @@
 #include "ui/category_generator_tab.h"
 
-#include "core/letter_generator.h"
 #include "ui/column_list_view.h"
 #include "ui/generator_controls.h"
 
@@ -15,6 +14,7 @@ using generator::MakeLabel;
 using generator::Place;
 
 constexpr int kListColumns = 3;
+constexpr int kMaxCount = 300;
 
 QPushButton* MakeCheckButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, CheckRule rule)
 {
@@ -65,7 +65,7 @@ void CategoryGeneratorTab::CreateButtons()
         MakeCheckButton(this, "Button10", tr("Invert Check"), {440, 53, 97, 25}, CheckRule::Invert),
     };
     MakeLabel(this, "CountLabel", tr("Name to Generate :"), {336, 86});
-    count_ = generator::MakeCountChooser(this, "Edit1", "UpDown1", {336, 102}, kMaxPasses, kStartCount);
+    count_ = generator::MakeCountChooser(this, "Edit1", "UpDown1", {336, 102}, kMaxCount, kStartCount);
     MakeLabel(this, "CountUnitLabel", tr("Name(s)"), {397, 105}, false);
     generate_ = Place(new QPushButton(tr("Generate"), this), "Button6", {440, 100, 97, 25});
 }

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/name_tables.h"
+#include "ui/about_box.h"
 #include "ui/click_label.h"
 #include "ui/dictionary_page.h"
 #include "ui/fonts.h"
@@ -9,8 +10,8 @@
 #include "ui/search_options_dialog.h"
 #include "ui/show_at_start.h"
 #include "ui/sidebar.h"
-#include "ui/support_dialogs.h"
 #include "ui/system_status_bar.h"
+#include "ui/update_checker.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -10,9 +10,8 @@ namespace tamsel::ui {
 
 class ProgramSettings;
 
-// The modal windows the header opens; each is created, shown and discarded.
-void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName, int productNumber);
-void RunAboutBox(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings);
+// Creates the update checker for a product at its current version, shows it
+// modally and discards it.
 void RunUpdateChecker(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings,
                       const QString& currentVersion, int productNumber);
 

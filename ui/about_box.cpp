@@ -1,0 +1,7 @@
+#include "ui/about_box.h"
+
+namespace tamsel::ui {
+
+void RunAboutBox(QWidget*, platform::Desktop&, const ProgramSettings&) {}
+
+} // namespace tamsel::ui
