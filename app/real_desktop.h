@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/qt_folders.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/qt_network.h"
 #include "platform/qt_shell.h"
 #include "platform/settings_user_strings.h"
 
@@ -23,6 +24,7 @@ private:
     platform::SettingsUserStrings userStrings_;
     platform::QtFolders folders_;
     std::unique_ptr<platform::SystemFigures> systemFigures_;
+    platform::QtNetwork network_;
     platform::Desktop desktop_;
 };
 

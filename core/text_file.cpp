@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace tamsel {
@@ -32,6 +33,13 @@ FileError WriteLines(const std::string& path, std::span<const Text> lines)
     if (std::fclose(file.release()) != 0)
         return "Cannot write file \"" + path + "\". " + std::strerror(errno);
     return std::nullopt;
+}
+
+// Sizes are checked before and while reading: files such as those of /proc
+// report no size.
+std::string TooLarge(const std::string& path, std::size_t limit)
+{
+    return "Cannot read file \"" + path + "\". The file is larger than " + std::to_string(limit) + " bytes.";
 }
 
 } // namespace
@@ -69,12 +77,16 @@ FileContent ReadWholeFile(const std::string& path, std::size_t limit)
     if (!raw)
         return {{}, "Cannot open file \"" + path + "\". " + std::strerror(errno)};
     FilePointer file(raw);
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > limit)
+        return {{}, TooLarge(path, limit)};
     FileContent content;
     char buffer[65536];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, raw)) > 0) {
         if (content.Bytes.size() + got > limit)
-            return {{}, "Cannot read file \"" + path + "\". The file is larger than " + std::to_string(limit) + " bytes."};
+            return {{}, TooLarge(path, limit)};
         content.Bytes.append(buffer, got);
     }
     if (std::ferror(raw))

@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
+#include "platform/network.h"
 #include "platform/shell.h"
 #include "platform/system_figures.h"
 #include "platform/user_strings.h"
@@ -16,6 +17,7 @@ struct Desktop {
     UserStrings& userStrings;
     Folders& folders;
     SystemFigures& systemFigures;
+    Network& network;
 };
 
 } // namespace tamsel::platform

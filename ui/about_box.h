@@ -2,11 +2,42 @@
 
 #include "platform/desktop.h"
 
+#include <QDialog>
+
+class QTabWidget;
 class QWidget;
 
 namespace tamsel::ui {
 
+class ClickLabel;
 class ProgramSettings;
+
+// The About box: logo, name and date, the maker's pages, the credits and the
+// buttons for liking and sharing. It keeps nothing and writes nothing.
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
+
+public slots:
+    void Label9Click();
+    void Label5Click2();
+    void BClick2();
+    void Image2Click22();
+    void Button1Click2();
+
+private:
+    void CreateProgramPart();
+    void CreateAboutUsTab(QTabWidget* pages);
+    void CreateThanksTab(QTabWidget* pages);
+    void CreateBottomStrip();
+    ClickLabel* AddAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
+                              const QString& address, int y);
+    void OpenCaptionOfSender();
+
+    platform::Desktop& desktop_;
+    const ProgramSettings& settings_;
+};
 
 // Creates the About box, shows it modally and discards it.
 void RunAboutBox(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings);

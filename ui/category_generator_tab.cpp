@@ -3,6 +3,7 @@
 #include "ui/column_list_view.h"
 #include "ui/generator_controls.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -26,9 +27,9 @@ QPushButton* MakeCheckButton(QWidget* parent, const char* name, const QString& c
 Qt::CheckState MarkAfter(CheckRule rule, Qt::CheckState mark)
 {
     switch (rule) {
-    case CheckRule::All:
+    case CheckRule::CheckAll:
         return Qt::Checked;
-    case CheckRule::None:
+    case CheckRule::UncheckAll:
         return Qt::Unchecked;
     case CheckRule::Invert:
         return mark == Qt::Checked ? Qt::Unchecked : Qt::Checked;
@@ -38,8 +39,7 @@ Qt::CheckState MarkAfter(CheckRule rule, Qt::CheckState mark)
 
 } // namespace
 
-CategoryGeneratorTab::CategoryGeneratorTab(QWidget* parent)
-    : QWidget(parent), categories_(new QStandardItemModel(this))
+CategoryGeneratorTab::CategoryGeneratorTab(QWidget* parent) : QWidget(parent), categories_(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("TabSheet2"));
     CreateList();
@@ -60,14 +60,14 @@ void CategoryGeneratorTab::CreateButtons()
 {
     refresh_ = Place(new QPushButton(tr("Refresh"), this), "Button7", {336, 24, 97, 25});
     checkButtons_ = {
-        MakeCheckButton(this, "Button8", tr("Check All"), {440, 24, 97, 25}, CheckRule::All),
-        MakeCheckButton(this, "Button9", tr("Check None"), {336, 53, 97, 25}, CheckRule::None),
+        MakeCheckButton(this, "Button8", tr("Check All"), {440, 24, 97, 25}, CheckRule::CheckAll),
+        MakeCheckButton(this, "Button9", tr("Check None"), {336, 53, 97, 25}, CheckRule::UncheckAll),
         MakeCheckButton(this, "Button10", tr("Invert Check"), {440, 53, 97, 25}, CheckRule::Invert),
     };
     MakeLabel(this, "CountLabel", tr("Name to Generate :"), {336, 86});
     count_ = generator::MakeCountChooser(this, "Edit1", "UpDown1", {336, 102}, kMaxCount, kStartCount);
     MakeLabel(this, "CountUnitLabel", tr("Name(s)"), {397, 105}, false);
-    generate_ = Place(new QPushButton(tr("Generate"), this), "Button6", {440, 100, 97, 25});
+    generate_ = Place(new QPushButton(tr("Generate"), this), "Button6", {456, 102, 81, 25});
 }
 
 void CategoryGeneratorTab::Fill(std::vector<CategoryFile> files)
@@ -96,7 +96,7 @@ std::vector<CategoryFile> CategoryGeneratorTab::CheckedFiles() const
 
 void CategoryGeneratorTab::ApplyCheckRule(int tag)
 {
-    if (tag < static_cast<int>(CheckRule::None) || tag > static_cast<int>(CheckRule::Invert))
+    if (tag < static_cast<int>(CheckRule::UncheckAll) || tag > static_cast<int>(CheckRule::Invert))
         return;
     const auto rule = static_cast<CheckRule>(tag);
     cList_->setUpdatesEnabled(false);
@@ -123,6 +123,13 @@ void CategoryGeneratorTab::CategoryChanged(QStandardItem*)
 bool CategoryGeneratorTab::IsChecked(int row) const
 {
     return categories_->item(row)->checkState() == Qt::Checked;
+}
+
+void CategoryGeneratorTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        generator::FitCaptions(this);
 }
 
 } // namespace tamsel::ui

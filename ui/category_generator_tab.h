@@ -17,14 +17,14 @@ namespace tamsel::ui {
 class ColumnListView;
 
 // How the check buttons change the category marks, by the button's tag.
-enum class CheckRule { None = 0, All = 1, Invert = 2 };
+enum class CheckRule { UncheckAll = 0, CheckAll = 1, Invert = 2 };
 
 // The "Generator 2" tab: the category check list of the name-list folder and
 // the number of names to draw.
 class CategoryGeneratorTab : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     static constexpr int kStartCount = 20;
 
     explicit CategoryGeneratorTab(QWidget* parent = nullptr);
@@ -40,11 +40,14 @@ class CategoryGeneratorTab : public QWidget {
     const std::array<QPushButton*, 3>& CheckButtons() const { return checkButtons_; }
     QPushButton* GenerateButton() const { return generate_; }
 
-  signals:
+signals:
     // The user changed the check mark of a category.
     void checkMarkChanged();
 
-  private:
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     void CreateList();
     void CreateButtons();
     void CategoryChanged(QStandardItem* item);

@@ -7,6 +7,7 @@
 #include "ui/meaning_view.h"
 #include "ui/name_list_model.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 
@@ -81,6 +82,13 @@ void GeneratedNamesArea::Button2Click()
     const QString path = desktop_.folders.ProgramFolder() + QLatin1String(kOutputFile);
     if (const FileError error = WriteLinesCrLf(QFile::encodeName(path).toStdString(), names_->Names()))
         desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(*error));
+}
+
+void GeneratedNamesArea::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        generator::FitCaptions(this);
 }
 
 } // namespace tamsel::ui

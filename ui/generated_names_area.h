@@ -24,7 +24,7 @@ enum class NameSource { Nothing = 0, Letters = 1, CategoryFiles = 2 };
 class GeneratedNamesArea : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit GeneratedNamesArea(platform::Desktop& desktop, QWidget* parent = nullptr);
 
     // Empties the list and the meaning view.
@@ -38,7 +38,10 @@ class GeneratedNamesArea : public QWidget {
     void GLClick();
     void Button2Click();
 
-  private:
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     platform::Desktop& desktop_;
     NameSource generatedBy_ = NameSource::Nothing;
     NameListModel* names_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -31,10 +32,20 @@ inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text,
     return label;
 }
 
+// Sizes the labels and check boxes of `parent` to their captions again, as
+// after a change of font; check boxes keep their height.
+inline void FitCaptions(QWidget* parent)
+{
+    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->adjustSize();
+    for (QCheckBox* box : parent->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+        box->resize(box->sizeHint().width(), box->height());
+}
+
 // The arrows of a spin box without its text field: the number stands in a
 // read-only box beside them.
 class UpDown : public QSpinBox {
-  public:
+public:
     explicit UpDown(QWidget* parent) : QSpinBox(parent)
     {
         lineEdit()->hide();

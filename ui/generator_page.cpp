@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVariant>
 
 #include <algorithm>
 #include <array>
@@ -33,8 +34,8 @@ GeneratorPage::GeneratorPage(platform::Desktop& desktop, QWidget* parent)
     pageControl2_ = new QTabWidget(this);
     pageControl2_->setObjectName(QStringLiteral("PageControl2"));
     pageControl2_->setGeometry(kTabsGeometry);
-    tabSheet1_ = new LetterGeneratorTab;
-    tabSheet2_ = new CategoryGeneratorTab;
+    tabSheet1_ = new LetterGeneratorTab(pageControl2_);
+    tabSheet2_ = new CategoryGeneratorTab(pageControl2_);
     pageControl2_->addTab(tabSheet1_, tr("Generator 1"));
     pageControl2_->addTab(tabSheet2_, tr("Generator 2"));
     pageControl2_->setCurrentWidget(tabSheet1_);
@@ -105,7 +106,8 @@ void GeneratorPage::Button6Click()
         ReportEmptyPool();
 }
 
-// An unreadable file leaves the pool empty until the next reload.
+// An unreadable file leaves the pool empty until the next reload; each click
+// until then reports that file again.
 void GeneratorPage::ReloadPool()
 {
     NamePool pool = BuildNamePool(NameFolder(), tabSheet2_->CheckedFiles());
@@ -129,9 +131,10 @@ void GeneratorPage::Button7Click()
 
 void GeneratorPage::Button8Click()
 {
-    const QObject* button = sender();
-    if (button)
-        tabSheet2_->ApplyCheckRule(button->property("tag").toInt());
+    // Called other than by a button, or by one without a tag: no mark changes.
+    const QVariant tag = sender() ? sender()->property("tag") : QVariant();
+    if (tag.isValid())
+        tabSheet2_->ApplyCheckRule(tag.toInt());
     needReload_ = true;
 }
 

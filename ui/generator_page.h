@@ -23,7 +23,7 @@ class LetterGeneratorTab;
 class GeneratorPage : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     GeneratorPage(platform::Desktop& desktop, QWidget* parent);
     ~GeneratorPage() override;
 
@@ -35,7 +35,7 @@ class GeneratorPage : public QWidget {
     int GeneratedBy() const;
     void SetRandomSource(std::unique_ptr<RandomSource> random);
 
-  public slots:
+public slots:
     void GenerateClick();
     void AllClick();
     void NoneClick();
@@ -47,7 +47,7 @@ class GeneratorPage : public QWidget {
     void Button2Click();
     void PageControl2Change();
 
-  private:
+private:
     void ConnectHandlers();
     std::string NameFolder() const;
     void ReloadPool();

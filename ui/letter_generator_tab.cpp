@@ -3,6 +3,7 @@
 #include "ui/generator_controls.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
 
 namespace tamsel::ui {
@@ -22,8 +23,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     box->setChecked(checked);
-    box->move(position);
-    box->adjustSize();
+    // Rows are closer than a check box asks for; what it adds is margin.
+    box->setGeometry({position, QSize(box->sizeHint().width(), kRowHeight)});
     return box;
 }
 
@@ -45,7 +46,8 @@ void LetterGeneratorTab::CreateLetterBoxes()
         const QByteArray name = QByteArray("N") + character;
         const QPoint position(kColumnX[letter / kLettersPerColumn],
                               kFirstRowY + kRowHeight * (letter % kLettersPerColumn));
-        letters_[letter] = MakeCheckBox(this, name.constData(), QStringLiteral("&") + QChar(character), position, false);
+        letters_[letter] =
+            MakeCheckBox(this, name.constData(), QStringLiteral("&") + QChar(character), position, false);
     }
     letters_[kLetterQ]->setToolTip(tr("\"Q\" doesn't have \"Boy & Girl\" Names"));
     letters_[kLetterX]->setToolTip(tr("\"X\" doesn't have \"Boy & Girl\" Names"));
@@ -65,7 +67,7 @@ void LetterGeneratorTab::CreateButtons()
     none_ = Place(new QPushButton(tr("Select None"), this), "None", {264, 53, 97, 25});
     MakeLabel(this, "PassesLabel", tr("Generate Number : (For Each Character)"), {264, 86});
     passes_ = generator::MakeCountChooser(this, "GNT", "GN", {264, 102}, kMaxPasses, kStartPasses);
-    generate_ = Place(new QPushButton(tr("Generate"), this), "Generate", {440, 100, 97, 25});
+    generate_ = Place(new QPushButton(tr("Generate"), this), "Generate", {456, 102, 81, 25});
 }
 
 std::array<bool, kLetterCount> LetterGeneratorTab::Letters() const
@@ -96,6 +98,13 @@ GenderChoice LetterGeneratorTab::Genders() const
 int LetterGeneratorTab::Passes() const
 {
     return passes_->value();
+}
+
+void LetterGeneratorTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        generator::FitCaptions(this);
 }
 
 } // namespace tamsel::ui

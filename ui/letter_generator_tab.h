@@ -17,7 +17,7 @@ namespace tamsel::ui {
 class LetterGeneratorTab : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit LetterGeneratorTab(QWidget* parent = nullptr);
 
     std::array<bool, kLetterCount> Letters() const;
@@ -30,7 +30,10 @@ class LetterGeneratorTab : public QWidget {
     QPushButton* NoneButton() const { return none_; }
     QPushButton* GenerateButton() const { return generate_; }
 
-  private:
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     void CreateLetterBoxes();
     void CreateGenderBoxes();
     void CreateButtons();

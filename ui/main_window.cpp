@@ -5,6 +5,7 @@
 #include "ui/click_label.h"
 #include "ui/dictionary_page.h"
 #include "ui/fonts.h"
+#include "ui/generator_page.h"
 #include "ui/header_band.h"
 #include "ui/icons.h"
 #include "ui/search_options_dialog.h"
@@ -74,7 +75,8 @@ void TTamsel::BuildPages()
 {
     shtTamsel_ = new DictionaryPage(state_.searchOptions, desktop_, PageControl1_);
     PageControl1_->addTab(shtTamsel_, tr("Tamsel"));
-    PageControl1_->addTab(EmptyPage("shtNG", tr("Name Generator")), tr("Name Generator"));
+    shtNG_ = new GeneratorPage(desktop_, PageControl1_);
+    PageControl1_->addTab(shtNG_, tr("Name Generator"));
     PageControl1_->addTab(EmptyPage("shtSU", tr("Support Us!")), tr("Support Us!"));
     PageControl1_->addTab(EmptyPage("shtContrib", tr("Contributor")), tr("Contributor"));
     PageControl1_->addTab(EmptyPage("shtMore", tr("More Software")), tr("More Software"));
@@ -96,10 +98,12 @@ void TTamsel::ConnectHandlers()
 
 void TTamsel::FormCreate()
 {
+    shtNG_->SetNeedReload(true);
     RecordProgramPath();
     PageControl1_->tabBar()->hide();
     PageControl1_->setCurrentWidget(shtTamsel_);
     state_.searchOptions = SearchOptions{};
+    shtNG_->Button7Click();
     static_cast<QLabel*>(header_->Title())->setText(tr("Tamsel"));
     static_cast<QLabel*>(header_->Copyright())->setText(tr("Copyright \u00A9 2015 Korvel Software"));
     DonateDecision();

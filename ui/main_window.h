@@ -11,6 +11,7 @@ class QTabWidget;
 namespace tamsel::ui {
 
 class DictionaryPage;
+class GeneratorPage;
 class HeaderBand;
 class Sidebar;
 class SystemStatusBar;
@@ -27,6 +28,7 @@ public:
     TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opener = nullptr);
 
     DictionaryPage* Dictionary() const { return shtTamsel_; }
+    GeneratorPage* Generators() const { return shtNG_; }
     SystemStatusBar* StatusPanels() const { return statusBar_; }
     QTabWidget* Pages() const { return PageControl1_; }
 
@@ -61,6 +63,7 @@ private:
     Sidebar* sidebar_ = nullptr;
     QTabWidget* PageControl1_ = nullptr;
     DictionaryPage* shtTamsel_ = nullptr;
+    GeneratorPage* shtNG_ = nullptr;
     SystemStatusBar* statusBar_ = nullptr;
 };
 

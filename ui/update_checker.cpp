@@ -1,7 +1,22 @@
 #include "ui/update_checker.h"
 
+#include "ui/header_band.h"
+#include "ui/update_check_dialog.h"
+
+#include <QPointer>
+
 namespace tamsel::ui {
 
-void RunUpdateChecker(QWidget*, platform::Desktop&, const ProgramSettings&, const QString&, int) {}
+void RunUpdateChecker(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings,
+                      const QString& currentVersion, int productNumber)
+{
+    // Held by a guarded pointer: if the owner goes during exec(), it takes
+    // the dialog with it.
+    QPointer<TfrmUCheck> dialog = new TfrmUCheck(desktop, settings, productNumber, owner);
+    dialog->SetTitleColour(HeaderBand::BandColour());
+    dialog->SetCurrentVersion(currentVersion);
+    dialog->exec();
+    delete dialog;
+}
 
 } // namespace tamsel::ui

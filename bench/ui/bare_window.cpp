@@ -26,7 +26,7 @@ long ResidentKilobytes()
 }
 
 class ExitAfterShow : public QObject {
-  public:
+public:
     ExitAfterShow(const QWidget& window, Clock::time_point started) : window_(window), started_(started)
     {
         if (qEnvironmentVariableIsSet("TAMSEL_EXIT_AFTER_SHOW"))
@@ -44,7 +44,7 @@ class ExitAfterShow : public QObject {
         return false;
     }
 
-  private:
+private:
     void ReportAndQuit() const
     {
         const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started_;

@@ -40,8 +40,8 @@ void RunFill(benchmark::State& state, ListFillWindow& window, const ListCase& li
             state.SkipWithError("the list does not hold the search's result");
             break;
         }
-        if (paint && window.ListPaints() == paintsBefore) {
-            state.SkipWithError("the list was not painted");
+        if (paint && (window.ListPaints() == paintsBefore || !window.ListScrolls())) {
+            state.SkipWithError("the list was not laid out and painted");
             break;
         }
     }

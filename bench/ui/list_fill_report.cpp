@@ -31,8 +31,9 @@ ReportRow ListRow(const Timings& timings, std::string_view family, const ListCas
     if (hasTarget)
         row.Result = Verdict(milliseconds < kMaxListEverythingMs);
     if (const std::optional<Timing> search = TimingOf(timings, kCoreSearchFamily, listCase.Label))
-        row.Note = Formatted("%.1fx of ", ui->RealNs / search->RealNs) + BenchmarkName(kCoreSearchFamily, listCase.Label) +
-                   " (" + Milliseconds(search->RealNs / 1e6) + ")";
+        row.Note = Formatted("%.1fx", ui->RealNs / search->RealNs) +
+                   Formatted(" (cpu %.1fx) of ", ui->CpuNs / search->CpuNs) +
+                   BenchmarkName(kCoreSearchFamily, listCase.Label) + " " + Milliseconds(search->RealNs / 1e6);
     return row;
 }
 

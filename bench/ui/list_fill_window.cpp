@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace tamsel::bench::ui {
 namespace {
@@ -41,13 +42,15 @@ ListFillWindow::ListFillWindow() : state_(WithoutDonateDialog()), window_(state_
 void ListFillWindow::Prepare(const ListCase& listCase)
 {
     Child<QRadioButton>(window_, listCase.RadioName)->setChecked(true);
-    Child<QLineEdit>(window_, "Find")->setText(QString::fromLatin1(listCase.Text.data(), static_cast<qsizetype>(listCase.Text.size())));
+    Child<QLineEdit>(window_, "Find")
+        ->setText(QString::fromLatin1(listCase.Text.data(), static_cast<qsizetype>(listCase.Text.size())));
 }
 
 void ListFillWindow::Empty()
 {
     Child<QRadioButton>(window_, "Exact")->setChecked(true);
-    Child<QLineEdit>(window_, "Find")->setText(QString::fromLatin1(kMatchesNothing.data(), static_cast<qsizetype>(kMatchesNothing.size())));
+    Child<QLineEdit>(window_, "Find")
+        ->setText(QString::fromLatin1(kMatchesNothing.data(), static_cast<qsizetype>(kMatchesNothing.size())));
     Search();
     Settle();
 }
@@ -65,6 +68,11 @@ void ListFillWindow::Settle()
 int ListFillWindow::RowCount() const
 {
     return list_->model()->rowCount();
+}
+
+bool ListFillWindow::ListScrolls() const
+{
+    return list_->horizontalScrollBar()->maximum() > 0 || list_->verticalScrollBar()->maximum() > 0;
 }
 
 bool ListFillWindow::eventFilter(QObject*, QEvent* event)

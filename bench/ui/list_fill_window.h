@@ -7,7 +7,6 @@
 
 #include <QObject>
 
-class QAbstractItemModel;
 class QListView;
 
 namespace tamsel::bench::ui {
@@ -15,7 +14,7 @@ namespace tamsel::bench::ui {
 // A shown main window with fake desktop services and no donate dialog,
 // driven the way a user searches: text in Find, a method, Search.
 class ListFillWindow : public QObject {
-  public:
+public:
     ListFillWindow();
 
     // Types the case's text and picks its method; searches nothing yet.
@@ -29,11 +28,13 @@ class ListFillWindow : public QObject {
 
     int RowCount() const;
     int ListPaints() const { return listPaints_; }
+    // True once the list has laid out more names than it shows.
+    bool ListScrolls() const;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     test::FakeDesktop fakes_;
     tamsel::ui::ProgramState state_;
     tamsel::ui::TTamsel window_;

@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <optional>
+
+#include <sys/resource.h>
+
 namespace tamsel::bench::ui {
 namespace {
 
@@ -28,7 +32,8 @@ std::optional<StartupSample> ParseReport(const QByteArray& line, double launchMs
     const QRegularExpressionMatch match = report.match(QString::fromLatin1(line));
     if (!match.hasMatch())
         return std::nullopt;
-    return StartupSample{launchMs, match.captured(1).toDouble(), match.captured(2).toLong()};
+    return StartupSample{
+        .LaunchMs = launchMs, .MainMs = match.captured(1).toDouble(), .ResidentKb = match.captured(2).toLong()};
 }
 
 // The time until the report line arrives, or nullopt when it does not.
@@ -41,6 +46,15 @@ std::optional<double> WaitForReportLine(QProcess& process, const QElapsedTimer& 
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+// The processor time of the children reaped so far; QProcess reaps each one.
+double ChildrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 QString Failure(QProcess& process, const QString& what)
 {
     if (process.error() == QProcess::FailedToStart)
@@ -50,6 +64,7 @@ QString Failure(QProcess& process, const QString& what)
 
 std::optional<StartupSample> StartOnce(const QProcessEnvironment& environment, ProgramRuns& runs)
 {
+    const double cpuBefore = ChildrenCpuMs();
     QProcess process;
     process.setProcessEnvironment(environment);
     QElapsedTimer clock;
@@ -62,11 +77,15 @@ std::optional<StartupSample> StartOnce(const QProcessEnvironment& environment, P
         process.waitForFinished();
         return std::nullopt;
     }
-    const std::optional<StartupSample> sample = ParseReport(process.readLine(), *launchMs);
-    if (!process.waitForFinished(kStartTimeoutMs))
+    std::optional<StartupSample> sample = ParseReport(process.readLine(), *launchMs);
+    if (!process.waitForFinished(kStartTimeoutMs)) {
         process.kill();
+        process.waitForFinished();
+    }
     if (!sample)
         runs.Error = Failure(process, "no report line");
+    else
+        sample->CpuMs = ChildrenCpuMs() - cpuBefore;
     return sample;
 }
 
@@ -77,8 +96,7 @@ StartupEnvironment::StartupEnvironment() : environment_(QProcessEnvironment::sys
     environment_.insert("QT_QPA_PLATFORM", "offscreen");
     environment_.insert("TAMSEL_EXIT_AFTER_SHOW", "1");
     environment_.insert("XDG_CONFIG_HOME", configHome_.path());
-    if (configHome_.isValid() && !WriteNoDonateDialog(configHome_.path()))
-        configHome_.remove();
+    ready_ = configHome_.isValid() && WriteNoDonateDialog(configHome_.path());
 }
 
 void StartInTurn(const QProcessEnvironment& environment, int runs, std::vector<ProgramRuns>& programs)

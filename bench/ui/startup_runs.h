@@ -4,7 +4,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <optional>
 #include <vector>
 
 namespace tamsel::bench::ui {
@@ -13,6 +12,7 @@ namespace tamsel::bench::ui {
 struct StartupSample {
     double LaunchMs = 0; // from starting the process until its report line arrived
     double MainMs = 0;   // as the program measured it, from main()'s entry
+    double CpuMs = 0;    // user and system time of the whole process, exit included
     long ResidentKb = 0;
 };
 
@@ -27,15 +27,16 @@ struct ProgramRuns {
 // configuration folder of its own that says "do not show the donate dialog",
 // so the user's own settings are neither read nor written.
 class StartupEnvironment {
-  public:
+public:
     StartupEnvironment();
 
-    bool IsValid() const { return configHome_.isValid(); }
+    bool IsReady() const { return ready_; }
     const QProcessEnvironment& Environment() const { return environment_; }
 
-  private:
+private:
     QTemporaryDir configHome_;
     QProcessEnvironment environment_;
+    bool ready_ = false;
 };
 
 // `runs` starts of each program, taking turns so that both see the same

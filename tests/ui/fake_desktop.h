@@ -85,6 +85,13 @@ class FakeSystemFigures : public platform::SystemFigures {
     std::uint64_t uptime = 0;
 };
 
+class FakeNetwork : public platform::Network {
+  public:
+    bool IsConnected() override { return connected; }
+
+    bool connected = true;
+};
+
 // Every desktop service faked; `desktop` hands them to a window.
 struct FakeDesktop {
     FakeShell shell;
@@ -92,7 +99,8 @@ struct FakeDesktop {
     FakeUserStrings userStrings;
     FakeFolders folders;
     FakeSystemFigures systemFigures;
-    platform::Desktop desktop{shell, messageBoxes, userStrings, folders, systemFigures};
+    FakeNetwork network;
+    platform::Desktop desktop{shell, messageBoxes, userStrings, folders, systemFigures, network};
 };
 
 } // namespace tamsel::test

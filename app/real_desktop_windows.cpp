@@ -1,0 +1,13 @@
+#include "app/real_desktop.h"
+
+#include "platform/windows_system_figures.h"
+
+namespace tamsel::app {
+
+RealDesktop::RealDesktop()
+    : systemFigures_(std::make_unique<platform::WindowsSystemFigures>()),
+      desktop_{shell_, messageBoxes_, userStrings_, folders_, *systemFigures_, network_}
+{
+}
+
+} // namespace tamsel::app

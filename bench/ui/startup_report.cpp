@@ -1,0 +1,88 @@
+#include "bench/ui/startup_report.h"
+
+#include "bench/ui/report_table.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace tamsel::bench::ui {
+namespace {
+
+constexpr double kMaxStartupRatio = 1.5;
+constexpr double kMaxExtraResidentMb = 25;
+
+struct Medians {
+    double LaunchMs = 0;
+    double MainMs = 0;
+    double CpuMs = 0;
+    double ResidentKb = 0;
+};
+
+double MedianOf(const std::vector<StartupSample>& samples, const std::function<double(const StartupSample&)>& field)
+{
+    std::vector<double> values;
+    for (const StartupSample& sample : samples)
+        values.push_back(field(sample));
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+Medians MediansOf(const std::vector<StartupSample>& samples)
+{
+    return {MedianOf(samples, [](const StartupSample& s) { return s.LaunchMs; }),
+            MedianOf(samples, [](const StartupSample& s) { return s.MainMs; }),
+            MedianOf(samples, [](const StartupSample& s) { return s.CpuMs; }),
+            MedianOf(samples, [](const StartupSample& s) { return static_cast<double>(s.ResidentKb); })};
+}
+
+std::string Runs(const ProgramRuns& runs)
+{
+    return "median of " + std::to_string(runs.Samples.size());
+}
+
+void AddProgramRows(std::vector<ReportRow>& rows, const ProgramRuns& runs, const Medians& medians)
+{
+    rows.push_back(
+        {"Start-up " + runs.Name.toStdString(), Milliseconds(medians.LaunchMs), "", "",
+         Runs(runs) + "; from main() " + Milliseconds(medians.MainMs) + "; cpu " + Milliseconds(medians.CpuMs)});
+    rows.push_back({"Resident memory " + runs.Name.toStdString(), Megabytes(medians.ResidentKb), "", "", Runs(runs)});
+}
+
+void AddComparisonRows(std::vector<ReportRow>& rows, const Medians& program, const Medians& bare)
+{
+    const double ratio = program.LaunchMs / bare.LaunchMs;
+    rows.push_back({"Start-up tamsel / bare window", Formatted("%.2fx", ratio), Formatted("<= %.1fx", kMaxStartupRatio),
+                    Verdict(ratio <= kMaxStartupRatio),
+                    Formatted("from main() %.2fx", program.MainMs / bare.MainMs) +
+                        Formatted("; cpu %.2fx", program.CpuMs / bare.CpuMs)});
+    const double extraMb = (program.ResidentKb - bare.ResidentKb) / 1024;
+    rows.push_back({"Resident memory tamsel - bare window", Formatted("%+.1f MB", extraMb),
+                    Formatted("<= %g MB", kMaxExtraResidentMb), Verdict(extraMb <= kMaxExtraResidentMb), ""});
+}
+
+void AddFailureRow(std::vector<ReportRow>& rows, const ProgramRuns& runs)
+{
+    rows.push_back({"Start-up " + runs.Name.toStdString(), "n/a", "", "-", runs.Error.toStdString()});
+}
+
+} // namespace
+
+void PrintStartupReport(std::ostream& out, const ProgramRuns& program, const ProgramRuns& bare)
+{
+    std::vector<ReportRow> rows;
+    for (const ProgramRuns* runs : {&program, &bare}) {
+        if (runs->Samples.empty())
+            AddFailureRow(rows, *runs);
+        else
+            AddProgramRows(rows, *runs, MediansOf(runs->Samples));
+    }
+    if (!program.Samples.empty() && !bare.Samples.empty())
+        AddComparisonRows(rows, MediansOf(program.Samples), MediansOf(bare.Samples));
+    PrintReport(out,
+                "Start-up to the first window painted, offscreen (process start to report line; targets are "
+                "reported, not enforced)",
+                rows);
+}
+
+} // namespace tamsel::bench::ui

@@ -1,0 +1,30 @@
+#include "platform/windows_system_figures.h"
+
+#include <windows.h>
+
+namespace tamsel::platform {
+
+int WindowsSystemFigures::MemoryLoadPercent()
+{
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status))
+        return 0;
+    return static_cast<int>(status.dwMemoryLoad);
+}
+
+int WindowsSystemFigures::BatteryChargePercent()
+{
+    // The system reports 255 itself when it knows no charge.
+    SYSTEM_POWER_STATUS status{};
+    if (!GetSystemPowerStatus(&status))
+        return kNoBatteryFigure;
+    return status.BatteryLifePercent;
+}
+
+std::uint64_t WindowsSystemFigures::UptimeMilliseconds()
+{
+    return GetTickCount64();
+}
+
+} // namespace tamsel::platform

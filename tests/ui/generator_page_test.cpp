@@ -1,0 +1,993 @@
+#include "core/gender_class.h"
+#include "core/name_tables.h"
+#include "core/random_source.h"
+#include "core/text_rules.h"
+#include "fake_desktop.h"
+#include "ui/fonts.h"
+#include "ui/generator_page.h"
+#include "ui/text_conversion.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <memory>
+
+using tamsel::test::FakeDesktop;
+using tamsel::test::FakeMessageBoxes;
+using tamsel::ui::FromWindows1252;
+using tamsel::ui::GeneratorPage;
+using tamsel::ui::ToWindows1252;
+
+namespace {
+
+using Kind = FakeMessageBoxes::Kind;
+
+const QString kAllLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+const QString kNoNamesMessage = QStringLiteral("The chosen lists hold no names.");
+constexpr int kLetterTab = 0;
+constexpr int kCategoryTab = 1;
+
+// What the user does to the category marks between two Generate clicks.
+enum class MarkChange { Nothing, UncheckAndCheckByMouse, SpaceKeyTwice, CheckAll, CheckNone, InvertTwice, Refresh };
+
+struct NameFile {
+    QString FileName;
+    QByteArray Content;
+};
+using NameFiles = QList<NameFile>;
+
+// The meaning of a dictionary name as the meaning view shows it.
+QString MeaningOf(const QString& name)
+{
+    const tamsel::TNameEntry* entry = tamsel::FindEntryOfName(ToWindows1252(name));
+    if (!entry)
+        qFatal("%s is not in the dictionary", qPrintable(name));
+    return FromWindows1252(entry->Meaning).replace(u'\r', u'\n');
+}
+
+QString GenderClassOfName(const QString& name)
+{
+    const tamsel::TNameEntry* entry = tamsel::FindEntryOfName(ToWindows1252(name));
+    return entry ? FromWindows1252(tamsel::GenderClassOf(*entry)) : QStringLiteral("(not in the dictionary)");
+}
+
+bool IsSortedNoCase(const QStringList& names)
+{
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        if (tamsel::CompareNoCase(ToWindows1252(names[i - 1]), ToWindows1252(names[i])) > 0)
+            return false;
+    }
+    return true;
+}
+
+// Each name followed by CR LF, in Windows-1252.
+QByteArray CrLfLines(const QStringList& names)
+{
+    QByteArray bytes;
+    for (const QString& name : names)
+        bytes += QByteArray::fromStdString(ToWindows1252(name)) + "\r\n";
+    return bytes;
+}
+
+// A checked letter string such as "ABQ" as 26 marks.
+QString MarksOfLetters(const QString& letters)
+{
+    QString marks;
+    for (QChar letter : kAllLetters)
+        marks += letters.contains(letter) ? u'x' : u'.';
+    return marks;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(NameFile)
+Q_DECLARE_METATYPE(MarkChange)
+
+class GeneratorPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithDefaults();
+    void captionsFit_data();
+    void captionsFit();
+    void countChoosersShowTheirNumber_data();
+    void countChoosersShowTheirNumber();
+
+    void letterGeneratorDrawsPickedLettersAndClasses_data();
+    void letterGeneratorDrawsPickedLettersAndClasses();
+    void selectAllChecksQAndXAgain();
+    void letterGenerateReplacesEarlierNames();
+    void letterGenerateWithNothingToDraw_data();
+    void letterGenerateWithNothingToDraw();
+
+    void meaningFollowsGenerator_data();
+    void meaningFollowsGenerator();
+    void switchingTabsKeepsNames_data();
+    void switchingTabsKeepsNames();
+
+    void categoryListFollowsFolder_data();
+    void categoryListFollowsFolder();
+    void refreshRelistsUnchecked();
+    void checkButtonsApplyTheirTag_data();
+    void checkButtonsApplyTheirTag();
+    void categoryGenerationDrawsPoolLines_data();
+    void categoryGenerationDrawsPoolLines();
+    void nameInTwoFilesIsDrawnTwiceAsOften();
+    void poolIsKeptUntilMarksChange_data();
+    void poolIsKeptUntilMarksChange();
+    void removedFileIsSkipped();
+    void unreadableFileIsReported_data();
+    void unreadableFileIsReported();
+    void emptyPoolIsReported_data();
+    void emptyPoolIsReported();
+    void categoryGenerateWithNothingChecked_data();
+    void categoryGenerateWithNothingChecked();
+
+    void saveWritesListedNames_data();
+    void saveWritesListedNames();
+    void saveReportsUnwritableFolder();
+
+private:
+    template <typename Widget> Widget* Control(const char* name) const;
+    QListView* GL() const { return Control<QListView>("GL"); }
+    QListView* CList() const { return Control<QListView>("cList"); }
+    QTextEdit* ReNG() const { return Control<QTextEdit>("reNG"); }
+    QString NameFolder() const { return folder_->filePath(QStringLiteral("Name")); }
+    QStringList GLNames() const;
+    QStringList Categories() const;
+    QString CategoryMarks() const;
+    QStringList MessagesOf(Kind kind) const { return fakes_->messageBoxes.TextsOf(kind); }
+
+    void Click(const char* name) const;
+    void ShowTab(int index) const;
+    void SetCount(const char* arrowsName, int count) const;
+    void ClickName(int row) const;
+    void ToggleCategory(int row) const;
+
+    void ChooseLetters(const QString& letters) const;
+    void ChooseGenders(const QStringList& genders) const;
+    void GenerateLetters(const QString& letters, const QStringList& genders, int passes) const;
+    void WriteNameFiles(const NameFiles& files) const;
+    void WriteNameFile(const QString& fileName, const QByteArray& content) const;
+    void ListCategories(const NameFiles& files) const;
+    void GenerateFromCategories(int count) const;
+    void MakeUnreadable(const QString& fileName) const;
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<FakeDesktop> fakes_;
+    std::unique_ptr<GeneratorPage> page_;
+};
+
+template <typename Widget> Widget* GeneratorPageTest::Control(const char* name) const
+{
+    auto* control = page_->findChild<Widget*>(QLatin1String(name));
+    if (!control)
+        qFatal("The page has no control %s of the expected kind", name);
+    return control;
+}
+
+QStringList GeneratorPageTest::GLNames() const
+{
+    QStringList names;
+    for (int row = 0; row < GL()->model()->rowCount(); ++row)
+        names << GL()->model()->index(row, 0).data().toString();
+    return names;
+}
+
+QStringList GeneratorPageTest::Categories() const
+{
+    QStringList names;
+    for (int row = 0; row < CList()->model()->rowCount(); ++row)
+        names << CList()->model()->index(row, 0).data().toString();
+    return names;
+}
+
+// "x" for a checked category, "." for an unchecked one, in list order.
+QString GeneratorPageTest::CategoryMarks() const
+{
+    QString marks;
+    for (int row = 0; row < CList()->model()->rowCount(); ++row) {
+        const QVariant mark = CList()->model()->index(row, 0).data(Qt::CheckStateRole);
+        marks += mark.value<Qt::CheckState>() == Qt::Checked ? u'x' : u'.';
+    }
+    return marks;
+}
+
+void GeneratorPageTest::Click(const char* name) const
+{
+    QTest::mouseClick(Control<QAbstractButton>(name), Qt::LeftButton);
+}
+
+void GeneratorPageTest::ShowTab(int index) const
+{
+    QTabBar* tabs = Control<QTabWidget>("PageControl2")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+// Steps the arrows by keyboard, ten at a time where it can.
+void GeneratorPageTest::SetCount(const char* arrowsName, int count) const
+{
+    auto* arrows = Control<QSpinBox>(arrowsName);
+    while (arrows->value() != count) {
+        const int distance = count - arrows->value();
+        const Qt::Key key = distance >= 10    ? Qt::Key_PageUp
+                            : distance > 0    ? Qt::Key_Up
+                            : distance <= -10 ? Qt::Key_PageDown
+                                              : Qt::Key_Down;
+        QTest::keyClick(arrows, key);
+    }
+}
+
+void GeneratorPageTest::ClickName(int row) const
+{
+    const QModelIndex index = GL()->model()->index(row, 0);
+    GL()->scrollTo(index);
+    QTest::mouseClick(GL()->viewport(), Qt::LeftButton, {}, GL()->visualRect(index).center());
+}
+
+// Clicks the check box of one category, where the user would.
+void GeneratorPageTest::ToggleCategory(int row) const
+{
+    const QModelIndex index = CList()->model()->index(row, 0);
+    CList()->scrollTo(index);
+    QStyleOptionViewItem item;
+    item.initFrom(CList());
+    item.rect = CList()->visualRect(index);
+    item.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    item.text = index.data().toString();
+    const QRect box = CList()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, CList());
+    QTest::mouseClick(CList()->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+void GeneratorPageTest::ChooseLetters(const QString& letters) const
+{
+    ShowTab(kLetterTab);
+    Click("None");
+    for (QChar letter : letters) {
+        const QByteArray name = QByteArray("N") + letter.toLatin1();
+        Click(name.constData());
+    }
+}
+
+void GeneratorPageTest::ChooseGenders(const QStringList& genders) const
+{
+    const std::pair<const char*, const char*> boxes[] = {{"gBoy", "Boy"}, {"gGirl", "Girl"}, {"gBG", "Boy & Girl"}};
+    for (const auto& [name, genderClass] : boxes) {
+        if (Control<QCheckBox>(name)->isChecked() != genders.contains(genderClass))
+            Click(name);
+    }
+}
+
+void GeneratorPageTest::GenerateLetters(const QString& letters, const QStringList& genders, int passes) const
+{
+    ChooseLetters(letters);
+    ChooseGenders(genders);
+    SetCount("GN", passes);
+    Click("Generate");
+}
+
+void GeneratorPageTest::WriteNameFiles(const NameFiles& files) const
+{
+    for (const NameFile& file : files)
+        WriteNameFile(file.FileName, file.Content);
+}
+
+void GeneratorPageTest::WriteNameFile(const QString& fileName, const QByteArray& content) const
+{
+    QFile file(QDir(NameFolder()).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("Cannot write %s", qPrintable(file.fileName()));
+}
+
+// Writes the files, lists them and checks every one.
+void GeneratorPageTest::ListCategories(const NameFiles& files) const
+{
+    WriteNameFiles(files);
+    ShowTab(kCategoryTab);
+    Click("Button7");
+    Click("Button8");
+}
+
+void GeneratorPageTest::GenerateFromCategories(int count) const
+{
+    ShowTab(kCategoryTab);
+    SetCount("UpDown1", count);
+    Click("Button6");
+}
+
+// Without read rights; where this user reads anyway (root), a link to a file
+// whose reading fails.
+void GeneratorPageTest::MakeUnreadable(const QString& fileName) const
+{
+    const QString path = QDir(NameFolder()).filePath(fileName);
+    QFile::setPermissions(path, QFile::Permissions());
+    if (QFile probe(path); probe.open(QIODevice::ReadOnly)) {
+        probe.close();
+        QFile::remove(path);
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+    }
+}
+
+void GeneratorPageTest::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Name")));
+    fakes_ = std::make_unique<FakeDesktop>();
+    fakes_->folders.programFolder = folder_->path() + u'/';
+    page_ = std::make_unique<GeneratorPage>(fakes_->desktop, nullptr);
+    page_->SetRandomSource(std::make_unique<tamsel::SeededRandomSource>(20151201));
+    page_->SetNeedReload(true);
+    page_->Button7Click();
+    page_->resize(585, 499);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+}
+
+void GeneratorPageTest::cleanup()
+{
+    page_.reset();
+    fakes_.reset();
+    folder_.reset();
+}
+
+void GeneratorPageTest::startsWithDefaults()
+{
+    auto* tabs = Control<QTabWidget>("PageControl2");
+    QCOMPARE(tabs->currentWidget()->objectName(), "TabSheet1");
+    QCOMPARE(tabs->tabText(0), "Generator 1");
+    QCOMPARE(tabs->widget(1)->objectName(), "TabSheet2");
+    QCOMPARE(tabs->tabText(1), "Generator 2");
+    for (QChar letter : kAllLetters) {
+        const QByteArray name = QByteArray("N") + letter.toLatin1();
+        QCOMPARE(Control<QCheckBox>(name.constData())->text(), QStringLiteral("&") + letter);
+        QVERIFY(!Control<QCheckBox>(name.constData())->isChecked());
+    }
+    QCOMPARE(Control<QCheckBox>("NQ")->toolTip(), "\"Q\" doesn't have \"Boy & Girl\" Names");
+    QCOMPARE(Control<QCheckBox>("NX")->toolTip(), "\"X\" doesn't have \"Boy & Girl\" Names");
+    QVERIFY(Control<QCheckBox>("gBoy")->isChecked());
+    QVERIFY(Control<QCheckBox>("gGirl")->isChecked());
+    QVERIFY(Control<QCheckBox>("gBG")->isChecked());
+    QCOMPARE(Control<QCheckBox>("gBG")->text(), "Boy && Girl");
+    QCOMPARE(Control<QLineEdit>("GNT")->text(), "5");
+    QCOMPARE(Control<QLineEdit>("Edit1")->text(), "20");
+    QCOMPARE(Control<QLabel>("Label9")->buddy(), ReNG());
+    QCOMPARE(page_->GeneratedBy(), 0);
+    QVERIFY(page_->NeedReload());
+    QCOMPARE(GL()->model()->rowCount(), 0);
+}
+
+void GeneratorPageTest::captionsFit_data()
+{
+    QTest::addColumn<bool>("windowFont");
+
+    QTest::newRow("desktop font") << false;
+    QTest::newRow("the main window's font") << true;
+}
+
+// Every caption shows whole: no control is narrower than its text needs,
+// reaches out of its tab or page, or covers another.
+void GeneratorPageTest::captionsFit()
+{
+    QFETCH(bool, windowFont);
+    if (windowFont)
+        page_->setFont(tamsel::ui::WindowFont());
+    for (int tab : {kLetterTab, kCategoryTab}) {
+        ShowTab(tab);
+        for (QWidget* control : page_->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)))
+                continue;
+            const QString what = control->objectName();
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(what));
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(what));
+            for (QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != control && other->isVisible())
+                    QVERIFY2(!control->geometry().intersects(other->geometry()),
+                             qPrintable(what + " on " + other->objectName()));
+            }
+        }
+    }
+}
+
+void GeneratorPageTest::countChoosersShowTheirNumber_data()
+{
+    QTest::addColumn<QByteArray>("arrows");
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("upClicks"); // negative for the down arrow
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("passes up") << QByteArray("GN") << QByteArray("GNT") << kLetterTab << 3 << "8";
+    QTest::newRow("passes down to 1") << QByteArray("GN") << QByteArray("GNT") << kLetterTab << -4 << "1";
+    QTest::newRow("passes not below 1") << QByteArray("GN") << QByteArray("GNT") << kLetterTab << -9 << "1";
+    QTest::newRow("names down") << QByteArray("UpDown1") << QByteArray("Edit1") << kCategoryTab << -2 << "18";
+    QTest::newRow("names up") << QByteArray("UpDown1") << QByteArray("Edit1") << kCategoryTab << 5 << "25";
+}
+
+void GeneratorPageTest::countChoosersShowTheirNumber()
+{
+    QFETCH(QByteArray, arrows);
+    QFETCH(QByteArray, box);
+    QFETCH(int, tab);
+    QFETCH(int, upClicks);
+    QFETCH(QString, shown);
+    ShowTab(tab);
+    auto* upDown = Control<QSpinBox>(arrows.constData());
+    const QPoint up(upDown->width() / 2, upDown->height() / 4);
+    const QPoint down(upDown->width() / 2, upDown->height() * 3 / 4);
+
+    for (int i = 0; i < std::abs(upClicks); ++i)
+        QTest::mouseClick(upDown, Qt::LeftButton, {}, upClicks > 0 ? up : down);
+
+    QCOMPARE(Control<QLineEdit>(box.constData())->text(), shown);
+    QVERIFY(Control<QLineEdit>(box.constData())->isReadOnly());
+}
+
+void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QStringList>("genders");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<QString>("lettersAfter"); // the letter boxes checked afterwards, and the letters drawn
+
+    const QString withoutQX = QStringLiteral("ABCDEFGHIJKLMNOPRSTUVWYZ");
+    QTest::newRow("all letters, only Boy & Girl, 1 pass") << kAllLetters << QStringList{"Boy & Girl"} << 1 << withoutQX;
+    QTest::newRow("only Boy, with Q") << "QB" << QStringList{"Boy"} << 7 << "BQ";
+    QTest::newRow("only Girl, with X") << "X" << QStringList{"Girl"} << 3 << "X";
+    QTest::newRow("all letters, Boy and Girl, 300 passes")
+        << kAllLetters << QStringList{"Boy", "Girl"} << 300 << kAllLetters;
+    QTest::newRow("all letters, all classes, 300 passes")
+        << kAllLetters << QStringList{"Boy", "Girl", "Boy & Girl"} << 300 << withoutQX;
+    QTest::newRow("Q with Boy & Girl among the classes") << "QZ" << QStringList{"Girl", "Boy & Girl"} << 5 << "Z";
+}
+
+void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses()
+{
+    QFETCH(QString, letters);
+    QFETCH(QStringList, genders);
+    QFETCH(int, passes);
+    QFETCH(QString, lettersAfter);
+    Click("All");
+    if (letters != kAllLetters)
+        ChooseLetters(letters);
+    ChooseGenders(genders);
+    SetCount("GN", passes);
+
+    Click("Generate");
+
+    QString marks;
+    for (QChar letter : kAllLetters)
+        marks += Control<QCheckBox>((QByteArray("N") + letter.toLatin1()).constData())->isChecked() ? u'x' : u'.';
+    QCOMPARE(marks, MarksOfLetters(lettersAfter));
+    const QStringList names = GLNames();
+    QCOMPARE(names.size(), passes * lettersAfter.size());
+    QVERIFY(IsSortedNoCase(names));
+    for (QChar letter : kAllLetters) {
+        const auto drawn = std::ranges::count_if(names, [letter](const QString& name) { return name[0] == letter; });
+        QCOMPARE(drawn, lettersAfter.contains(letter) ? passes : 0);
+    }
+    for (const QString& name : names)
+        QVERIFY2(genders.contains(GenderClassOfName(name)), qPrintable(name + ": " + GenderClassOfName(name)));
+    QCOMPARE(page_->GeneratedBy(), 1);
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+void GeneratorPageTest::selectAllChecksQAndXAgain()
+{
+    GenerateLetters(kAllLetters, {"Boy & Girl"}, 1);
+    QVERIFY(!Control<QCheckBox>("NQ")->isChecked());
+
+    Click("All");
+    QVERIFY(Control<QCheckBox>("NQ")->isChecked());
+    QVERIFY(Control<QCheckBox>("NX")->isChecked());
+    QCOMPARE(GLNames().size(), 24); // the list stays until the next Generate
+
+    Click("Generate");
+    QVERIFY(!Control<QCheckBox>("NQ")->isChecked());
+    QVERIFY(!Control<QCheckBox>("NX")->isChecked());
+}
+
+void GeneratorPageTest::letterGenerateReplacesEarlierNames()
+{
+    GenerateLetters("A", {"Boy", "Girl", "Boy & Girl"}, 5);
+    ClickName(0);
+    QVERIFY(!ReNG()->toPlainText().isEmpty());
+
+    GenerateLetters("K", {"Boy", "Girl", "Boy & Girl"}, 4);
+
+    const QStringList names = GLNames();
+    QCOMPARE(names.size(), 4);
+    for (const QString& name : names)
+        QVERIFY2(name.startsWith(u'K'), qPrintable(name));
+    QCOMPARE(ReNG()->toPlainText(), "");
+}
+
+void GeneratorPageTest::letterGenerateWithNothingToDraw_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QStringList>("genders");
+    QTest::addColumn<QStringList>("information");
+
+    const QStringList noGender{"Choose at least one gender (Boy, Girl or Boy & Girl) to generate names."};
+    QTest::newRow("no letter") << "" << QStringList{"Boy", "Girl", "Boy & Girl"} << QStringList();
+    QTest::newRow("no gender") << "AB" << QStringList() << noGender;
+    QTest::newRow("neither letter nor gender") << "" << QStringList() << QStringList();
+    QTest::newRow("only Q and X with Boy & Girl") << "QX" << QStringList{"Boy & Girl"} << QStringList();
+}
+
+// Starts from names of the other generator, one of them selected.
+void GeneratorPageTest::letterGenerateWithNothingToDraw()
+{
+    QFETCH(QString, letters);
+    QFETCH(QStringList, genders);
+    QFETCH(QStringList, information);
+    ListCategories({{"a.txt", "Aaron\r\n"}});
+    GenerateFromCategories(3);
+    ClickName(1);
+
+    GenerateLetters(letters, genders, 5);
+
+    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(ReNG()->toPlainText(), "");
+    QCOMPARE(page_->GeneratedBy(), 1);
+    QCOMPARE(MessagesOf(Kind::Information), information);
+    QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(information.size()));
+}
+
+void GeneratorPageTest::meaningFollowsGenerator_data()
+{
+    QTest::addColumn<bool>("byLetters");
+    QTest::addColumn<bool>("byKeyboard");
+
+    QTest::newRow("letter names, mouse") << true << false;
+    QTest::newRow("letter names, keyboard") << true << true;
+    QTest::newRow("drawn dictionary names, mouse") << false << false;
+    QTest::newRow("drawn dictionary names, keyboard") << false << true;
+}
+
+void GeneratorPageTest::meaningFollowsGenerator()
+{
+    QFETCH(bool, byLetters);
+    QFETCH(bool, byKeyboard);
+    if (byLetters) {
+        GenerateLetters("ABL", {"Boy", "Girl", "Boy & Girl"}, 2);
+    } else {
+        ListCategories({{"known.txt", "Aaron\r\nLabana\r\nAadi [1]\r\n"}});
+        GenerateFromCategories(6);
+    }
+    const int chosen = byKeyboard ? 1 : 4;
+
+    ClickName(byKeyboard ? 0 : chosen);
+    if (byKeyboard)
+        QTest::keyClick(GL(), Qt::Key_Down);
+
+    QCOMPARE(GL()->currentIndex().row(), chosen);
+    const QString name = GLNames()[chosen];
+    QCOMPARE(ReNG()->toPlainText(), byLetters ? MeaningOf(name) : QString());
+    if (byLetters) // styled as on the dictionary page: the headword bold
+        QCOMPARE(ReNG()->document()->begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+void GeneratorPageTest::switchingTabsKeepsNames_data()
+{
+    QTest::addColumn<bool>("byLetters");
+
+    QTest::newRow("letter names, to Generator 2 and back") << true;
+    QTest::newRow("drawn names, to Generator 1 and back") << false;
+}
+
+void GeneratorPageTest::switchingTabsKeepsNames()
+{
+    QFETCH(bool, byLetters);
+    if (byLetters) {
+        GenerateLetters("CDE", {"Boy", "Girl"}, 3);
+    } else {
+        ListCategories({{"known.txt", "Aaron\r\nLabana\r\n"}});
+        GenerateFromCategories(5);
+    }
+    ClickName(2);
+    const QStringList names = GLNames();
+    const QString meaning = ReNG()->toPlainText();
+
+    ShowTab(byLetters ? kCategoryTab : kLetterTab);
+    QCOMPARE(GLNames(), names);
+    QCOMPARE(ReNG()->toPlainText(), meaning);
+    ClickName(0);
+    QCOMPARE(ReNG()->toPlainText(), byLetters ? MeaningOf(names[0]) : QString());
+    ShowTab(byLetters ? kLetterTab : kCategoryTab);
+
+    QCOMPARE(GLNames(), names);
+    QCOMPARE(page_->GeneratedBy(), byLetters ? 1 : 2);
+}
+
+void GeneratorPageTest::categoryListFollowsFolder_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("categories");
+
+    QTest::newRow("sorted, other extensions left out")
+        << QStringList{"zulu.txt", "Arabic.txt", "notes.doc", "txt", "Celtic.txt.bak"} << QStringList()
+        << QStringList{"Arabic", "zulu"};
+    QTest::newRow("extension in capitals")
+        << QStringList{"Welsh.TXT", "irish.Txt"} << QStringList() << QStringList{"irish", "Welsh"};
+    QTest::newRow("two dots keep the first")
+        << QStringList{"old.norse.txt"} << QStringList() << QStringList{"old.norse"};
+    QTest::newRow("folders left out") << QStringList{"a.txt"} << QStringList{"b.txt"} << QStringList{"a"};
+    QTest::newRow("empty folder") << QStringList() << QStringList() << QStringList();
+}
+
+void GeneratorPageTest::categoryListFollowsFolder()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, categories);
+    for (const QString& file : files)
+        WriteNameFile(file, "Name\r\n");
+    for (const QString& folder : folders)
+        QVERIFY(QDir(NameFolder()).mkdir(folder));
+    ShowTab(kCategoryTab);
+
+    Click("Button7");
+
+    QCOMPARE(Categories(), categories);
+    QCOMPARE(CategoryMarks(), QString(categories.size(), u'.'));
+    if (categories.isEmpty())
+        return;
+    Click("Button8");
+    GenerateFromCategories(2);
+    QCOMPARE(GLNames(), (QStringList{"Name", "Name"}));
+}
+
+void GeneratorPageTest::refreshRelistsUnchecked()
+{
+    ListCategories({{"a.txt", "Anna\r\n"}, {"b.txt", "Bea\r\n"}});
+    GenerateFromCategories(1);
+    QVERIFY(!page_->NeedReload());
+    WriteNameFile("c.txt", "Cara\r\n");
+    QVERIFY(QFile::remove(QDir(NameFolder()).filePath("a.txt")));
+
+    Click("Button7");
+
+    QCOMPARE(Categories(), (QStringList{"b", "c"}));
+    QCOMPARE(CategoryMarks(), "..");
+    QVERIFY(page_->NeedReload());
+}
+
+void GeneratorPageTest::checkButtonsApplyTheirTag_data()
+{
+    QTest::addColumn<QString>("before"); // rows clicked before, as marks
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QVariant>("tag"); // given to the button first, unless invalid
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("Check All from none") << "...." << QByteArray("Button8") << QVariant() << "xxxx";
+    QTest::newRow("Check All from some") << "x..x" << QByteArray("Button8") << QVariant() << "xxxx";
+    QTest::newRow("Check None from some") << ".xx." << QByteArray("Button9") << QVariant() << "....";
+    QTest::newRow("Check None from none") << "...." << QByteArray("Button9") << QVariant() << "....";
+    QTest::newRow("Invert Check from none") << "...." << QByteArray("Button10") << QVariant() << "xxxx";
+    QTest::newRow("Invert Check from all") << "xxxx" << QByteArray("Button10") << QVariant() << "....";
+    QTest::newRow("Invert Check from some") << "x.x." << QByteArray("Button10") << QVariant() << ".x.x";
+    QTest::newRow("another tag changes nothing") << "x.x." << QByteArray("Button10") << QVariant(7) << "x.x.";
+}
+
+void GeneratorPageTest::checkButtonsApplyTheirTag()
+{
+    QFETCH(QString, before);
+    QFETCH(QByteArray, button);
+    QFETCH(QVariant, tag);
+    QFETCH(QString, after);
+    WriteNameFiles({{"a.txt", "A\r\n"}, {"b.txt", "B\r\n"}, {"c.txt", "C\r\n"}, {"d.txt", "D\r\n"}});
+    ShowTab(kCategoryTab);
+    Click("Button7");
+    for (qsizetype row = 0; row < before.size(); ++row) {
+        if (before[row] == u'x')
+            ToggleCategory(int(row));
+    }
+    QCOMPARE(CategoryMarks(), before);
+    page_->SetNeedReload(false);
+    if (tag.isValid())
+        Control<QPushButton>(button.constData())->setProperty("tag", tag);
+
+    Click(button.constData());
+
+    QCOMPARE(CategoryMarks(), after);
+    QVERIFY(page_->NeedReload());
+}
+
+void GeneratorPageTest::categoryGenerationDrawsPoolLines_data()
+{
+    QTest::addColumn<NameFiles>("files");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("pool"); // every line that may be drawn; each is, with count 300
+
+    QTest::newRow("blank lines never drawn")
+        << NameFiles{{"a.txt", "\r\nAnna\r\n\r\n  \r\n\t\r\nBea\r\n\r\nCara\r\n\r\n"}} << 300
+        << QStringList{"Anna", "Bea", "Cara"};
+    QTest::newRow("lone CR and LF, no final line end")
+        << NameFiles{{"a.txt", "Anna\rBea\nCara\r\nDora"}} << 300 << QStringList{"Anna", "Bea", "Cara", "Dora"};
+    // Sorted: " Anna Lee ", " Cara  ", "Bea "; only the ends of the whole pool are trimmed.
+    QTest::newRow("inner blanks stay, pool ends trimmed")
+        << NameFiles{{"a.txt", " Anna Lee \r\nBea \r\n Cara  "}} << 300 << QStringList{"Anna Lee ", " Cara  ", "Bea"};
+    QTest::newRow("one name, 20 times") << NameFiles{{"solo.txt", "Solo\r\n"}} << 20 << QStringList{"Solo"};
+    QTest::newRow("several files") << NameFiles{{"a.txt", "Anna\r\n"}, {"b.TXT", "Bea\r\n"}} << 300
+                                   << QStringList{"Anna", "Bea"};
+    QTest::newRow("Windows-1252 bytes") << NameFiles{{"a.txt", "Ren\xE9\r\n\x80uro\r\n"}} << 300
+                                        << QStringList{"Ren\u00E9", "\u20ACuro"};
+    QTest::newRow("no line end at all") << NameFiles{{"a.txt", "Anna"}} << 3 << QStringList{"Anna"};
+    const char binary[] = "\x01\x02\r\nAnna\0Lee\r\n\xFF\xFE";
+    QTest::newRow("binary bytes") << NameFiles{{"a.txt", QByteArray(binary, sizeof binary - 1)}} << 300
+                                  << QStringList{QStringLiteral("Anna") + QChar(0) + QStringLiteral("Lee"),
+                                                 "\u00FF\u00FE"};
+}
+
+void GeneratorPageTest::categoryGenerationDrawsPoolLines()
+{
+    QFETCH(NameFiles, files);
+    QFETCH(int, count);
+    QFETCH(QStringList, pool);
+    ListCategories(files);
+
+    GenerateFromCategories(count);
+
+    const QStringList names = GLNames();
+    QCOMPARE(names.size(), count);
+    QVERIFY(IsSortedNoCase(names));
+    for (const QString& name : names)
+        QVERIFY2(pool.contains(name), qPrintable('"' + name + '"'));
+    if (count == 300) {
+        for (const QString& line : pool)
+            QVERIFY2(names.contains(line), qPrintable('"' + line + '"'));
+    }
+    QCOMPARE(page_->GeneratedBy(), 2);
+    QVERIFY(!page_->NeedReload());
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+void GeneratorPageTest::nameInTwoFilesIsDrawnTwiceAsOften()
+{
+    ListCategories({{"a.txt", "Anna\r\nBea\r\n"}, {"b.txt", "Anna\r\n"}});
+
+    GenerateFromCategories(300);
+
+    // Anna stands twice in a pool of three: about 200 of 300, give or take 8.
+    const auto annas = GLNames().count(QStringLiteral("Anna"));
+    QVERIFY2(annas > 160 && annas < 240, qPrintable(QString::number(annas)));
+}
+
+void GeneratorPageTest::poolIsKeptUntilMarksChange_data()
+{
+    QTest::addColumn<MarkChange>("change");
+    QTest::addColumn<QString>("drawn");
+
+    QTest::newRow("nothing changed: the old lines") << MarkChange::Nothing << "Old";
+    QTest::newRow("mouse unchecks and checks") << MarkChange::UncheckAndCheckByMouse << "New";
+    QTest::newRow("space key twice") << MarkChange::SpaceKeyTwice << "New";
+    QTest::newRow("Check All") << MarkChange::CheckAll << "New";
+    QTest::newRow("Invert Check twice") << MarkChange::InvertTwice << "New";
+}
+
+void GeneratorPageTest::poolIsKeptUntilMarksChange()
+{
+    QFETCH(MarkChange, change);
+    QFETCH(QString, drawn);
+    ListCategories({{"a.txt", "Old\r\n"}});
+    GenerateFromCategories(2);
+    QCOMPARE(GLNames(), (QStringList{"Old", "Old"}));
+    WriteNameFile("a.txt", "New\r\n");
+
+    switch (change) {
+    case MarkChange::UncheckAndCheckByMouse:
+        ToggleCategory(0);
+        ToggleCategory(0);
+        break;
+    case MarkChange::SpaceKeyTwice:
+        CList()->setCurrentIndex(CList()->model()->index(0, 0));
+        QTest::keyClick(CList(), Qt::Key_Space);
+        QTest::keyClick(CList(), Qt::Key_Space);
+        break;
+    case MarkChange::CheckAll:
+        Click("Button8");
+        break;
+    case MarkChange::InvertTwice:
+        Click("Button10");
+        Click("Button10");
+        break;
+    default:
+        break;
+    }
+    QCOMPARE(CategoryMarks(), "x");
+    QCOMPARE(page_->NeedReload(), change != MarkChange::Nothing);
+    Click("Button6");
+
+    QCOMPARE(GLNames(), (QStringList{drawn, drawn}));
+    QVERIFY(!page_->NeedReload());
+}
+
+void GeneratorPageTest::removedFileIsSkipped()
+{
+    ListCategories({{"a.txt", "Anna\r\n"}, {"b.txt", "Bea\r\n"}});
+    QVERIFY(QFile::remove(QDir(NameFolder()).filePath("b.txt")));
+
+    GenerateFromCategories(4);
+
+    QCOMPARE(GLNames(), (QStringList{"Anna", "Anna", "Anna", "Anna"}));
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+void GeneratorPageTest::unreadableFileIsReported_data()
+{
+    QTest::addColumn<bool>("tooLarge");
+
+    QTest::newRow("cannot be read") << false;
+    QTest::newRow("100 MB") << true;
+}
+
+void GeneratorPageTest::unreadableFileIsReported()
+{
+    QFETCH(bool, tooLarge);
+    ListCategories({{"a.txt", "Anna\r\n"}, {"b.txt", "Bea\r\n"}});
+    if (tooLarge)
+        QVERIFY(QFile::resize(QDir(NameFolder()).filePath("b.txt"), qint64(100) * 1024 * 1024));
+    else
+        MakeUnreadable("b.txt");
+
+    GenerateFromCategories(5);
+
+    const QStringList errors = MessagesOf(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QDir(NameFolder()).filePath("b.txt")), qPrintable(errors.first()));
+    QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
+    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(page_->GeneratedBy(), 2);
+    QVERIFY(!page_->NeedReload());
+
+    ToggleCategory(1); // leaves only the readable file
+    Click("Button6");
+    QCOMPARE(GLNames(), (QStringList(5, QStringLiteral("Anna"))));
+}
+
+void GeneratorPageTest::emptyPoolIsReported_data()
+{
+    QTest::addColumn<NameFiles>("files");
+    QTest::addColumn<bool>("removeFiles");
+
+    QTest::newRow("empty file") << NameFiles{{"a.txt", ""}} << false;
+    QTest::newRow("only blank lines") << NameFiles{{"a.txt", "\r\n  \r\n\t\r\n\n"}, {"b.txt", " "}} << false;
+    QTest::newRow("every file gone") << NameFiles{{"a.txt", "Anna\r\n"}} << true;
+}
+
+void GeneratorPageTest::emptyPoolIsReported()
+{
+    QFETCH(NameFiles, files);
+    QFETCH(bool, removeFiles);
+    ListCategories(files);
+    if (removeFiles) {
+        for (const NameFile& file : files)
+            QVERIFY(QFile::remove(QDir(NameFolder()).filePath(file.FileName)));
+    }
+
+    GenerateFromCategories(20);
+
+    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(MessagesOf(Kind::Information), QStringList{kNoNamesMessage});
+    QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
+    QCOMPARE(page_->GeneratedBy(), 2);
+}
+
+void GeneratorPageTest::categoryGenerateWithNothingChecked_data()
+{
+    QTest::addColumn<bool>("nameIsFile"); // "Name" beside the program is a file, not a folder
+    QTest::addColumn<NameFiles>("files");
+
+    QTest::newRow("nothing listed: no Name folder") << false << NameFiles();
+    QTest::newRow("nothing listed: Name is a file") << true << NameFiles();
+    QTest::newRow("listed, none checked") << false << NameFiles{{"a.txt", "Anna\r\n"}};
+}
+
+// Starts from names of the letter generator with a meaning shown.
+void GeneratorPageTest::categoryGenerateWithNothingChecked()
+{
+    QFETCH(bool, nameIsFile);
+    QFETCH(NameFiles, files);
+    QVERIFY(QDir(NameFolder()).removeRecursively());
+    if (nameIsFile) {
+        QFile file(NameFolder());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Anna\r\n");
+    }
+    if (!files.isEmpty()) {
+        QVERIFY(QDir(folder_->path()).mkdir("Name"));
+        WriteNameFiles(files);
+    }
+    GenerateLetters("M", {"Girl"}, 3);
+    ClickName(0);
+    ShowTab(kCategoryTab);
+    Click("Button7");
+    QCOMPARE(Categories().size(), files.size());
+
+    Click("Button6");
+
+    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(ReNG()->toPlainText(), "");
+    QCOMPARE(page_->GeneratedBy(), 1);
+    QVERIFY(page_->NeedReload());
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+void GeneratorPageTest::saveWritesListedNames_data()
+{
+    QTest::addColumn<NameFiles>("files"); // drawn from; none: the letter generator's names
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("nothing generated") << NameFiles() << 0;
+    QTest::newRow("300 letter names") << NameFiles() << 300;
+    QTest::newRow("300 drawn from three, repeated") << NameFiles{{"a.txt", "Cara\r\nanna\r\nBea\r\n"}} << 300;
+    QTest::newRow("one name 20 times") << NameFiles{{"a.txt", "Solo\r\n"}} << 20;
+    QTest::newRow("Windows-1252 bytes kept") << NameFiles{{"a.txt", "Ren\xE9\r\n\x80uro\r\n"}} << 10;
+}
+
+// Saves twice over an earlier file: each save replaces the whole file.
+void GeneratorPageTest::saveWritesListedNames()
+{
+    QFETCH(NameFiles, files);
+    QFETCH(int, count);
+    const QString path = folder_->filePath("Generated Names.txt");
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write(QByteArray(20000, 'x'));
+    earlier.close();
+    if (!files.isEmpty()) {
+        ListCategories(files);
+        GenerateFromCategories(count);
+    } else if (count > 0) {
+        GenerateLetters("J", {"Boy", "Girl", "Boy & Girl"}, count);
+    }
+    QCOMPARE(GLNames().size(), count);
+
+    for (int save = 0; save < 2; ++save) {
+        Click("Button2");
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), CrLfLines(GLNames()));
+    }
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+void GeneratorPageTest::saveReportsUnwritableFolder()
+{
+    GenerateLetters("T", {"Boy"}, 6);
+    ClickName(3);
+    const QStringList names = GLNames();
+    const QString meaning = ReNG()->toPlainText();
+    fakes_->folders.programFolder = folder_->filePath("gone/");
+
+    Click("Button2");
+
+    const QStringList errors = MessagesOf(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("Generated Names.txt"), qPrintable(errors.first()));
+    QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
+    QCOMPARE(GLNames(), names);
+    QCOMPARE(ReNG()->toPlainText(), meaning);
+    QCOMPARE(GL()->currentIndex().row(), 3);
+}
+
+QTEST_MAIN(GeneratorPageTest)
+#include "generator_page_test.moc"

@@ -1,0 +1,593 @@
+#include "fake_desktop.h"
+
+#include "ui/click_label.h"
+#include "ui/header_band.h"
+#include "ui/program_settings.h"
+#include "ui/update_check_dialog.h"
+#include "ui/update_checker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+using namespace tamsel;
+using Kind = test::FakeMessageBoxes::Kind;
+
+namespace {
+
+const QString kCheckFailed = "Update Check failed!\r\rPlease check your Internet Connection or Choose another Server!";
+const QString kNotConnected = "You're not Connected to Internet!";
+const QString kNoUpdates = "NO Updates Available";
+const QString kNewUpdates = "NEW Updates Available, Click here to Download!";
+const QString kFailed = "Update Check failed!";
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+// What the test server sends for one path.
+struct Answer {
+    int Status = 200;
+    QByteArray Body;
+    QByteArray Location;     // sent as a Location header when not empty
+    bool SendsLength = true; // without it the body ends when the connection closes
+    bool Silent = false;     // accepts the request and never answers
+};
+
+Answer Ok(const QByteArray& body)
+{
+    return {200, body, {}, true, false};
+}
+
+Answer Redirect(const QByteArray& location)
+{
+    return {302, {}, location, true, false};
+}
+
+// An HTTP/1.1 server on 127.0.0.1 that answers each path as told, one
+// request per connection, and records the paths asked for.
+class TestServer : public QTcpServer {
+public:
+    TestServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, &TestServer::AcceptAll);
+        if (!listen(QHostAddress::LocalHost))
+            qFatal("the test server cannot listen");
+    }
+
+    QString Base() const { return QString("http://127.0.0.1:%1").arg(serverPort()); }
+    void Serve(const QByteArray& path, const Answer& answer) { answers_[path] = answer; }
+
+    QList<QByteArray> requestedPaths;
+
+private:
+    void AcceptAll()
+    {
+        while (QTcpSocket* socket = nextPendingConnection())
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
+    }
+
+    void ReadRequest(QTcpSocket* socket)
+    {
+        QByteArray& request = pending_[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        requestedPaths << path;
+        const Answer answer = answers_.value(path, Answer{404, {}, {}, true, false});
+        if (!answer.Silent)
+            Send(socket, answer);
+    }
+
+    static void Send(QTcpSocket* socket, const Answer& answer)
+    {
+        QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.Status) + " Test\r\n";
+        response += "Content-Type: text/plain\r\n";
+        if (answer.SendsLength)
+            response += "Content-Length: " + QByteArray::number(answer.Body.size()) + "\r\n";
+        if (!answer.Location.isEmpty())
+            response += "Location: " + answer.Location + "\r\n";
+        response += "Connection: close\r\n\r\n" + answer.Body;
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    QHash<QByteArray, Answer> answers_;
+    QHash<QTcpSocket*, QByteArray> pending_;
+};
+
+// Three local servers, the program folder with a "tamsel.ini" that points
+// the update settings at them, a temporary folder and the faked desktop.
+struct Servers {
+    Servers()
+    {
+        QSettings ini(QDir(programFolder.path()).filePath(ui::ProgramSettings::OverrideFileName()),
+                      QSettings::IniFormat);
+        for (std::size_t i = 0; i < servers.size(); ++i)
+            ini.setValue(QString("Update/Server%1").arg(i + 1), servers[i].Base());
+        ini.setValue("Update/DefaultURL", servers[2].Base() + "/update.php");
+        ini.sync();
+        fake.folders.programFolder = programFolder.path() + "/";
+        fake.folders.temporaryFolder = temporaryFolder.path() + "/";
+    }
+
+    QString UpdateFile() const { return QDir(temporaryFolder.path()).filePath("update.ini"); }
+
+    QTemporaryDir programFolder;
+    QTemporaryDir temporaryFolder;
+    std::array<TestServer, 3> servers;
+    test::FakeDesktop fake;
+};
+
+// A dialog as the opener leaves it, shown, with its servers.
+struct Checker : Servers {
+    Checker() : settings(programFolder.path()), dialog(fake.desktop, settings, 27)
+    {
+        dialog.SetCurrentVersion("2015.12");
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            qFatal("the dialog is not shown");
+    }
+
+    template <typename Widget> Widget* Child(const char* name)
+    {
+        auto* widget = dialog.findChild<Widget*>(name);
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    void ClickCheck() { QTest::mouseClick(Child<QPushButton>("BitBtn1"), Qt::LeftButton); }
+    void ClickResult() { QTest::mouseClick(Child<ui::ClickLabel>("lblRes"), Qt::LeftButton); }
+    QLabel* Result() { return Child<QLabel>("lblRes"); }
+    QString Latest() { return Child<QLabel>("lblLatest")->text(); }
+    QColor ResultColour() { return Result()->palette().color(QPalette::WindowText); }
+
+    QStringList OpenedTargets() const
+    {
+        QStringList targets;
+        for (const auto& opened : fake.shell.opened)
+            targets << opened.Target;
+        return targets;
+    }
+
+    QStringList ErrorBoxes() const { return fake.messageBoxes.TextsOf(Kind::Error); }
+    TestServer& DefaultServer() { return servers[2]; }
+
+    ui::ProgramSettings settings;
+    ui::TfrmUCheck dialog;
+};
+
+QByteArray UpdateFile(const QByteArray& version, const QByteArray& link = {})
+{
+    QByteArray text = "[27]\r\nVersion=" + version + "\r\n";
+    if (!link.isEmpty())
+        text += "DLink=" + link + "\r\n";
+    return text;
+}
+
+QByteArray GarbageBytes()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 1024; ++i)
+        bytes += static_cast<char>((i * 37) % 256);
+    return bytes;
+}
+
+// A valid update file announcing a newer version, padded past 64 KiB, so
+// that only the size limit makes it fail.
+QByteArray OversizedUpdateFile()
+{
+    return UpdateFile("2016.01", "https://example.com/get") + QByteArray(64 * 1024, ';');
+}
+
+} // namespace
+
+class UpdateCheckerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A fresh dialog
+
+    void freshDialogStartsAtTheDefaultAddressWithButton1Down()
+    {
+        Checker checker;
+        QCOMPARE(checker.dialog.windowTitle(), QString("Update Checker"));
+        QCOMPARE(checker.dialog.size(), QSize(475, 242));
+        QCOMPARE(checker.dialog.UpdateURL(), checker.DefaultServer().Base() + "/update.php");
+        QVERIFY(checker.Child<QToolButton>("srv1")->isChecked());
+        QVERIFY(!checker.Child<QToolButton>("srv2")->isChecked());
+        QVERIFY(!checker.Child<QToolButton>("srv4")->isChecked());
+        QCOMPARE(checker.Child<QLabel>("lblCurrent")->text(), QString("2015.12"));
+        QCOMPARE(checker.Latest(), QString("-"));
+        QVERIFY(checker.Result()->isHidden());
+        QCOMPARE(checker.Child<QWidget>("Shape1")->palette().color(QPalette::Window), QColor(125, 139, 196));
+    }
+
+    void serverButtonsShowTheirAddressesInTheirHints()
+    {
+        Checker checker;
+        QCOMPARE(checker.Child<QToolButton>("srv1")->toolTip(), "Server 1 : " + checker.servers[0].Base());
+        QCOMPARE(checker.Child<QToolButton>("srv2")->toolTip(), "Server 2 : " + checker.servers[1].Base());
+        QCOMPARE(checker.Child<QToolButton>("srv4")->toolTip(), "Server 3 : " + checker.servers[2].Base());
+        QCOMPARE(checker.Child<QToolButton>("srv4")->text(), QString("3"));
+    }
+
+    void aNewDialogForgetsTheServerChosenInTheLastOne()
+    {
+        Checker first;
+        QTest::mouseClick(first.Child<QToolButton>("srv2"), Qt::LeftButton);
+        QCOMPARE(first.dialog.UpdateURL(), first.servers[1].Base() + "/update.php");
+
+        ui::TfrmUCheck second(first.fake.desktop, first.settings, 27);
+        QCOMPARE(second.UpdateURL(), first.DefaultServer().Base() + "/update.php");
+        QVERIFY(second.findChild<QToolButton*>("srv1")->isChecked());
+    }
+
+    void openerColoursTheTitlesAndSetsTheCurrentVersion()
+    {
+        Servers servers;
+        const ui::ProgramSettings settings(servers.programFolder.path());
+        QColor shape1;
+        QColor shape2;
+        QString current;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<ui::TfrmUCheck*>(window)) {
+                    shape1 = dialog->findChild<QWidget*>("Shape1")->palette().color(QPalette::Window);
+                    shape2 = dialog->findChild<QWidget*>("Shape2")->palette().color(QPalette::Window);
+                    current = dialog->findChild<QLabel*>("lblCurrent")->text();
+                    dialog->reject();
+                }
+            }
+        });
+        QWidget owner;
+        ui::RunUpdateChecker(&owner, servers.fake.desktop, settings, "2015.12", 27);
+        QCOMPARE(shape1, ui::HeaderBand::BandColour());
+        QCOMPARE(shape2, ui::HeaderBand::BandColour());
+        QCOMPARE(current, QString("2015.12"));
+        QVERIFY(owner.findChildren<ui::TfrmUCheck*>().isEmpty());
+    }
+
+    // What the update file says
+
+    void checkShowsWhatTheUpdateFileSays_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("latest");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+        QTest::addColumn<QStringList>("opensOnClick");
+        QTest::addColumn<QStringList>("errors");
+
+        const QStringList none;
+        QTest::newRow("same version") << UpdateFile("2015.12", "https://example.com/get") << "2015.12" << kNoUpdates
+                                      << kBlue << Qt::ArrowCursor << none << none;
+        QTest::newRow("newer, with link")
+            << UpdateFile("2016.01", "https://example.com/get") << "2016.01" << kNewUpdates << kGreen
+            << Qt::PointingHandCursor << QStringList{"https://example.com/get"} << none;
+        QTest::newRow("older third part") << UpdateFile("2015.11.20", "https://example.com/get") << "2015.11.20"
+                                          << kNoUpdates << kBlue << Qt::ArrowCursor << none << none;
+        QTest::newRow("newer third part")
+            << UpdateFile("2015.12.1", "https://example.com/get") << "2015.12.1" << kNewUpdates << kGreen
+            << Qt::PointingHandCursor << QStringList{"https://example.com/get"} << none;
+        QTest::newRow("names in any case, blanks around")
+            << QByteArray("[27]\r\n  version =  2016.01  \r\ndlink= https://example.com/get \r\n") << "2016.01"
+            << kNewUpdates << kGreen << Qt::PointingHandCursor << QStringList{"https://example.com/get"} << none;
+        QTest::newRow("empty version") << UpdateFile("") << "" << kNoUpdates << kBlue << Qt::ArrowCursor << none
+                                       << none;
+        QTest::newRow("newer, no link") << UpdateFile("2016.01") << "2016.01" << kNewUpdates << kGreen
+                                        << Qt::PointingHandCursor << none << none;
+        QTest::newRow("file link") << UpdateFile("2016.01", "file:///etc/passwd") << "2016.01" << kNewUpdates << kGreen
+                                   << Qt::PointingHandCursor << none << none;
+        QTest::newRow("script link") << UpdateFile("2016.01", "javascript:alert(1)") << "2016.01" << kNewUpdates
+                                     << kGreen << Qt::PointingHandCursor << none << none;
+        QTest::newRow("markup shown as text")
+            << UpdateFile("<b>2016</b>") << "<b>2016</b>" << kNoUpdates << kBlue << Qt::ArrowCursor << none << none;
+        QTest::newRow("keys under another section")
+            << QByteArray("[28]\r\nVersion=2016.01\r\nDLink=https://example.com/get\r\n") << "-" << kFailed << kRed
+            << Qt::ArrowCursor << none << QStringList{kCheckFailed};
+        QTest::newRow("garbage") << GarbageBytes() << "-" << kFailed << kRed << Qt::ArrowCursor << none
+                                 << QStringList{kCheckFailed};
+        QTest::newRow("empty file") << QByteArray() << "-" << kFailed << kRed << Qt::ArrowCursor << none
+                                    << QStringList{kCheckFailed};
+    }
+
+    void checkShowsWhatTheUpdateFileSays()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, latest);
+        QFETCH(QString, result);
+        QFETCH(QColor, colour);
+        QFETCH(Qt::CursorShape, cursor);
+        QFETCH(QStringList, opensOnClick);
+        QFETCH(QStringList, errors);
+
+        Checker checker;
+        checker.DefaultServer().Serve("/update.php", Ok(body));
+        checker.ClickCheck();
+
+        QCOMPARE(checker.DefaultServer().requestedPaths, QList<QByteArray>{"/update.php"});
+        QCOMPARE(checker.Latest(), latest);
+        QCOMPARE(checker.Child<QLabel>("lblLatest")->textFormat(), Qt::PlainText);
+        QCOMPARE(checker.Result()->text(), result);
+        QCOMPARE(checker.ResultColour(), colour);
+        QCOMPARE(checker.Result()->cursor().shape(), cursor);
+        QVERIFY(checker.Result()->isVisible());
+        QCOMPARE(checker.ErrorBoxes(), errors);
+        QVERIFY(checker.fake.messageBoxes.TextsOf(Kind::Plain).isEmpty());
+        QFile saved(checker.UpdateFile());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), body);
+
+        checker.ClickResult();
+        QCOMPARE(checker.OpenedTargets(), opensOnClick);
+        for (const auto& opened : checker.fake.shell.opened)
+            QCOMPARE(opened.Mode, platform::ShowMode::Show);
+    }
+
+    // Transfers that must not count
+
+    void refusedTransfersFailTheCheck_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<bool>("sendsLength");
+
+        const QByteArray newer = UpdateFile("2016.01", "https://example.com/get");
+        QTest::newRow("not found") << QByteArray("/update.php") << 404 << newer << QByteArray() << true;
+        QTest::newRow("server error") << QByteArray("/update.php") << 500 << newer << QByteArray() << true;
+        QTest::newRow("nothing served at all") << QByteArray("/elsewhere") << 200 << newer << QByteArray() << true;
+        QTest::newRow("over 64 KiB, announced")
+            << QByteArray("/update.php") << 200 << OversizedUpdateFile() << QByteArray() << true;
+        QTest::newRow("over 64 KiB, unannounced")
+            << QByteArray("/update.php") << 200 << OversizedUpdateFile() << QByteArray() << false;
+        QTest::newRow("redirect to ftp") << QByteArray("/update.php") << 302 << QByteArray()
+                                         << QByteArray("ftp://127.0.0.1/update.ini") << true;
+        // The redirect points at a real file announcing a newer version.
+        QTest::newRow("redirect to file")
+            << QByteArray("/update.php") << 302 << QByteArray() << QByteArray("file://%NEWER%") << true;
+    }
+
+    void refusedTransfersFailTheCheck()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, location);
+        QFETCH(bool, sendsLength);
+
+        Checker checker;
+        const QString newerFile = QDir(checker.programFolder.path()).filePath("newer.ini");
+        QFile newer(newerFile);
+        QVERIFY(newer.open(QIODevice::WriteOnly));
+        newer.write(UpdateFile("2016.01", "https://example.com/get"));
+        newer.close();
+        location.replace("%NEWER%", QFile::encodeName(newerFile));
+        checker.DefaultServer().Serve(path, {status, body, location, sendsLength, false});
+        checker.ClickCheck();
+
+        QCOMPARE(checker.Latest(), QString("-"));
+        QCOMPARE(checker.Result()->text(), kFailed);
+        QCOMPARE(checker.ResultColour(), kRed);
+        QCOMPARE(checker.ErrorBoxes(), QStringList{kCheckFailed});
+        QVERIFY(!QFile::exists(checker.UpdateFile()));
+        checker.ClickResult();
+        QVERIFY(checker.fake.shell.opened.empty());
+    }
+
+    void redirectWithinTheServerIsFollowed()
+    {
+        Checker checker;
+        checker.DefaultServer().Serve("/update.php", Redirect("/files/update.ini"));
+        checker.DefaultServer().Serve("/files/update.ini", Ok(UpdateFile("2016.01", "https://example.com/get")));
+        checker.ClickCheck();
+
+        QCOMPARE(checker.DefaultServer().requestedPaths, (QList<QByteArray>{"/update.php", "/files/update.ini"}));
+        QCOMPARE(checker.Latest(), QString("2016.01"));
+        QCOMPARE(checker.Result()->text(), kNewUpdates);
+        QVERIFY(checker.ErrorBoxes().isEmpty());
+    }
+
+    // While the download runs
+
+    void silentServerFailsAfterTheStallLimitWhileTheDialogStaysResponsive()
+    {
+        Checker checker;
+        checker.dialog.SetStallLimit(std::chrono::milliseconds(1000));
+        checker.DefaultServer().Serve("/update.php", {200, {}, {}, true, true});
+        bool timerFired = false;
+        QStringList enabledDuringDownload;
+        QTimer::singleShot(200, this, [&] {
+            timerFired = true;
+            for (const char* name : {"BitBtn1", "srv1", "srv2", "srv4"}) {
+                if (checker.Child<QWidget>(name)->isEnabled())
+                    enabledDuringDownload << name;
+            }
+        });
+        checker.ClickCheck();
+
+        QVERIFY(timerFired);
+        QCOMPARE(enabledDuringDownload, QStringList());
+        QCOMPARE(checker.Result()->text(), kFailed);
+        QCOMPARE(checker.ErrorBoxes(), QStringList{kCheckFailed});
+        for (const char* name : {"BitBtn1", "srv1", "srv2", "srv4"})
+            QVERIFY2(checker.Child<QWidget>(name)->isEnabled(), name);
+    }
+
+    void closingTheDialogDuringTheDownloadEndsTheCheckQuietly()
+    {
+        Checker checker;
+        checker.DefaultServer().Serve("/update.php", {200, {}, {}, true, true});
+        QTimer::singleShot(100, &checker.dialog, &ui::TfrmUCheck::reject);
+        checker.ClickCheck();
+
+        QVERIFY(!checker.dialog.isVisible());
+        QVERIFY(checker.fake.messageBoxes.shown.empty());
+        QVERIFY(checker.Result()->isHidden());
+        QVERIFY(!QFile::exists(checker.UpdateFile()));
+    }
+
+    // Failures around the download
+
+    void notConnectedFailsWithoutAsking()
+    {
+        Checker checker;
+        checker.fake.network.connected = false;
+        checker.DefaultServer().Serve("/update.php", Ok(UpdateFile("2016.01", "https://example.com/get")));
+        checker.ClickCheck();
+
+        QVERIFY(checker.DefaultServer().requestedPaths.isEmpty());
+        QCOMPARE(checker.Latest(), QString("-"));
+        QCOMPARE(checker.Result()->text(), kFailed);
+        QCOMPARE(checker.ResultColour(), kRed);
+        QVERIFY(checker.Result()->isVisible());
+        QCOMPARE(checker.ErrorBoxes(), QStringList{kNotConnected});
+        QCOMPARE(checker.fake.messageBoxes.shown.size(), std::size_t{1});
+    }
+
+    void failedCheckAfterAFoundUpdateDropsTheLink_data()
+    {
+        QTest::addColumn<bool>("connectionLost");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+
+        // A failed download passes through "no update" (arrow) before the
+        // failed state, which itself leaves the pointer alone.
+        QTest::newRow("server fails") << false << kCheckFailed << Qt::ArrowCursor;
+        QTest::newRow("connection lost") << true << kNotConnected << Qt::PointingHandCursor;
+    }
+
+    void failedCheckAfterAFoundUpdateDropsTheLink()
+    {
+        QFETCH(bool, connectionLost);
+        QFETCH(QString, error);
+        QFETCH(Qt::CursorShape, cursor);
+
+        Checker checker;
+        checker.DefaultServer().Serve("/update.php", Ok(UpdateFile("2016.01", "https://example.com/get")));
+        checker.ClickCheck();
+        QCOMPARE(checker.Result()->text(), kNewUpdates);
+
+        checker.DefaultServer().Serve("/update.php", {404, {}, {}, true, false});
+        checker.fake.network.connected = !connectionLost;
+        checker.ClickCheck();
+        QCOMPARE(checker.Result()->text(), kFailed);
+        QCOMPARE(checker.ResultColour(), kRed);
+        QCOMPARE(checker.Latest(), QString("-"));
+        QCOMPARE(checker.ErrorBoxes(), QStringList{error});
+        QCOMPARE(checker.Result()->cursor().shape(), cursor);
+        checker.ClickResult();
+        QVERIFY(checker.fake.shell.opened.empty());
+    }
+
+    void updateFileOfAnEarlierCheckIsNeverRead()
+    {
+        Checker checker;
+        QFile stale(checker.UpdateFile());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(UpdateFile("2016.01", "https://example.com/get"));
+        stale.close();
+        checker.DefaultServer().Serve("/update.php", {404, {}, {}, true, false});
+        checker.ClickCheck();
+
+        QCOMPARE(checker.Latest(), QString("-"));
+        QCOMPARE(checker.Result()->text(), kFailed);
+        QVERIFY(!QFile::exists(checker.UpdateFile()));
+    }
+
+    void updateFileThatCannotBeRemovedStopsTheDownload()
+    {
+        Checker checker;
+        QVERIFY(QDir().mkpath(checker.UpdateFile())); // a folder of that name
+        checker.DefaultServer().Serve("/update.php", Ok(UpdateFile("2016.01", "https://example.com/get")));
+        checker.ClickCheck();
+
+        QVERIFY(checker.DefaultServer().requestedPaths.isEmpty());
+        QCOMPARE(checker.fake.messageBoxes.TextsOf(Kind::Plain), QStringList{kCheckFailed});
+        QCOMPARE(checker.ErrorBoxes(), QStringList{kCheckFailed});
+        QCOMPARE(checker.Result()->text(), kFailed);
+        QCOMPARE(checker.Latest(), QString("-"));
+    }
+
+    void missingTemporaryFolderFailsTheCheck()
+    {
+        Checker checker;
+        checker.fake.folders.temporaryFolder = checker.temporaryFolder.filePath("missing") + "/";
+        checker.DefaultServer().Serve("/update.php", Ok(UpdateFile("2016.01", "https://example.com/get")));
+        checker.ClickCheck();
+
+        QCOMPARE(checker.Result()->text(), kFailed);
+        QCOMPARE(checker.ErrorBoxes(), QStringList{kCheckFailed});
+    }
+
+    void noTemporaryFolderFallsBackToQtsTemporaryPath()
+    {
+        Checker checker;
+        const QString fallback = checker.temporaryFolder.filePath("fallback/tmp");
+        const QByteArray savedTmpDir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(fallback));
+        checker.fake.folders.temporaryFolder.clear();
+        checker.DefaultServer().Serve("/update.php", Ok(UpdateFile("2016.01", "https://example.com/get")));
+        checker.ClickCheck();
+        qputenv("TMPDIR", savedTmpDir);
+
+        QCOMPARE(checker.Result()->text(), kNewUpdates);
+        QVERIFY(QFile::exists(QDir(fallback).filePath("update.ini")));
+    }
+
+    // Choosing a server
+
+    void serverButtonChoosesTheServerAsked_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("server");
+
+        QTest::newRow("1") << "srv1" << 0;
+        QTest::newRow("2") << "srv2" << 1;
+        QTest::newRow("3") << "srv4" << 2;
+    }
+
+    void serverButtonChoosesTheServerAsked()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, server);
+
+        Checker checker;
+        for (TestServer& each : checker.servers)
+            each.Serve("/update.php", Ok(UpdateFile("2015.12")));
+        // Another button first, so that the click under test has to change something.
+        QTest::mouseClick(checker.Child<QToolButton>(button == "srv2" ? "srv4" : "srv2"), Qt::LeftButton);
+        QTest::mouseClick(checker.Child<QToolButton>(qPrintable(button)), Qt::LeftButton);
+        const TestServer& chosen = checker.servers[static_cast<std::size_t>(server)];
+        QCOMPARE(checker.dialog.UpdateURL(), chosen.Base() + "/update.php");
+        QVERIFY(checker.Child<QToolButton>(qPrintable(button))->isChecked());
+        checker.ClickCheck();
+
+        for (std::size_t i = 0; i < checker.servers.size(); ++i) {
+            const QList<QByteArray> expected =
+                i == static_cast<std::size_t>(server) ? QList<QByteArray>{"/update.php"} : QList<QByteArray>{};
+            QCOMPARE(checker.servers[i].requestedPaths, expected);
+        }
+        QCOMPARE(checker.Result()->text(), kNoUpdates);
+    }
+};
+
+QTEST_MAIN(UpdateCheckerTest)
+#include "update_checker_test.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class QNetworkReply;
+class QUrl;
+
+namespace tamsel::ui {
+
+// Fetches the small update file from a web server into a file. Run() returns
+// when the transfer has ended, like a blocking call, but runs the event loop
+// meanwhile so that the windows keep painting and timers keep firing.
+class UpdateDownload {
+public:
+    enum class Outcome { Saved, Failed, Cancelled };
+
+    // Bodies over this size are refused: the update file is a few lines.
+    static constexpr qint64 kSizeLimit = 64 * 1024;
+    static constexpr std::chrono::milliseconds kDefaultStallLimit{30000};
+
+    // How long the transfer may go without receiving anything before it fails.
+    void SetStallLimit(std::chrono::milliseconds limit) { stallLimit_ = limit; }
+
+    // Fetches `url` (http or https only) and, only when the whole body arrived
+    // with a success status, writes it to `filePath`; a failed transfer
+    // leaves no file behind.
+    Outcome Run(const QUrl& url, const QString& filePath);
+
+    // Ends a running transfer; its Run() returns Cancelled.
+    void Cancel();
+    bool Running() const { return !reply_.isNull(); }
+
+private:
+    std::optional<QByteArray> Fetch(const QUrl& url);
+    void WatchTransfer(QNetworkReply* reply, QByteArray& body);
+
+    QNetworkAccessManager manager_;
+    QPointer<QNetworkReply> reply_;
+    std::chrono::milliseconds stallLimit_ = kDefaultStallLimit;
+    bool cancelled_ = false;
+};
+
+} // namespace tamsel::ui

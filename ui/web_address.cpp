@@ -1,0 +1,16 @@
+#include "ui/web_address.h"
+
+namespace tamsel::ui {
+
+bool IsWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+}
+
+bool IsWebAddress(const QString& text)
+{
+    return IsWebAddress(QUrl(text, QUrl::StrictMode));
+}
+
+} // namespace tamsel::ui
