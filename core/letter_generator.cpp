@@ -69,8 +69,9 @@ LetterGeneration GenerateFromLetters(const std::array<bool, kLetterCount>& lette
         }
     }
     std::ranges::stable_sort(drawn, {}, [](std::uint32_t n) { return data::kListRank[n]; });
+    const auto entries = AllEntries();
     for (std::uint32_t n : drawn)
-        result.Names.push_back(data::kEntries[n].Name);
+        result.Names.push_back(entries[n].Name);
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace tamsel::data {
 
@@ -23,7 +24,19 @@ enum TagBit : std::uint8_t {
 extern const std::size_t kEntryCount;
 extern const std::array<std::uint32_t, 27> kTableStart; // first entry of each letter, then the end
 
-extern const TNameEntry kEntries[];
+// Where an entry's texts stand in kEntryTexts, each followed by a zero byte.
+struct EntryLayout {
+    std::uint32_t NameAt, NameLength;
+    std::uint32_t MeaningAt, MeaningLength;
+    std::uint32_t OriginAt, OriginLength;
+    ShortString3 Mark;
+};
+
+extern const char kEntryTexts[];
+extern const EntryLayout kEntryLayouts[];
+
+// The entries as TNameEntry, made from the layouts at first use.
+std::span<const TNameEntry> Entries();
 
 // Lowered names and meanings, each text followed by a zero byte, in entry
 // order; offset i is where entry i's text starts, offset kEntryCount the end.

@@ -4,12 +4,35 @@
 #include "core/name_data.h"
 #include "core/text_rules.h"
 
+#include <vector>
+
 
 namespace tamsel {
 
+namespace data {
+
+std::span<const TNameEntry> Entries()
+{
+    static const std::vector<TNameEntry> entries = [] {
+        std::vector<TNameEntry> made;
+        made.reserve(kEntryCount);
+        for (std::size_t i = 0; i < kEntryCount; ++i) {
+            const EntryLayout& at = kEntryLayouts[i];
+            made.push_back({{kEntryTexts + at.NameAt, at.NameLength},
+                            {kEntryTexts + at.MeaningAt, at.MeaningLength},
+                            {kEntryTexts + at.OriginAt, at.OriginLength},
+                            at.Mark});
+        }
+        return made;
+    }();
+    return entries;
+}
+
+} // namespace data
+
 std::span<const TNameEntry> AllEntries() noexcept
 {
-    return {data::kEntries, data::kEntryCount};
+    return data::Entries();
 }
 
 std::span<const TNameEntry> NameTable(int letter) noexcept
@@ -20,7 +43,7 @@ std::span<const TNameEntry> NameTable(int letter) noexcept
 
 std::size_t EntryNumberOf(const TNameEntry& entry) noexcept
 {
-    return static_cast<std::size_t>(&entry - data::kEntries);
+    return static_cast<std::size_t>(&entry - AllEntries().data());
 }
 
 std::optional<int> LetterIndexOf(char c) noexcept

@@ -95,10 +95,11 @@ std::string_view AllText(const char* texts, const std::uint32_t* offsets)
 
 std::vector<std::string_view> NamesOf(std::span<const std::uint32_t> numbers)
 {
+    const auto entries = AllEntries();
     std::vector<std::string_view> names;
     names.reserve(numbers.size());
     for (std::uint32_t n : numbers)
-        names.push_back(data::kEntries[n].Name);
+        names.push_back(entries[n].Name);
     return names;
 }
 
@@ -115,12 +116,13 @@ std::vector<std::string_view> NamesInListOrder(EntryNumbers& found, bool sorted,
     std::vector<std::uint8_t> times(data::kEntryCount, listEverything ? 1 : 0);
     for (std::uint32_t n : found)
         ++times[n];
+    const auto entries = AllEntries();
     std::vector<std::string_view> names;
     names.reserve(found.size() + (listEverything ? data::kEntryCount : 0));
     for (std::size_t position = 0; position < data::kEntryCount; ++position) {
         const std::uint32_t n = data::kListOrder[position];
         for (std::uint8_t time = 0; time < times[n]; ++time)
-            names.push_back(data::kEntries[n].Name);
+            names.push_back(entries[n].Name);
     }
     return names;
 }

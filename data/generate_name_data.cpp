@@ -166,7 +166,7 @@ void WriteEntries(std::ostream& out, const std::vector<AssetEntry>& entries)
 {
     std::vector<std::uint32_t> nameAt, meaningAt, originAt;
     std::map<std::string, std::uint32_t> originOffsets;
-    out << "namespace {\n\nconst char kEntryTexts[] =\n";
+    out << "const char kEntryTexts[] =\n";
     LiteralWriter texts(out);
     for (const AssetEntry& e : entries) {
         nameAt.push_back(texts.Add(e.name));
@@ -176,12 +176,13 @@ void WriteEntries(std::ostream& out, const std::vector<AssetEntry>& entries)
             it->second = texts.Add(e.origin);
         originAt.push_back(it->second);
     }
-    out << ";\n\n} // namespace\n\nconst TNameEntry kEntries[] = {\n";
+    // Offsets rather than pointers: the tables need no fixing up when the
+    // program is loaded.
+    out << ";\n\nconst EntryLayout kEntryLayouts[] = {\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const AssetEntry& e = entries[i];
-        out << "    {{kEntryTexts + " << nameAt[i] << ", " << e.name.size() << "}, {kEntryTexts + " << meaningAt[i]
-            << ", " << e.meaning.size() << "}, {kEntryTexts + " << originAt[i] << ", " << e.origin.size() << "}, {"
-            << e.mark.size() << ", {";
+        out << "    {" << nameAt[i] << ", " << e.name.size() << ", " << meaningAt[i] << ", " << e.meaning.size() << ", "
+            << originAt[i] << ", " << e.origin.size() << ", {" << e.mark.size() << ", {";
         for (char c : e.mark)
             out << "'" << (c == '\'' || c == '\\' ? "\\" : "") << c << "', ";
         out << "}}},\n";

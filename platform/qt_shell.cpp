@@ -12,7 +12,7 @@ QUrl OpenableUrl(const QString& target)
     const QFileInfo local(trimmed);
     if (local.isAbsolute() && local.isDir())
         return QUrl::fromLocalFile(local.absoluteFilePath());
-    const QUrl url(trimmed, QUrl::StrictMode);
+    const QUrl url(trimmed, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
         return {};

@@ -1,5 +1,7 @@
 #include "ui/icons.h"
 
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -209,14 +211,61 @@ QPixmap PixmapOf(Picture picture, int size, qreal devicePixelRatio)
     return pixmap;
 }
 
+namespace {
+
+// Draws the picture at whatever size and scale it is asked for, when it is
+// asked for: no pixmaps are made for sizes never shown.
+class PaintedIconEngine : public QIconEngine {
+public:
+    explicit PaintedIconEngine(Picture picture) : picture_(picture) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, Pixmap(rect.size(), mode, ratio));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override { return Pixmap(size, mode, 1.0); }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        return Pixmap(size, mode, scale);
+    }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(picture_); }
+
+private:
+    QPixmap Pixmap(const QSize& size, QIcon::Mode mode, qreal ratio) const
+    {
+        QPixmap pixmap = PixmapOf(picture_, std::min(size.width(), size.height()), ratio);
+        if (mode == QIcon::Disabled)
+            pixmap = Greyed(pixmap);
+        return pixmap;
+    }
+
+    static QPixmap Greyed(const QPixmap& pixmap)
+    {
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(line[x]);
+                line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+            }
+        }
+        QPixmap greyed = QPixmap::fromImage(image);
+        greyed.setDevicePixelRatio(pixmap.devicePixelRatio());
+        return greyed;
+    }
+
+    Picture picture_;
+};
+
+} // namespace
+
 QIcon IconOf(Picture picture)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        icon.addPixmap(PixmapOf(picture, size, 1.0));
-        icon.addPixmap(PixmapOf(picture, size, 2.0));
-    }
-    return icon;
+    return QIcon(new PaintedIconEngine(picture));
 }
 
 } // namespace tamsel::ui

@@ -3,14 +3,17 @@
 #include "core/name_tables.h"
 #include "ui/about_box.h"
 #include "ui/click_label.h"
+#include "ui/contributor_page.h"
 #include "ui/dictionary_page.h"
 #include "ui/fonts.h"
 #include "ui/generator_page.h"
 #include "ui/header_band.h"
 #include "ui/icons.h"
+#include "ui/more_software_page.h"
 #include "ui/search_options_dialog.h"
 #include "ui/show_at_start.h"
 #include "ui/sidebar.h"
+#include "ui/support_page.h"
 #include "ui/system_status_bar.h"
 #include "ui/update_checker.h"
 
@@ -20,22 +23,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace tamsel::ui {
 namespace {
 
 const QString kProgramKey = "Software\\Korvel";
-
-QWidget* EmptyPage(const char* name, const QString& caption)
-{
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    auto* label = new QLabel(caption, page);
-    label->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(page))->addWidget(label);
-    return page;
-}
 
 } // namespace
 
@@ -77,9 +69,12 @@ void TTamsel::BuildPages()
     PageControl1_->addTab(shtTamsel_, tr("Tamsel"));
     shtNG_ = new GeneratorPage(desktop_, PageControl1_);
     PageControl1_->addTab(shtNG_, tr("Name Generator"));
-    PageControl1_->addTab(EmptyPage("shtSU", tr("Support Us!")), tr("Support Us!"));
-    PageControl1_->addTab(EmptyPage("shtContrib", tr("Contributor")), tr("Contributor"));
-    PageControl1_->addTab(EmptyPage("shtMore", tr("More Software")), tr("More Software"));
+    shtSU_ = new SupportPage(desktop_, settings_, PageControl1_);
+    PageControl1_->addTab(shtSU_, tr("Support Us!"));
+    shtContrib_ = new ContributorPage(desktop_, PageControl1_);
+    PageControl1_->addTab(shtContrib_, tr("Contributor"));
+    shtMore_ = new MoreSoftwarePage(desktop_, tr("Tamsel"), PageControl1_);
+    PageControl1_->addTab(shtMore_, tr("More Software"));
 }
 
 void TTamsel::ConnectHandlers()
@@ -92,6 +87,8 @@ void TTamsel::ConnectHandlers()
     connect(header_->Icon(), &ClickLabel::doubleClicked, this, &TTamsel::IconDblClick);
     connect(header_->Version(), &ClickLabel::doubleClicked, this, &TTamsel::luDblClick);
     connect(shtTamsel_, &DictionaryPage::searchOptionsRequested, this, &TTamsel::Button4Click);
+    connect(shtSU_, &SupportPage::contributorListRequested, this, &TTamsel::sBitBtn1Click);
+    connect(shtContrib_, &ContributorPage::supportRequested, this, &TTamsel::btnHTSUClick);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -136,21 +133,43 @@ void TTamsel::SidebarClick(int tag)
 {
     switch (tag) {
     case 0:
-        PageControl1_->setCurrentIndex(0);
+        PageControl1_->setCurrentWidget(shtTamsel_);
         break;
     case 1:
-        PageControl1_->setCurrentIndex(1);
+        PageControl1_->setCurrentWidget(shtNG_);
         break;
     case 3:
-        PageControl1_->setCurrentIndex(2);
+        PageControl1_->setCurrentWidget(shtSU_);
         break;
-    case 11:
-        PageControl1_->setCurrentIndex(4);
+    case 11: {
+        // The page is shown whether or not its list could be filled; a
+        // failure is reported once the page is up.
+        const std::optional<QString> error = shtMore_->FillIfEmpty();
+        PageControl1_->setCurrentWidget(shtMore_);
+        ReportFailure(error);
         break;
+    }
     default:
         return;
     }
     sidebar_->SetDown(tag);
+}
+
+void TTamsel::sBitBtn1Click()
+{
+    PageControl1_->setCurrentWidget(shtContrib_);
+    ReportFailure(shtContrib_->FillIfEmpty());
+}
+
+void TTamsel::btnHTSUClick()
+{
+    PageControl1_->setCurrentWidget(shtSU_);
+}
+
+void TTamsel::ReportFailure(const std::optional<QString>& error)
+{
+    if (error)
+        desktop_.messageBoxes.Error(this, *error);
 }
 
 void TTamsel::btnHomeClick()

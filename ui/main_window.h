@@ -6,14 +6,19 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QTabWidget;
 
 namespace tamsel::ui {
 
+class ContributorPage;
 class DictionaryPage;
 class GeneratorPage;
 class HeaderBand;
+class MoreSoftwarePage;
 class Sidebar;
+class SupportPage;
 class SystemStatusBar;
 
 // The main window: header band, sidebar, the five pages and the status bar.
@@ -41,6 +46,8 @@ public slots:
     void Button4Click();
     void IconDblClick();
     void luDblClick();
+    void sBitBtn1Click();
+    void btnHTSUClick();
 
 signals:
     void closed();
@@ -55,6 +62,7 @@ private:
     void FormCreate();
     void RecordProgramPath();
     void DonateDecision();
+    void ReportFailure(const std::optional<QString>& error);
 
     ProgramState& state_;
     platform::Desktop& desktop_;
@@ -64,6 +72,9 @@ private:
     QTabWidget* PageControl1_ = nullptr;
     DictionaryPage* shtTamsel_ = nullptr;
     GeneratorPage* shtNG_ = nullptr;
+    SupportPage* shtSU_ = nullptr;
+    ContributorPage* shtContrib_ = nullptr;
+    MoreSoftwarePage* shtMore_ = nullptr;
     SystemStatusBar* statusBar_ = nullptr;
 };
 

@@ -25,6 +25,8 @@ constexpr QSize kPageSize(585, 499);
 constexpr int kLeft = 16;
 constexpr int kContentWidth = 553;
 constexpr int kItemPitch = 30;
+constexpr int kItemCaptionHeight = 22;
+constexpr int kTabsHeight = 170;
 constexpr int kPictureHeight = 24;
 constexpr int kDefaultAmount = 5;
 const QColor kGreen(0, 128, 0);
@@ -78,12 +80,20 @@ void SupportPage::CreateHeading()
 
 void SupportPage::CreateItems()
 {
-    int y = 48;
+    int y = CreatePromotionItems(48);
+    y = CreateDonationItem(y);
+    CreateClosingItems(y);
+}
+
+int SupportPage::CreatePromotionItems(int y)
+{
     QLabel* promote = AddItem(this, "lblItem1", tr("1. Promote Our Software on \"Facebook\" or \"Twitter\""), y);
     ClickLabel* share =
         AddItemPicture("Image2", SupportPicture::FacebookShare, promote, 12, 78, support_keys::kFacebookShare);
     ClickLabel* tweet =
         AddItemPicture("Image5", SupportPicture::TwitterTweet, promote, 98, 78, support_keys::kTwitterTweet);
+    for (ClickLabel* link : {share, tweet})
+        connect(link, &ClickLabel::clicked, this, &SupportPage::VisitURL3);
     y += kItemPitch;
     QLabel* like = AddItem(this, "lblItem2", tr("2. Like Our Software on \"AlternativeTo\""), y);
     ClickLabel* badge =
@@ -91,22 +101,30 @@ void SupportPage::CreateItems()
     connect(badge, &ClickLabel::clicked, this, &SupportPage::BClick2222);
     y += kItemPitch;
     AddItem(this, "lblItem3", tr("3. Review Our Software on your \"Blog or Website\""), y);
-    y += kItemPitch;
+    return y + kItemPitch;
+}
+
+int SupportPage::CreateDonationItem(int y)
+{
     QLabel* donate = AddItem(this, "lblItem4", tr("4. Make a Donation"), y);
     donate->setFont(TahomaFont(12, true));
     donate->adjustSize();
     Colour(donate, kGreen);
-    CreateDonationPart(y + 22);
-    y += 22 + 176;
+    const int tabsTop = y + kItemCaptionHeight;
+    CreateDonationPart(tabsTop);
+    return tabsTop + kTabsHeight + 6;
+}
+
+void SupportPage::CreateClosingItems(int y)
+{
     QLabel* subscribe = AddItem(this, "lblItem5", tr("5. Subscribe to Our \"Facebook Fanpage\""), y);
     ClickLabel* fanpage =
         AddItemPicture("Image3", SupportPicture::FacebookLike, subscribe, 12, 70, support_keys::kFacebookPage);
+    connect(fanpage, &ClickLabel::clicked, this, &SupportPage::VisitURL3);
     y += kItemPitch;
     AddItem(this, "lblItem6", tr("6. Share Our Software to Your Friends"), y);
     y += kItemPitch;
     AddItem(this, "lblItem7", tr("7. Keep using Our Software"), y);
-    for (ClickLabel* link : {share, tweet, fanpage})
-        connect(link, &ClickLabel::clicked, this, &SupportPage::VisitURL3);
 }
 
 // A link picture `x` pixels to the right of an item's caption.
@@ -123,7 +141,7 @@ ClickLabel* SupportPage::AddItemPicture(const char* name, SupportPicture picture
 void SupportPage::CreateDonationPart(int top)
 {
     tabs_ = CreatePaymentTabs(this, settings_);
-    tabs_.PageControl3->setGeometry(kLeft, top, kContentWidth, 170);
+    tabs_.PageControl3->setGeometry(kLeft, top, kContentWidth, kTabsHeight);
     auto* info = new QToolButton(this);
     info->setObjectName("btnDInfo");
     info->setIcon(IconOf(Picture::About));

@@ -41,6 +41,10 @@ public slots:
 private:
     void CreateHeading();
     void CreateItems();
+    // Each returns where the next item goes.
+    int CreatePromotionItems(int y);
+    int CreateDonationItem(int y);
+    void CreateClosingItems(int y);
     void CreateDonationPart(int top);
     void CreateContributorButton();
     ClickLabel* AddItemPicture(const char* name, SupportPicture picture, QLabel* item, int x, int width,

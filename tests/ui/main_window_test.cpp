@@ -1,6 +1,7 @@
 #include "fake_desktop.h"
 
 #include "ui/dictionary_page.h"
+#include "ui/generator_page.h"
 #include "ui/main_window.h"
 #include "ui/search_options_dialog.h"
 #include "ui/system_status_bar.h"
@@ -12,6 +13,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -241,6 +244,62 @@ private slots:
         Search(first, "z");
         QCOMPARE(Child<QListView>(first, "List")->model()->rowCount(), 536);
         QCOMPARE(Child<QListView>(second, "List")->model()->rowCount(), 123);
+    }
+
+    void moreSoftwareFillsOnFirstVisitAndReportsFailureAfterShowing()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        window->show();
+        started->fakes.folders.temporaryFolder = "/no/such/folder/";
+        QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
+        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtMore"));
+        const QStringList errors = started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.front().contains("more.txt"));
+        auto* grid = Child<QTableView>(window, "nxMore");
+        QCOMPARE(grid->model()->rowCount(), 0);
+
+        QTemporaryDir temporary;
+        started->fakes.folders.temporaryFolder = temporary.path() + "/";
+        QTest::mouseClick(Child<QToolButton>(window, "spdTamsel"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
+        QCOMPARE(grid->model()->rowCount(), 21);
+        QVERIFY(QFile::exists(temporary.filePath("more.txt")));
+    }
+
+    void supportAndContributorPagesLeadToEachOther()
+    {
+        const auto started = Start();
+        ui::TTamsel* window = started->window.get();
+        QTemporaryDir temporary;
+        started->fakes.folders.temporaryFolder = temporary.path() + "/";
+        window->show();
+        QTest::mouseClick(Child<QToolButton>(window, "spdSupport"), Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(window->Pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
+        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtContrib"));
+        QCOMPARE(Child<QTableView>(window, "nxContributor")->model()->rowCount(), 4);
+        QVERIFY(Child<QToolButton>(window, "spdSupport")->isChecked());
+        QTest::mouseClick(Child<QAbstractButton>(window->Pages()->currentWidget(), "btnHTSU"), Qt::LeftButton);
+        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtSU"));
+    }
+
+    void generatorListsTheNameFolderAtStart()
+    {
+        QTemporaryDir program;
+        QDir(program.path()).mkdir("Name");
+        QFile list(program.filePath("Name/Welsh.txt"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("Dylan\r\n");
+        list.close();
+        auto started = std::make_unique<Started>();
+        started->fakes.folders.programFolder = program.path() + "/";
+        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
+        started->window = std::make_unique<ui::TTamsel>(started->state, started->fakes.desktop);
+        QAbstractItemView* categories = Child<QAbstractItemView>(started->window.get(), "cList");
+        QCOMPARE(categories->model()->rowCount(), 1);
+        QCOMPARE(categories->model()->index(0, 0).data().toString(), QString("Welsh"));
+        QVERIFY(started->window->Generators()->NeedReload());
     }
 
     void ctrlQClosesTheWindow()
