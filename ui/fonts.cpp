@@ -1,11 +1,34 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
+
 namespace tamsel::ui {
+namespace {
+
+// The first installed family of a list, looked up once in the list of
+// installed families: asking the font system for a family it lacks costs an
+// alias search each time.
+QString InstalledFamily(const QStringList& families)
+{
+    static const QStringList installed = QFontDatabase::families();
+    static QHash<QString, QString> chosen;
+    const QString key = families.join('\n');
+    auto found = chosen.find(key);
+    if (found == chosen.end()) {
+        const auto first = std::find_if(families.begin(), families.end(), [](const QString& family) {
+            return installed.contains(family, Qt::CaseInsensitive);
+        });
+        found = chosen.insert(key, first != families.end() ? *first : families.back());
+    }
+    return *found;
+}
+
+} // namespace
 
 QFont FontOf(const QStringList& families, int pixelSize, bool bold, bool italic)
 {
-    QFont font;
-    font.setFamilies(families);
+    QFont font(InstalledFamily(families));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);

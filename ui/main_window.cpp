@@ -69,12 +69,11 @@ void TTamsel::BuildPages()
     PageControl1_->addTab(shtTamsel_, tr("Tamsel"));
     shtNG_ = new GeneratorPage(desktop_, PageControl1_);
     PageControl1_->addTab(shtNG_, tr("Name Generator"));
-    shtSU_ = new SupportPage(desktop_, settings_, PageControl1_);
-    PageControl1_->addTab(shtSU_, tr("Support Us!"));
-    shtContrib_ = new ContributorPage(desktop_, PageControl1_);
-    PageControl1_->addTab(shtContrib_, tr("Contributor"));
-    shtMore_ = new MoreSoftwarePage(desktop_, tr("Tamsel"), PageControl1_);
-    PageControl1_->addTab(shtMore_, tr("More Software"));
+    // The support, contributor and more-software pages are built when first
+    // shown: most runs never open them, and start-up stays short.
+    PageControl1_->addTab(new QWidget, tr("Support Us!"));
+    PageControl1_->addTab(new QWidget, tr("Contributor"));
+    PageControl1_->addTab(new QWidget, tr("More Software"));
 }
 
 void TTamsel::ConnectHandlers()
@@ -87,8 +86,6 @@ void TTamsel::ConnectHandlers()
     connect(header_->Icon(), &ClickLabel::doubleClicked, this, &TTamsel::IconDblClick);
     connect(header_->Version(), &ClickLabel::doubleClicked, this, &TTamsel::luDblClick);
     connect(shtTamsel_, &DictionaryPage::searchOptionsRequested, this, &TTamsel::Button4Click);
-    connect(shtSU_, &SupportPage::contributorListRequested, this, &TTamsel::sBitBtn1Click);
-    connect(shtContrib_, &ContributorPage::supportRequested, this, &TTamsel::btnHTSUClick);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -139,12 +136,12 @@ void TTamsel::SidebarClick(int tag)
         PageControl1_->setCurrentWidget(shtNG_);
         break;
     case 3:
-        PageControl1_->setCurrentWidget(shtSU_);
+        PageControl1_->setCurrentWidget(SupportPageBuilt());
         break;
     case 11: {
         // The page is shown whether or not its list could be filled; a
         // failure is reported once the page is up.
-        const std::optional<QString> error = shtMore_->FillIfEmpty();
+        const std::optional<QString> error = MorePageBuilt()->FillIfEmpty();
         PageControl1_->setCurrentWidget(shtMore_);
         ReportFailure(error);
         break;
@@ -157,13 +154,50 @@ void TTamsel::SidebarClick(int tag)
 
 void TTamsel::sBitBtn1Click()
 {
-    PageControl1_->setCurrentWidget(shtContrib_);
+    PageControl1_->setCurrentWidget(ContributorPageBuilt());
     ReportFailure(shtContrib_->FillIfEmpty());
 }
 
 void TTamsel::btnHTSUClick()
 {
-    PageControl1_->setCurrentWidget(shtSU_);
+    PageControl1_->setCurrentWidget(SupportPageBuilt());
+}
+
+void TTamsel::PutPage(int index, QWidget* page, const QString& caption)
+{
+    QWidget* placeholder = PageControl1_->widget(index);
+    PageControl1_->removeTab(index);
+    PageControl1_->insertTab(index, page, caption);
+    delete placeholder;
+}
+
+SupportPage* TTamsel::SupportPageBuilt()
+{
+    if (!shtSU_) {
+        shtSU_ = new SupportPage(desktop_, settings_, PageControl1_);
+        connect(shtSU_, &SupportPage::contributorListRequested, this, &TTamsel::sBitBtn1Click);
+        PutPage(kSupportPage, shtSU_, tr("Support Us!"));
+    }
+    return shtSU_;
+}
+
+ContributorPage* TTamsel::ContributorPageBuilt()
+{
+    if (!shtContrib_) {
+        shtContrib_ = new ContributorPage(desktop_, PageControl1_);
+        connect(shtContrib_, &ContributorPage::supportRequested, this, &TTamsel::btnHTSUClick);
+        PutPage(kContributorPage, shtContrib_, tr("Contributor"));
+    }
+    return shtContrib_;
+}
+
+MoreSoftwarePage* TTamsel::MorePageBuilt()
+{
+    if (!shtMore_) {
+        shtMore_ = new MoreSoftwarePage(desktop_, tr("Tamsel"), PageControl1_);
+        PutPage(kMorePage, shtMore_, tr("More Software"));
+    }
+    return shtMore_;
 }
 
 void TTamsel::ReportFailure(const std::optional<QString>& error)

@@ -63,6 +63,14 @@ private:
     void RecordProgramPath();
     void DonateDecision();
     void ReportFailure(const std::optional<QString>& error);
+    void PutPage(int index, QWidget* page, const QString& caption);
+    SupportPage* SupportPageBuilt();
+    ContributorPage* ContributorPageBuilt();
+    MoreSoftwarePage* MorePageBuilt();
+
+    static constexpr int kSupportPage = 2;
+    static constexpr int kContributorPage = 3;
+    static constexpr int kMorePage = 4;
 
     ProgramState& state_;
     platform::Desktop& desktop_;
