@@ -1,5 +1,7 @@
 #include "platform/qt_shell.h"
 
+#include "platform/web_address.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -13,10 +15,7 @@ QUrl OpenableUrl(const QString& target)
     if (local.isAbsolute() && local.isDir())
         return QUrl::fromLocalFile(local.absoluteFilePath());
     const QUrl url(trimmed, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
-        return {};
-    return url;
+    return IsWebAddress(url) ? url : QUrl();
 }
 
 void QtShell::Open(QWidget*, const QString& target, ShowMode)

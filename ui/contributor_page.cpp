@@ -1,6 +1,7 @@
 #include "ui/contributor_page.h"
 
 #include "core/list_file.h"
+#include "platform/web_address.h"
 #include "ui/list_table_model.h"
 #include "ui/program_pictures.h"
 
@@ -188,14 +189,14 @@ void ContributorPage::ShowLinks(const std::array<QString, 4>& targets)
 {
     for (std::size_t i = 0; i < links_.size(); ++i) {
         links_[i]->setProperty(kTargetProperty, targets[i]);
-        links_[i]->setEnabled(IsWebTarget(targets[i]));
+        links_[i]->setEnabled(platform::IsWebAddress(targets[i]));
     }
 }
 
 void ContributorPage::VisitURL(QAbstractButton* clicked)
 {
     const QString target = clicked->property(kTargetProperty).toString();
-    if (IsWebTarget(target))
+    if (platform::IsWebAddress(target))
         desktop_.shell.Open(window(), target, platform::ShowMode::Normal);
 }
 

@@ -56,10 +56,4 @@ private:
 // else the first selected one; none when no row is selected.
 std::optional<int> CurrentSelectedRow(const QItemSelectionModel& selection);
 
-// Whether a link taken from a list may be handed to the browser.
-inline bool IsWebTarget(const QString& target)
-{
-    return tamsel::IsWebLink(std::u16string_view(QStringView(target).utf16(), static_cast<std::size_t>(target.size())));
-}
-
 } // namespace tamsel::ui

@@ -1,6 +1,7 @@
 #include "ui/more_software_page.h"
 
 #include "core/list_file.h"
+#include "platform/web_address.h"
 #include "ui/list_table_model.h"
 #include "ui/program_pictures.h"
 #include "ui/rating_delegate.h"
@@ -147,7 +148,7 @@ void MoreSoftwarePage::nxMoreSelectCell()
     lblPDetails_->setText(rows_->Text(*row, kDescription));
     const QString target = rows_->Text(*row, kDownloadLink);
     msDownload_->setProperty(kTargetProperty, target);
-    msDownload_->setEnabled(IsWebTarget(target));
+    msDownload_->setEnabled(platform::IsWebAddress(target));
     bool isNumber = false;
     const int id = rows_->Text(*row, kId).trimmed().toInt(&isNumber);
     if (isNumber)
@@ -164,7 +165,7 @@ void MoreSoftwarePage::ShowDetails(bool shown)
 void MoreSoftwarePage::VisitURL2()
 {
     const QString target = msDownload_->property(kTargetProperty).toString();
-    if (IsWebTarget(target))
+    if (platform::IsWebAddress(target))
         desktop_.shell.Open(window(), target, platform::ShowMode::Normal);
 }
 

@@ -7,7 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/program_settings.h"
 #include "ui/text_conversion.h"
-#include "ui/web_address.h"
+#include "platform/web_address.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -359,7 +359,7 @@ QString TfrmUCheck::CheckFailedText()
 // The link comes from the server: only a web address goes to the browser.
 void TfrmUCheck::lblResClick()
 {
-    if (IsWebAddress(resultLink_))
+    if (platform::IsWebAddress(resultLink_))
         desktop_.shell.Open(this, resultLink_, platform::ShowMode::Show);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/update_download.h"
 
-#include "ui/web_address.h"
+#include "platform/web_address.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -30,7 +30,7 @@ QNetworkRequest RequestFor(const QUrl& url, std::chrono::milliseconds stallLimit
 bool RedirectAllowed(const QUrl& from, const QUrl& to)
 {
     const bool downgrade = from.scheme().toLower() == "https" && to.scheme().toLower() == "http";
-    return IsWebAddress(to) && !downgrade;
+    return platform::IsWebAddress(to) && !downgrade;
 }
 
 bool Succeeded(const QNetworkReply& reply)
@@ -52,7 +52,7 @@ bool SaveWhole(const QByteArray& body, const QString& filePath)
 UpdateDownload::Outcome UpdateDownload::Run(const QUrl& url, const QString& filePath)
 {
     cancelled_ = false;
-    if (!IsWebAddress(url))
+    if (!platform::IsWebAddress(url))
         return Outcome::Failed;
     const std::optional<QByteArray> body = Fetch(url);
     if (cancelled_)

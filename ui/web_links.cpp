@@ -1,5 +1,6 @@
 #include "ui/web_links.h"
 
+#include "platform/web_address.h"
 #include "ui/click_label.h"
 
 #include <QUrl>
@@ -9,19 +10,11 @@ namespace {
 
 const char* const kTargetProperty = "target";
 
-// Tolerant parsing: a payment page address carries plain spaces.
-bool IsHttpAddress(const QString& target)
-{
-    const QUrl url(target, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
-}
-
 } // namespace
 
 void OpenLinkTarget(platform::Shell& shell, QWidget* owner, const QString& target, platform::ShowMode mode)
 {
-    if (IsHttpAddress(target))
+    if (platform::IsWebAddress(target))
         shell.Open(owner, target, mode);
 }
 

@@ -1,6 +1,6 @@
-#include "ui/web_address.h"
+#include "platform/web_address.h"
 
-namespace tamsel::ui {
+namespace tamsel::platform {
 
 bool IsWebAddress(const QUrl& url)
 {
@@ -10,7 +10,7 @@ bool IsWebAddress(const QUrl& url)
 
 bool IsWebAddress(const QString& text)
 {
-    return IsWebAddress(QUrl(text, QUrl::StrictMode));
+    return IsWebAddress(QUrl(text, QUrl::TolerantMode));
 }
 
-} // namespace tamsel::ui
+} // namespace tamsel::platform
