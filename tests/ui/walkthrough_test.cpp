@@ -1,0 +1,67 @@
+// A user's whole visit, start to close, for the leak check of the sanitizer
+// build: start-up, listing every name, both generators, saving, closing.
+#include "fake_desktop.h"
+
+#include "ui/generator_page.h"
+#include "ui/main_window.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tamsel;
+
+class WalkthroughTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startSearchGenerateSaveClose()
+    {
+        QTemporaryDir program;
+        QDir(program.path()).mkdir("Name");
+        QFile list(program.filePath("Name/Irish.txt"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("Aine\r\nCiaran\r\n");
+        list.close();
+
+        test::FakeDesktop fakes;
+        fakes.folders.programFolder = program.path() + "/";
+        fakes.folders.temporaryFolder = program.path() + "/";
+        ui::ProgramState state;
+        state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
+        auto window = std::make_unique<ui::TTamsel>(state, fakes.desktop);
+        window->show();
+
+        auto* find = window->findChild<QLineEdit*>("Find");
+        find->setText("470356-804467");
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(window->findChild<QAbstractItemView*>("List")->model()->rowCount(), 44139);
+
+        QTest::mouseClick(window->findChild<QToolButton*>("spdNG"), Qt::LeftButton);
+        ui::GeneratorPage* generators = window->Generators();
+        generators->AllClick();
+        generators->GenerateClick();
+        auto* generated = window->findChild<QAbstractItemView*>("GL");
+        QCOMPARE(generated->model()->rowCount(), 24 * 5);
+        window->findChild<QPushButton*>("Button8")->click();
+        generators->Button6Click();
+        QCOMPARE(generated->model()->rowCount(), 20);
+        generators->Button2Click();
+        QVERIFY(QFile::exists(program.filePath("Generated Names.txt")));
+
+        QTest::mouseClick(window->findChild<QToolButton*>("sbMore"), Qt::LeftButton);
+        QVERIFY(fakes.messageBoxes.shown.empty());
+        window->close();
+        window.reset();
+    }
+};
+
+QTEST_MAIN(WalkthroughTest)
+#include "walkthrough_test.moc"
