@@ -1,71 +1,18 @@
 // The start-up baseline: a Qt Widgets program that shows one empty window the
-// size of the main window. It honours TAMSEL_EXIT_AFTER_SHOW exactly as the
-// program does (see app/main.cpp): once the window is first exposed and
-// painted it prints "startup-ms=<since main> rss-kb=<VmRSS>" and quits.
+// size of the main window, probed exactly as the program is (see
+// app/startup_probe.h).
+#include "app/startup_probe.h"
+
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
-
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <string>
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
-
-class ExitAfterShow : public QObject {
-public:
-    ExitAfterShow(const QWidget& window, Clock::time_point started) : window_(window), started_(started)
-    {
-        if (qEnvironmentVariableIsSet("TAMSEL_EXIT_AFTER_SHOW"))
-            qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QWindow* shown = window_.windowHandle();
-        if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
-            qApp->removeEventFilter(this);
-            // Queued, so that the window paints first.
-            QTimer::singleShot(0, this, &ExitAfterShow::ReportAndQuit);
-        }
-        return false;
-    }
-
-private:
-    void ReportAndQuit() const
-    {
-        const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started_;
-        std::printf("startup-ms=%.2f rss-kb=%ld\n", elapsed.count(), ResidentKilobytes());
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    }
-
-    const QWidget& window_;
-    Clock::time_point started_;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    const Clock::time_point started = Clock::now();
+    const auto started = tamsel::app::StartupProbe::Clock::now();
     QApplication application(argc, argv);
     QWidget window;
     window.setFixedSize(737, 591);
-    ExitAfterShow exitAfterShow(window, started);
+    tamsel::app::StartupProbe probe(window, started);
     window.show();
     return QApplication::exec();
 }

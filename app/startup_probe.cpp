@@ -1,0 +1,51 @@
+#include "app/startup_probe.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace tamsel::app {
+namespace {
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+} // namespace
+
+StartupProbe::StartupProbe(const QWidget& window, Clock::time_point started) : window_(window), started_(started)
+{
+    if (qEnvironmentVariableIsSet("TAMSEL_EXIT_AFTER_SHOW"))
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    const QWindow* shown = window_.windowHandle();
+    if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Queued, so that the window paints first.
+        QTimer::singleShot(0, this, &StartupProbe::ReportAndQuit);
+    }
+    return false;
+}
+
+void StartupProbe::ReportAndQuit() const
+{
+    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started_;
+    std::printf("startup-ms=%.2f rss-kb=%ld\n", elapsed.count(), ResidentKilobytes());
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+} // namespace tamsel::app

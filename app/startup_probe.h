@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+
+class QWidget;
+
+namespace tamsel::app {
+
+// For the start-up benchmark (bench/ui): with TAMSEL_EXIT_AFTER_SHOW set,
+// once the window is first exposed and painted, prints the time since
+// `started` and the resident memory ("startup-ms=... rss-kb=..."), then
+// quits. Unset, it does nothing.
+class StartupProbe : public QObject {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    StartupProbe(const QWidget& window, Clock::time_point started);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ReportAndQuit() const;
+
+    const QWidget& window_;
+    Clock::time_point started_;
+};
+
+} // namespace tamsel::app
