@@ -86,19 +86,6 @@ bool HoldsMoreThanCr(std::u16string_view text)
     return text.find_first_not_of(u'\r') != std::u16string_view::npos;
 }
 
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view lowerPrefix)
-{
-    if (text.size() < lowerPrefix.size())
-        return false;
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        const char16_t c = text[i];
-        const char16_t lower = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-        if (lower != lowerPrefix[i])
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 FileError WriteUtf16LinesCrLf(const std::string& path, std::span<const std::u16string_view> lines)
@@ -124,22 +111,6 @@ std::vector<ListRow> LoadListRows(std::string_view bytes, std::size_t columns)
     if (HoldsMoreThanCr(all.substr(start)))
         rows.push_back(ParseRow(all.substr(start), columns));
     return rows;
-}
-
-bool IsWebLink(std::u16string_view target)
-{
-    for (char16_t c : target) {
-        if (c <= u' ' || c == u'\x7F')
-            return false;
-    }
-    std::u16string_view rest;
-    if (StartsWithNoCase(target, u"http://"))
-        rest = target.substr(7);
-    else if (StartsWithNoCase(target, u"https://"))
-        rest = target.substr(8);
-    else
-        return false;
-    return !rest.empty() && rest.front() != u'/' && rest.front() != u'?' && rest.front() != u'#';
 }
 
 } // namespace tamsel

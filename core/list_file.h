@@ -28,8 +28,4 @@ FileError WriteUtf16LinesCrLf(const std::string& path, std::span<const std::u16s
 // Fields beyond `columns` are dropped and missing ones are empty.
 std::vector<ListRow> LoadListRows(std::string_view bytes, std::size_t columns);
 
-// True for an http or https address with a host and no blank or control
-// character: the only link targets the lists may hand to the browser.
-bool IsWebLink(std::u16string_view target);
-
 } // namespace tamsel

@@ -89,6 +89,8 @@ NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> 
         if (content.Error)
             return {{}, content.Error};
         std::vector<std::string> fileLines = SplitLines(content.Bytes);
+        for (std::string& line : fileLines)
+            line.resize(std::min(line.size(), kMaxNameBytes));
         lines.insert(lines.end(), std::make_move_iterator(fileLines.begin()), std::make_move_iterator(fileLines.end()));
     }
     return {PoolFromLines(std::move(lines)), std::nullopt};

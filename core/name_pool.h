@@ -31,6 +31,10 @@ std::vector<CategoryFile> ListFiles(std::string_view folder, std::string_view ma
 // Name-list files larger than this are refused rather than read.
 constexpr std::size_t kMaxNameListBytes = 32u * 1024 * 1024;
 
+// Longer lines are cut to this many bytes: no name is that long, and a file
+// of one huge line would otherwise be copied whole into every draw.
+constexpr std::size_t kMaxNameBytes = 255;
+
 struct NamePool {
     std::vector<std::string> Names; // sorted, equal names kept
     FileError Error;                // set when a file could not be read; Names is then empty
@@ -42,7 +46,7 @@ struct NamePool {
 std::vector<std::string> PoolFromLines(std::vector<std::string> lines);
 
 // Reads the lines of the given files of `folder` (trimmed as ListFiles
-// trims it) into a pool. Files that no
+// trims it, each line cut to kMaxNameBytes) into a pool. Files that no
 // longer exist are skipped; a file that exists but cannot be read stops the
 // build with an error and an empty pool.
 NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> files);

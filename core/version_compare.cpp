@@ -16,8 +16,8 @@ std::int64_t WholeNumberOr0(std::string_view part)
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
         digits.remove_prefix(1);
-    if (digits.empty())
-        return 0;
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9')
+        return 0; // a second sign, or no digit at all
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size())
         return 0;

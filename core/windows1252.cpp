@@ -38,6 +38,15 @@ std::u16string Windows1252ToUtf16(std::string_view text)
     return converted;
 }
 
+bool FitsWindows1252(std::u16string_view text) noexcept
+{
+    for (char16_t c : text) {
+        if (c != u'?' && ToWindows1252(c) == '?')
+            return false;
+    }
+    return true;
+}
+
 std::string Utf16ToWindows1252(std::u16string_view text)
 {
     std::string converted;

@@ -12,6 +12,9 @@ char16_t Windows1252ToUnicode(unsigned char byte) noexcept;
 
 std::u16string Windows1252ToUtf16(std::string_view text);
 
+// Whether every character has a place in the code page.
+bool FitsWindows1252(std::u16string_view text) noexcept;
+
 // The reverse; characters the code page cannot hold become "?".
 std::string Utf16ToWindows1252(std::u16string_view text);
 

@@ -196,7 +196,11 @@ bool DictionaryPage::FindKeyPress(int key)
 void DictionaryPage::FFindClick()
 {
     mean_->Clear();
-    names_->SetNames(Search(ToWindows1252(find_->text()), ChosenMethod(), options_));
+    // The dictionary is 8-bit text: a character outside its code page
+    // cannot stand in any name or meaning.
+    const QString text = find_->text();
+    names_->SetNames(FitsWindows1252(text) ? Search(ToWindows1252(text), ChosenMethod(), options_)
+                                           : std::vector<std::string_view>{});
     CountWord();
     if (names_->rowCount() > 0)
         list_->setCurrentIndex(names_->index(0)); // selecting it runs ListClick

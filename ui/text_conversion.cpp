@@ -16,4 +16,10 @@ std::string ToWindows1252(const QString& text)
                                                   static_cast<std::size_t>(text.size())));
 }
 
+bool FitsWindows1252(const QString& text)
+{
+    return tamsel::FitsWindows1252(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+}
+
 } // namespace tamsel::ui

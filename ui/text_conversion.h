@@ -11,5 +11,6 @@ namespace tamsel::ui {
 // Windows-1252; these convert them for and from the widgets.
 QString FromWindows1252(std::string_view text);
 std::string ToWindows1252(const QString& text);
+bool FitsWindows1252(const QString& text);
 
 } // namespace tamsel::ui

@@ -109,32 +109,6 @@ struct AddressCase {
     bool web;
 };
 
-TEST(ListWebLink, OnlyHttpAndHttpsWithAHost)
-{
-    const AddressCase cases[] = {
-        {u"https://korvel.example.com/download/tamsel", true},
-        {u"http://example.org", true},
-        {u"HTTPS://Example.ORG/a?b=c", true},
-        {u"-", false},
-        {u"", false},
-        {u"https://", false},
-        {u"https:///path", false},
-        {u"http:example.org", false},
-        {u"ftp://example.org/file", false},
-        {u"file:///etc/passwd", false},
-        {u"mailto:someone@example.org", false},
-        {u"javascript:alert(1)", false},
-        {u"/usr/bin/xterm", false},
-        {u"example.org", false},
-        {u" https://example.org", false},
-        {u"https://example.org/a b", false},
-        {u"https://example.org/\r\nx", false},
-        {u"https://example.org\t", false},
-    };
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(IsWebLink(cases[i].target), cases[i].web) << "case " << i;
-}
-
 class ListFileWriting : public testing::Test {
 protected:
     void SetUp() override

@@ -93,6 +93,15 @@ TEST_F(NameFolder, PoolReadsEveryKindOfLineEnd)
     EXPECT_EQ(Pool().Names, (Lines{"Cr", "Crlf", "Last", "Lf", "Other"}));
 }
 
+TEST_F(NameFolder, LongLinesAreCut)
+{
+    Write("a.txt", std::string(1 << 20, 'x') + "\r\nAnna\r\n");
+    const NamePool pool = Pool();
+    ASSERT_EQ(pool.Names.size(), 2u);
+    EXPECT_EQ(pool.Names[0], "Anna");
+    EXPECT_EQ(pool.Names[1], std::string(kMaxNameBytes, 'x'));
+}
+
 TEST_F(NameFolder, RepeatedNamesWeighMore)
 {
     Write("a.txt", "Rare\r\nOften\r\n");

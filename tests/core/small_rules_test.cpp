@@ -32,6 +32,8 @@ TEST(Windows1252, HighBytesAreTypographicCharacters)
     EXPECT_EQ(Windows1252ToUtf16("A\x80\x9F\xE9\xF8"), u"A\u20AC\u0178\u00E9\u00F8");
     EXPECT_EQ(Windows1252ToUnicode(0x81), u'\u0081');
     EXPECT_EQ(Utf16ToWindows1252(u"\u20AC\u00F8x\u4E2D"), "\x80\xF8x?");
+    EXPECT_TRUE(FitsWindows1252(u"Ren\u00E9 \u20AC ?"));
+    EXPECT_FALSE(FitsWindows1252(u"\u0416"));
 }
 
 TEST(UptimeText, DaysHoursMinutesSeconds)
@@ -61,7 +63,8 @@ TEST(IsNewer, ComparesThreeNumbers)
         {"2015.12", "2015.12.1", true},    {"2015.12.1.5", "2015.12.1.9", false}, {"2015.12", "2016", true},
         {"2015.12", "-", false},           {"-", "0.0.1", true},               {"2015.12", "", false},
         {"", "2016", false},               {"2015.12", "2015.x3", false},      {"2015.12", "2015.13beta", false},
-        {"2015.12", "99999999999999999999", false},
+        {"2015.12", "99999999999999999999", false}, {"0", "--9223372036854775808", false},
+        {"2015.12", "--2016", false},      {"2015.12", "+-2016", false},       {"2015.12", "+2016", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsNewer(c.current, c.latest), c.newer) << c.current << " vs " << c.latest;

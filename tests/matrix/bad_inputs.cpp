@@ -1,0 +1,275 @@
+#include "bad_inputs.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace tamsel::matrix {
+namespace {
+
+const QString kCheckFailed = "Update Check failed!\r\rPlease check your Internet Connection or Choose another Server!";
+const QString kCheckFailedState = "result line `Update Check failed!`, latest version `-`, buttons usable again";
+const QString kNoNames = "no names listed";
+const QString kNothingLost = "the list, its selected name and the meaning stay";
+const QString kNoCounts = "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ]";
+
+std::vector<BadInput> NameListRows()
+{
+    const Group g = Group::NameLists;
+    return {
+        {Case::HugeList, g, "name list of 100 MB (huge.txt) checked with a good one", Shown::Error,
+         "Cannot read file \"<Name>/huge.txt\". The file is larger than 33554432 bytes.",
+         kNoNames + ", not even from the good list; both files unchanged"},
+        {Case::BinaryList,
+         g,
+         "name list of 4 KiB random bytes, NUL among them",
+         Shown::Nothing,
+         {},
+         "300 names drawn, each a line of the file (or part of one, trimmed at the ends of the pool)"},
+        {Case::ListWithoutLineEnd,
+         g,
+         "name list without any line end (Anna Lee)",
+         Shown::Nothing,
+         {},
+         "every name drawn is `Anna Lee`"},
+        {Case::ListOfOneHugeLine,
+         g,
+         "name list of one line of 1 MiB, no line end",
+         Shown::Nothing,
+         {},
+         "every name drawn is the first 255 bytes of the line; no name is longer"},
+        {Case::ListWithCrOnly,
+         g,
+         "name list with CR-only line ends (Anna, Bea, Cara)",
+         Shown::Nothing,
+         {},
+         "the names drawn are `Anna`, `Bea` and `Cara`"},
+        {Case::ListInWindows1252,
+         g,
+         "name list with bytes above 127 (Ren 0xE9, 0x80 uro)",
+         Shown::Nothing,
+         {},
+         "the names are shown as `René` and `€uro`"},
+        {Case::NameIsAFile,
+         g,
+         "\"Name\" beside the program is a file, not a folder",
+         Shown::Nothing,
+         {},
+         "the category list is empty; Generate lists no names"},
+        {Case::ListRemovedBeforeGenerate,
+         g,
+         "checked list removed between Refresh and Generate",
+         Shown::Nothing,
+         {},
+         "the removed list is skipped; the names drawn are those of the other list"},
+        {Case::ListReplacedByPipe, g, "checked list replaced by a named pipe between Refresh and Generate",
+         Shown::Error, "Cannot open file \"<Name>/b.txt\". It is not an ordinary file.",
+         kNoNames + "; nothing waits on the pipe"},
+        {Case::ListWithoutReadPermission, g, "name list without read permission (not testable as root)", Shown::Error,
+         "Cannot open file \"<Name>/locked.txt\". Permission denied", kNoNames},
+        {Case::ListWhoseReadingFails, g, "name list whose reading fails (a link to /proc/self/mem)", Shown::Error,
+         "Cannot read file \"<Name>/locked.txt\". Input/output error", kNoNames},
+    };
+}
+
+std::vector<BadInput> SavedFileRows()
+{
+    const Group g = Group::SavedFiles;
+    return {
+        {Case::ProgramFolderThroughFile, g, "Save Generated Name(s) with a program folder inside a regular file",
+         Shown::Error, "Cannot create file \"<program>/Generated Names.txt\". Not a directory", kNothingLost},
+        {Case::ProgramFolderWithoutWritePermission, g,
+         "Save Generated Name(s) with a program folder without write permission (not testable as root)", Shown::Error,
+         "Cannot create file \"<program>/Generated Names.txt\". Permission denied", kNothingLost},
+        {Case::CurrentFolderRemoved, g, "double-click on Name Meaning after the current folder was removed",
+         Shown::Error, "Cannot create file \"Same.txt\". No such file or directory", kNothingLost},
+        {Case::CurrentFolderWithoutWritePermission, g,
+         "double-click on Name Meaning in a current folder without write permission (not testable as root)",
+         Shown::Error, "Cannot create file \"Same.txt\". Permission denied", kNothingLost},
+    };
+}
+
+std::vector<BadInput> ScratchFileRows()
+{
+    const Group g = Group::ScratchFiles;
+    const QString contributorEffect = "the page shows an empty grid; the next visit with a good folder lists 4 rows";
+    const QString moreEffect = "the page shows an empty grid; the next visit with a good folder lists 21 rows";
+    return {
+        {Case::ContributorTemporaryMissing, g, "Contributor page with a missing temporary folder", Shown::Error,
+         "Cannot create file \"<temp>/Contributor.txt\". No such file or directory", contributorEffect},
+        {Case::ContributorTemporaryThroughFile, g, "Contributor page with a temporary folder inside a regular file",
+         Shown::Error, "Cannot create file \"<temp>/Contributor.txt\". Not a directory", contributorEffect},
+        {Case::MoreSoftwareTemporaryMissing, g, "More Software page with a missing temporary folder", Shown::Error,
+         "Cannot create file \"<temp>/more.txt\". No such file or directory", moreEffect},
+        {Case::MoreSoftwareTemporaryThroughFile, g, "More Software page with a temporary folder inside a regular file",
+         Shown::Error, "Cannot create file \"<temp>/more.txt\". Not a directory", moreEffect},
+    };
+}
+
+std::vector<BadInput> UpdateCheckRows()
+{
+    const Group g = Group::UpdateCheck;
+    return {
+        {Case::UpdateTemporaryMissing, g, "update check with a missing temporary folder", Shown::Error, kCheckFailed,
+         kCheckFailedState},
+        {Case::UpdateTemporaryThroughFile, g, "update check with a temporary folder inside a regular file",
+         Shown::Error, kCheckFailed, kCheckFailedState},
+        {Case::UpdateGarbage, g, "update server sends 1 KiB of binary garbage", Shown::Error, kCheckFailed,
+         kCheckFailedState},
+        {Case::UpdateOversized, g, "update server sends a newer version padded past 64 KiB", Shown::Error, kCheckFailed,
+         kCheckFailedState},
+        {Case::UpdateSilent, g, "update server never answers (stall limit set to 0.5 s)", Shown::Error, kCheckFailed,
+         kCheckFailedState},
+        {Case::UpdateRedirectToFtp, g, "update server redirects to ftp://", Shown::Error, kCheckFailed,
+         kCheckFailedState},
+        {Case::UpdateRedirectLoop, g, "update server redirects to itself, again and again", Shown::Error, kCheckFailed,
+         kCheckFailedState},
+        {Case::UpdateNotFound, g, "update server answers 404 with a newer version in the body", Shown::Error,
+         kCheckFailed, kCheckFailedState},
+    };
+}
+
+std::vector<BadInput> SettingsRows()
+{
+    const Group g = Group::Settings;
+    const QString stillUsable = "the donate dialog shows at start; searching aaron lists 5 names";
+    return {
+        {Case::SettingsValueOfWrongType, g, "registry.ini holding Korvel\\Support\\27=1, 0 under [Software]",
+         Shown::Error, "Invalid data type for '27'",
+         "no donate dialog at start; the file keeps that value and gains the program path"},
+        {Case::SettingsFileThroughFile, g, "registry.ini inside a regular file", Shown::Error,
+         "Error creating system registry entry", stillUsable},
+        {Case::SettingsFileWithoutWritePermission, g, "registry.ini without write permission (not testable as root)",
+         Shown::Error, "Error creating system registry entry", stillUsable + "; the file is unchanged"},
+    };
+}
+
+std::vector<BadInput> SearchTextRows()
+{
+    const Group g = Group::SearchTexts;
+    return {
+        {Case::SearchLongText, g, "100,000 characters (aaron and x's) pasted into Find", Shown::Counts, kNoCounts,
+         "no message; the box keeps the first 32,767 characters (its length limit)"},
+        {Case::SearchControlCharacters, g, "TAB, NUL, ESC and DEL pasted into Find", Shown::Counts, kNoCounts,
+         "no message"},
+        {Case::SearchCarriageReturn, g, "a CR pasted into Find", Shown::Counts,
+         "Exact [ 0 ], Related [ 0 ], Containing Text [ 44138 ]",
+         "no message; every meaning holds a CR before its origin line, so Containing Text finds every name the "
+         "gender filter passes (all but Plantagenet [2], which has no gender tag)"},
+        {Case::SearchWindows1252Letters, g, "é€ typed into Find", Shown::Counts, kNoCounts,
+         "no message; the dictionary holds only ASCII"},
+        {Case::SearchLetterOutsideWindows1252, g, "Ж typed into Find (not in Windows-1252)", Shown::Counts,
+         "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ]",
+         "no message; a character outside the code page stands in no name or meaning"},
+    };
+}
+
+std::vector<BadInput> LookupRows()
+{
+    const Group g = Group::LookupArguments;
+    return {
+        {Case::LookupUnknownOption,
+         g,
+         "tamsel-lookup search --fuzzy aaron",
+         Shown::Stderr,
+         "tamsel-lookup: unknown option \"--fuzzy\"; see \"tamsel-lookup search --help\"",
+         {}},
+        {Case::LookupUnknownCommand,
+         g,
+         "tamsel-lookup find aaron",
+         Shown::Stderr,
+         "tamsel-lookup: unknown command \"find\"; see \"tamsel-lookup --help\"",
+         {}},
+        {Case::LookupUnknownCaption,
+         g,
+         "tamsel-lookup search --only-category \"Martian Name\" aaron",
+         Shown::Stderr,
+         "tamsel-lookup: unknown category \"Martian Name\" (give a caption such as \"Celtic Name\"); see "
+         "\"tamsel-lookup search --help\"",
+         {}},
+        {Case::LookupCaptionWithoutName,
+         g,
+         "tamsel-lookup search --no-category Celtic aaron",
+         Shown::Stderr,
+         "tamsel-lookup: unknown category \"Celtic\" (give a caption such as \"Celtic Name\"); see "
+         "\"tamsel-lookup search --help\"",
+         {}},
+        {Case::LookupUnknownMethod,
+         g,
+         "tamsel-lookup search --method fuzzy aaron",
+         Shown::Stderr,
+         "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related or contain); see "
+         "\"tamsel-lookup search --help\"",
+         {}},
+    };
+}
+
+std::vector<BadInput> AllRows()
+{
+    std::vector<BadInput> rows;
+    for (auto part :
+         {NameListRows, SavedFileRows, ScratchFileRows, UpdateCheckRows, SettingsRows, SearchTextRows, LookupRows}) {
+        const std::vector<BadInput> more = part();
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    return rows;
+}
+
+// A message as a markdown code span: line breaks written as \r.
+QString CodeSpan(QString text)
+{
+    return '`' + text.replace("\r", "\\r") + '`';
+}
+
+QString Cell(QString text)
+{
+    return text.replace("|", "\\|");
+}
+
+QString Joined(const QString& first, const QString& second)
+{
+    return second.isEmpty() ? first : first + "; " + second;
+}
+
+} // namespace
+
+std::span<const BadInput> BadInputs()
+{
+    static const std::vector<BadInput> rows = AllRows();
+    return rows;
+}
+
+const BadInput& RowOf(Case id)
+{
+    const auto rows = BadInputs();
+    const auto found = std::ranges::find(rows, id, &BadInput::id);
+    if (found == rows.end())
+        qFatal("the table has no row for case %d", static_cast<int>(id));
+    return *found;
+}
+
+QString OutcomeOf(const BadInput& row)
+{
+    switch (row.shown) {
+    case Shown::Nothing:
+        return Joined("no message", row.effect);
+    case Shown::Error:
+        return Joined("Error box " + CodeSpan(row.message), row.effect);
+    case Shown::Counts:
+        return Joined(row.message, row.effect);
+    case Shown::Stderr:
+        return Joined("exit code 2, nothing on stdout, stderr " + CodeSpan(row.message), row.effect);
+    }
+    return {};
+}
+
+QString RenderedTable()
+{
+    QStringList lines{"| Input | Outcome |", "| --- | --- |"};
+    for (const BadInput& row : BadInputs())
+        lines << "| " + Cell(row.input) + " | " + Cell(OutcomeOf(row)) + " |";
+    return lines.join('\n');
+}
+
+} // namespace tamsel::matrix

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+namespace tamsel::matrix {
+
+// Where a bad input enters the program; each group is one test function.
+enum class Group { NameLists, SavedFiles, ScratchFiles, UpdateCheck, Settings, SearchTexts, LookupArguments };
+
+// One value per row of the table.
+enum class Case {
+    HugeList,
+    BinaryList,
+    ListWithoutLineEnd,
+    ListOfOneHugeLine,
+    ListWithCrOnly,
+    ListInWindows1252,
+    NameIsAFile,
+    ListRemovedBeforeGenerate,
+    ListReplacedByPipe,
+    ListWithoutReadPermission,
+    ListWhoseReadingFails,
+    ProgramFolderThroughFile,
+    ProgramFolderWithoutWritePermission,
+    CurrentFolderRemoved,
+    CurrentFolderWithoutWritePermission,
+    ContributorTemporaryMissing,
+    ContributorTemporaryThroughFile,
+    MoreSoftwareTemporaryMissing,
+    MoreSoftwareTemporaryThroughFile,
+    UpdateTemporaryMissing,
+    UpdateTemporaryThroughFile,
+    UpdateGarbage,
+    UpdateOversized,
+    UpdateSilent,
+    UpdateRedirectToFtp,
+    UpdateRedirectLoop,
+    UpdateNotFound,
+    SettingsValueOfWrongType,
+    SettingsFileThroughFile,
+    SettingsFileWithoutWritePermission,
+    SearchLongText,
+    SearchControlCharacters,
+    SearchCarriageReturn,
+    SearchWindows1252Letters,
+    SearchLetterOutsideWindows1252,
+    LookupUnknownOption,
+    LookupUnknownCommand,
+    LookupUnknownCaption,
+    LookupCaptionWithoutName,
+    LookupUnknownMethod,
+};
+
+// How the program tells the user about the input.
+enum class Shown {
+    Nothing, // no message at all
+    Error,   // one error box
+    Counts,  // the dictionary page's count after a search by each method
+    Stderr,  // tamsel-lookup's one line on stderr, exit code 2
+};
+
+struct BadInput {
+    Case id;
+    Group group;
+    QString input; // the test row's name and the table's Input
+    Shown shown;
+    // The exact text shown. <Name>, <program> and <temp> stand for the name
+    // list folder, the program folder and the temporary folder of the row.
+    QString message;
+    QString effect; // what else the user sees, and what stays as it was
+};
+
+std::span<const BadInput> BadInputs();
+const BadInput& RowOf(Case id);
+
+// The Outcome cell of a row.
+QString OutcomeOf(const BadInput& row);
+// The markdown table of every row, as README.md holds it between its markers.
+QString RenderedTable();
+
+} // namespace tamsel::matrix

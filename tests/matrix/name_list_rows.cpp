@@ -1,0 +1,194 @@
+#include "generator_fixture.h"
+#include "matrix_helpers.h"
+#include "matrix_test.h"
+#include "ui/text_conversion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+using namespace tamsel::matrix;
+
+namespace {
+
+constexpr int kDraws = 300;
+constexpr qint64 kHugeSize = qint64(100) * 1024 * 1024;
+const QByteArray kGoodList = "Anna\r\n";
+
+using NameFiles = QList<QPair<QString, QByteArray>>;
+
+QByteArray RandomBytes()
+{
+    QRandomGenerator random(4242);
+    QByteArray bytes(4096, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(random.bounded(256));
+    bytes[10] = '\0';
+    return bytes;
+}
+
+NameFiles FilesOf(Case id)
+{
+    switch (id) {
+    case Case::HugeList:
+        return {{"good.txt", kGoodList}, {"huge.txt", {}}};
+    case Case::BinaryList:
+        return {{"binary.txt", RandomBytes()}};
+    case Case::ListWithoutLineEnd:
+        return {{"a.txt", "Anna Lee"}};
+    case Case::ListOfOneHugeLine:
+        return {{"a.txt", QByteArray(1 << 20, 'x')}};
+    case Case::ListWithCrOnly:
+        return {{"a.txt", "Anna\rBea\rCara"}};
+    case Case::ListInWindows1252:
+        return {{"a.txt", "Ren\xE9\r\n\x80uro\r\n"}};
+    case Case::ListRemovedBeforeGenerate:
+    case Case::ListReplacedByPipe:
+        return {{"a.txt", kGoodList}, {"b.txt", "Bea\r\n"}};
+    case Case::ListWithoutReadPermission:
+    case Case::ListWhoseReadingFails:
+        return {{"good.txt", kGoodList}, {"locked.txt", "Bea\r\n"}};
+    default:
+        return {};
+    }
+}
+
+// Every name that may be drawn; with 300 draws each one is.
+QStringList PoolOf(Case id)
+{
+    switch (id) {
+    case Case::ListWithoutLineEnd:
+        return {"Anna Lee"};
+    case Case::ListOfOneHugeLine:
+        return {QString(255, 'x')};
+    case Case::ListWithCrOnly:
+        return {"Anna", "Bea", "Cara"};
+    case Case::ListInWindows1252:
+        return {"René", "€uro"};
+    case Case::ListRemovedBeforeGenerate:
+        return {"Anna"};
+    default:
+        return {};
+    }
+}
+
+// What the row does to the files before Refresh lists them.
+void PrepareBeforeRefresh(Case id, const GeneratorFixture& generator)
+{
+    if (id == Case::HugeList) // sparse: no disk space taken
+        QVERIFY(QFile::resize(generator.NameFile("huge.txt"), kHugeSize));
+    if (id == Case::NameIsAFile) {
+        QVERIFY(QDir(generator.NameFolder()).removeRecursively());
+        QVERIFY(WriteBytes(generator.NameFolder(), kGoodList));
+    }
+}
+
+// What the row does to the files between Refresh and Generate.
+void ChangeAfterRefresh(Case id, const GeneratorFixture& generator)
+{
+    const QString locked = generator.NameFile("locked.txt");
+    switch (id) {
+    case Case::ListRemovedBeforeGenerate:
+        QVERIFY(QFile::remove(generator.NameFile("b.txt")));
+        break;
+    case Case::ListReplacedByPipe: // reading it would wait for a writer forever
+        QVERIFY(QFile::remove(generator.NameFile("b.txt")));
+        QCOMPARE(mkfifo(QFile::encodeName(generator.NameFile("b.txt")).constData(), 0600), 0);
+        break;
+    case Case::ListWithoutReadPermission:
+        QVERIFY(QFile::setPermissions(locked, QFile::Permissions()));
+        break;
+    case Case::ListWhoseReadingFails: // opening it works, reading it does not
+        QVERIFY(QFile::remove(locked));
+        QVERIFY(QFile::link("/proc/self/mem", locked));
+        break;
+    default:
+        break;
+    }
+}
+
+// Each file of the folder with its size, and its bytes when it is a small
+// ordinary file (opening a pipe would wait for a writer).
+QStringList FilesAsTheyAre(const QString& folder)
+{
+    QStringList files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::System)) {
+        const bool small = file.isFile() && file.size() < 65536;
+        const QByteArray bytes = small ? ReadBytes(file.filePath()).toHex() : QByteArray("(not read)");
+        files << QString("%1 %2 %3").arg(file.fileName()).arg(file.size()).arg(QString::fromLatin1(bytes));
+    }
+    return files;
+}
+
+QStringList Distinct(QStringList names)
+{
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+// Drawn names are whole lines of the file, or parts of them: the first and
+// last names of the pool lose their blanks and control characters.
+void VerifyDrawnFromLines(const QStringList& drawn, const QByteArray& content)
+{
+    QCOMPARE(drawn.size(), kDraws);
+    const QList<QByteArray> lines = QByteArray(content).replace('\r', '\n').split('\n');
+    for (const QString& name : drawn) {
+        const QByteArray bytes = QByteArray::fromStdString(tamsel::ui::ToWindows1252(name));
+        const bool inALine = std::ranges::any_of(lines, [&](const QByteArray& line) { return line.contains(bytes); });
+        QVERIFY2(inALine, bytes.toHex().constData());
+    }
+}
+
+// Writes the row's lists, lists them by Refresh, checks them all with Check
+// All and applies the row's change.
+void PrepareLists(Case id, const GeneratorFixture& generator)
+{
+    for (const auto& [fileName, bytes] : FilesOf(id))
+        QVERIFY(WriteBytes(generator.NameFile(fileName), bytes));
+    PrepareBeforeRefresh(id, generator);
+    if (QTest::currentTestFailed())
+        return;
+    generator.ShowTab(GeneratorFixture::kCategoryTab);
+    generator.Click("Button7");
+    generator.Click("Button8");
+    ChangeAfterRefresh(id, generator);
+}
+
+} // namespace
+
+void BadInputMatrixTest::nameLists_data()
+{
+    AddRowsOf(Group::NameLists);
+}
+
+void BadInputMatrixTest::nameLists()
+{
+    QFETCH(Case, id);
+    GeneratorFixture generator;
+    PrepareLists(id, generator);
+    if (QTest::currentTestFailed())
+        return;
+    if (id == Case::ListWithoutReadPermission && QFile(generator.NameFile("locked.txt")).open(QIODevice::ReadOnly))
+        QSKIP("this user (root) reads files without read permission");
+    const QStringList filesBefore = FilesAsTheyAre(generator.NameFolder());
+
+    generator.SetCount("UpDown1", kDraws);
+    generator.Click("Button6");
+
+    const QStringList boxes = BoxesExpected(RowOf(id), {{"<Name>", generator.NameFolder()}});
+    QCOMPARE(BoxesShown(generator.fakes.messageBoxes), boxes);
+    if (id == Case::BinaryList)
+        VerifyDrawnFromLines(generator.Listed(), FilesOf(id).first().second);
+    else
+        QCOMPARE(Distinct(generator.Listed()), PoolOf(id));
+    if (id == Case::NameIsAFile)
+        QCOMPARE(generator.Categories(), QStringList());
+    QCOMPARE(FilesAsTheyAre(generator.NameFolder()), filesBefore);
+}

@@ -1,0 +1,115 @@
+#include "matrix_helpers.h"
+#include "matrix_test.h"
+#include "test_server.h"
+#include "ui/program_settings.h"
+#include "ui/update_check_dialog.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+
+using namespace tamsel::matrix;
+
+namespace {
+
+const QByteArray kNewer = "[27]\r\nVersion=2016.01\r\nDLink=https://example.com/get\r\n";
+
+QByteArray Garbage()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 1024; ++i)
+        bytes += static_cast<char>((i * 37) % 256);
+    return bytes;
+}
+
+// What the server answers for the update file; a valid newer file unless the
+// row is about the server.
+Answer AnswerOf(Case id)
+{
+    switch (id) {
+    case Case::UpdateGarbage:
+        return {200, Garbage(), {}, false};
+    case Case::UpdateOversized:
+        return {200, kNewer + QByteArray(64 * 1024, ';'), {}, false};
+    case Case::UpdateSilent:
+        return {200, {}, {}, true};
+    case Case::UpdateRedirectToFtp:
+        return {302, {}, "ftp://127.0.0.1/update.ini", false};
+    case Case::UpdateRedirectLoop:
+        return {302, {}, "/update.php", false};
+    case Case::UpdateNotFound:
+        return {404, kNewer, {}, false};
+    default:
+        return {200, kNewer, {}, false};
+    }
+}
+
+QString TemporaryFolderOf(Case id, const QTemporaryDir& temporary)
+{
+    if (id == Case::UpdateTemporaryMissing)
+        return temporary.filePath("missing");
+    if (id == Case::UpdateTemporaryThroughFile)
+        return FolderInsideFile(temporary.path());
+    return temporary.path();
+}
+
+// The program folder's "tamsel.ini" sends the first check to the server.
+void PointUpdatesAt(const TestServer& server, const QString& programFolder)
+{
+    QSettings ini(QDir(programFolder).filePath(tamsel::ui::ProgramSettings::OverrideFileName()), QSettings::IniFormat);
+    ini.setValue("Update/DefaultURL", server.Base() + "/update.php");
+    ini.sync();
+}
+
+QStringList DisabledButtons(const QWidget& dialog)
+{
+    QStringList disabled;
+    for (const char* name : {"BitBtn1", "srv1", "srv2", "srv4"}) {
+        if (!Child<QWidget>(&dialog, name)->isEnabled())
+            disabled << name;
+    }
+    return disabled;
+}
+
+} // namespace
+
+void BadInputMatrixTest::updateCheck_data()
+{
+    AddRowsOf(Group::UpdateCheck);
+}
+
+void BadInputMatrixTest::updateCheck()
+{
+    QFETCH(Case, id);
+    TestServer server;
+    server.Serve("/update.php", AnswerOf(id));
+    QTemporaryDir program;
+    QTemporaryDir temporary;
+    PointUpdatesAt(server, program.path());
+    tamsel::test::FakeDesktop fakes;
+    fakes.folders.programFolder = program.path() + '/';
+    fakes.folders.temporaryFolder = TemporaryFolderOf(id, temporary) + '/';
+    const tamsel::ui::ProgramSettings settings(program.path());
+    tamsel::ui::TfrmUCheck dialog(fakes.desktop, settings, 27);
+    dialog.SetCurrentVersion("2015.12");
+    if (id == Case::UpdateSilent)
+        dialog.SetStallLimit(std::chrono::milliseconds(500));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Only a guard: should the check never end, closing the dialog ends it
+    // without the box the row expects.
+    QTimer::singleShot(std::chrono::minutes(1), &dialog, &tamsel::ui::TfrmUCheck::reject);
+
+    QTest::mouseClick(Child<QPushButton>(&dialog, "BitBtn1"), Qt::LeftButton);
+
+    QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {}));
+    QCOMPARE(Child<QLabel>(&dialog, "lblRes")->text(), "Update Check failed!");
+    QCOMPARE(Child<QLabel>(&dialog, "lblLatest")->text(), "-");
+    QCOMPARE(DisabledButtons(dialog), QStringList());
+}

@@ -1,0 +1,30 @@
+#include "window_fixture.h"
+
+#include "matrix_helpers.h"
+
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace tamsel::matrix {
+
+WindowFixture::WindowFixture(platform::Desktop& desktop)
+{
+    state.showDonateDialog = [this](QWidget*, platform::Desktop&, const QString&, int) { ++donateShown; };
+    window = std::make_unique<ui::TTamsel>(state, desktop);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the main window is not shown");
+}
+
+void WindowFixture::ClickSidebar(const char* buttonName) const
+{
+    QTest::mouseClick(Child<QToolButton>(window.get(), buttonName), Qt::LeftButton);
+}
+
+QString WindowFixture::PageShown() const
+{
+    return window->Pages()->currentWidget()->objectName();
+}
+
+} // namespace tamsel::matrix
