@@ -58,6 +58,14 @@ std::vector<CategoryFile> ListFiles(std::string_view folder, std::string_view ma
     return files;
 }
 
+std::vector<std::string> NameLinesOf(std::string_view bytes)
+{
+    std::vector<std::string> lines = SplitLines(bytes);
+    for (std::string& line : lines)
+        line.resize(std::min(line.size(), kMaxNameBytes));
+    return lines;
+}
+
 std::vector<std::string> PoolFromLines(std::vector<std::string> lines)
 {
     std::ranges::stable_sort(lines, LessNoCase{});
@@ -88,9 +96,7 @@ NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> 
         FileContent content = ReadWholeFile(path.string(), kMaxNameListBytes);
         if (content.Error)
             return {{}, content.Error};
-        std::vector<std::string> fileLines = SplitLines(content.Bytes);
-        for (std::string& line : fileLines)
-            line.resize(std::min(line.size(), kMaxNameBytes));
+        std::vector<std::string> fileLines = NameLinesOf(content.Bytes);
         lines.insert(lines.end(), std::make_move_iterator(fileLines.begin()), std::make_move_iterator(fileLines.end()));
     }
     return {PoolFromLines(std::move(lines)), std::nullopt};

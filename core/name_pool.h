@@ -40,6 +40,10 @@ struct NamePool {
     FileError Error;                // set when a file could not be read; Names is then empty
 };
 
+// The names of a name-list file: its lines (at CR LF, LF or CR), each cut
+// to kMaxNameBytes.
+std::vector<std::string> NameLinesOf(std::string_view bytes);
+
 // Sorts the lines, then trims blanks and control characters from both ends of
 // the whole text they make: blank lines fall away, the first name loses its
 // leading and the last its trailing blanks.

@@ -72,7 +72,9 @@ void CheckDraws(const std::vector<std::string>& pool, std::uint32_t seed)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string> lines =
-        tamsel::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+        tamsel::NameLinesOf(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (const std::string& line : lines)
+        Require(line.size() <= tamsel::kMaxNameBytes);
     const std::vector<std::string> pool = tamsel::PoolFromLines(lines);
     CheckSize(pool, lines);
     CheckEnds(pool);

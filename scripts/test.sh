@@ -1,10 +1,46 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. Ends with ctest's summary.
+# Builds everything and runs every test:
+#   1. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+#      (leaks included), in build-asan/;
+#   2. each fuzz target over its checked-in seed corpus, in build-fuzz/;
+#   3. the Windows system figures, compiled and linked with the cross compiler;
+#   4. the whole suite of the release build, in build/ - its ctest summary
+#      ends the output.
+# Any failure or sanitizer report stops the script with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
+echo "== 1. Sanitizer build: every test under ASan and UBSan"
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMSEL_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+cmake --build build-asan
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs" | tail -n 4
+
+echo "== 2. Fuzz targets over their seed corpora"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAMSEL_BUILD_FUZZERS=ON -DTAMSEL_BUILD_DESKTOP=OFF -DTAMSEL_BUILD_BENCHMARKS=OFF -DTAMSEL_BUILD_TESTS=ON \
+    >/dev/null
+fuzzers=()
+for source in fuzz/*_fuzzer.cpp; do
+    fuzzers+=("$(basename "$source" .cpp)")
+done
+cmake --build build-fuzz --target "${fuzzers[@]}"
+ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$jobs" | tail -n 4
+
+echo "== 3. Windows system figures with the cross compiler"
+mkdir -p build/windows
+x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -I. \
+    tests/windows/system_figures_check.cpp platform/windows_system_figures.cpp \
+    -o build/windows/system_figures_check.exe
+echo "built build/windows/system_figures_check.exe"
+
+echo "== 4. Release build: every test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$jobs"
