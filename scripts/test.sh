@@ -14,13 +14,25 @@ bash scripts/install-deps.sh clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
+# Runs a command with its output in a log; shows the log's end, or all of it
+# when the command fails.
+run_logged() {
+    local log="$1"
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log"
+        return 1
+    fi
+    tail -n 3 "$log"
+}
+
 echo "== 1. Sanitizer build: every test under ASan and UBSan"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMSEL_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build build-asan
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" | tail -n 4
+    run_logged build-asan/ctest.log ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== 2. Fuzz targets over their seed corpora"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -31,7 +43,7 @@ for source in fuzz/*_fuzzer.cpp; do
     fuzzers+=("$(basename "$source" .cpp)")
 done
 cmake --build build-fuzz --target "${fuzzers[@]}"
-ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$jobs" | tail -n 4
+run_logged build-fuzz/ctest.log ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$jobs"
 
 echo "== 3. Windows system figures with the cross compiler"
 mkdir -p build/windows
