@@ -5,8 +5,9 @@
 namespace tamsel::app {
 
 RealDesktop::RealDesktop()
-    : systemFigures_(std::make_unique<platform::WindowsSystemFigures>()),
-      desktop_{shell_, messageBoxes_, userStrings_, folders_, *systemFigures_, network_}
+    : systemFigures_(std::make_unique<platform::WindowsSystemFigures>()), desktop_{shell_,          messageBoxes_,
+                                                                                   userStrings_,    folders_,
+                                                                                   *systemFigures_, network_}
 {
 }
 

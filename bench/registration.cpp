@@ -56,8 +56,8 @@ void RegisterLookups()
 void RegisterAllBenchmarks()
 {
     RegisterExact();
-    RegisterComparisons({kRelatedFamily, SearchMethod::Related, kNamesFindFamily, kNamesMemmemFamily, AllLoweredNames()},
-                        kNameTexts);
+    RegisterComparisons(
+        {kRelatedFamily, SearchMethod::Related, kNamesFindFamily, kNamesMemmemFamily, AllLoweredNames()}, kNameTexts);
     RegisterComparisons(
         {kContainFamily, SearchMethod::Contain, kMeaningsFindFamily, kMeaningsMemmemFamily, AllLoweredMeanings()},
         kMeaningTexts);

@@ -11,7 +11,7 @@ namespace tamsel::cli {
 // A mistake in how the program was called. The caller reports it together
 // with a pointer to the command's --help.
 class UsageError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

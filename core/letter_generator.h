@@ -22,7 +22,7 @@ struct GenderChoice {
 };
 
 struct LetterGeneration {
-    std::vector<std::string_view> Names; // sorted as the generated-names list shows them
+    std::vector<std::string_view> Names;    // sorted as the generated-names list shows them
     std::array<bool, kLetterCount> Letters; // the letter boxes afterwards (Q and X may be cleared)
 };
 

@@ -10,7 +10,8 @@ namespace tamsel::data {
 
 inline std::string_view LoweredName(std::size_t number) noexcept
 {
-    return {kLoweredNames + kLoweredNameOffset[number], kLoweredNameOffset[number + 1] - kLoweredNameOffset[number] - 1};
+    return {kLoweredNames + kLoweredNameOffset[number],
+            kLoweredNameOffset[number + 1] - kLoweredNameOffset[number] - 1};
 }
 
 inline std::string_view LoweredMeaning(std::size_t number) noexcept

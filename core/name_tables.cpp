@@ -6,7 +6,6 @@
 
 #include <vector>
 
-
 namespace tamsel {
 
 namespace data {

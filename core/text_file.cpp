@@ -19,8 +19,7 @@ std::string CannotCreate(const std::string& path, int error)
     return "Cannot create file \"" + path + "\". " + std::strerror(error);
 }
 
-template <typename Text>
-FileError WriteLines(const std::string& path, std::span<const Text> lines)
+template <typename Text> FileError WriteLines(const std::string& path, std::span<const Text> lines)
 {
     std::FILE* raw = std::fopen(path.c_str(), "wb");
     if (!raw)

@@ -21,10 +21,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) noexcept;
 int CompareNoCase(std::string_view a, std::string_view b) noexcept;
 
 struct LessNoCase {
-    bool operator()(std::string_view a, std::string_view b) const noexcept
-    {
-        return CompareNoCase(a, b) < 0;
-    }
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return CompareNoCase(a, b) < 0; }
 };
 
 // White space and control characters: every byte up to and including the blank.

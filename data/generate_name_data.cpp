@@ -70,8 +70,8 @@ AssetEntry ParseEntry(const std::string& line, char& currentLetter)
     if (entry.name.empty() || entry.name[0] < 'A' || entry.name[0] > 'Z')
         throw AssetError("name \"" + entry.name + "\" does not start with a capital letter A-Z");
     if (entry.name[0] < currentLetter)
-        throw AssetError("name \"" + entry.name + "\" stands in table " + currentLetter
-                         + "; tables must follow each other from A to Z");
+        throw AssetError("name \"" + entry.name + "\" stands in table " + currentLetter +
+                         "; tables must follow each other from A to Z");
     currentLetter = entry.name[0];
     const std::optional<int> category = CategoryIndexOfOrigin(entry.origin);
     if (!category)

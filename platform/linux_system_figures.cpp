@@ -32,12 +32,14 @@ std::optional<long long> NumberIn(std::string_view text)
 // The kB figure of one "Name:   1234 kB" line of /proc/meminfo.
 std::optional<long long> MeminfoField(std::string_view meminfo, std::string_view name)
 {
-    const std::string key = "\n" + std::string(name) + ":";
-    const std::string text = "\n" + std::string(meminfo);
-    const std::size_t at = text.find(key);
-    if (at == std::string::npos)
-        return std::nullopt;
-    return NumberIn(std::string_view(text).substr(at + key.size()));
+    for (std::size_t start = 0; start < meminfo.size();) {
+        const std::size_t end = std::min(meminfo.find('\n', start), meminfo.size());
+        const std::string_view line = meminfo.substr(start, end - start);
+        if (line.starts_with(name) && line.substr(name.size()).starts_with(':'))
+            return NumberIn(line.substr(name.size() + 1));
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -55,8 +57,8 @@ std::optional<int> MemoryLoadFromMeminfo(std::string_view meminfo)
     auto available = MeminfoField(meminfo, "MemAvailable");
     if (!available) {
         const auto free = MeminfoField(meminfo, "MemFree");
-        available = free.value_or(0) + MeminfoField(meminfo, "Buffers").value_or(0)
-                    + MeminfoField(meminfo, "Cached").value_or(0);
+        available = free.value_or(0) + MeminfoField(meminfo, "Buffers").value_or(0) +
+                    MeminfoField(meminfo, "Cached").value_or(0);
     }
     const long long used = std::clamp(*total - *available, 0LL, *total);
     return static_cast<int>((used * 100 + *total / 2) / *total);

@@ -11,7 +11,7 @@ namespace tamsel::ui {
 class ColumnListView : public QListView {
     Q_OBJECT
 
-  public:
+public:
     static constexpr int kMaxColumns = 6;
 
     explicit ColumnListView(QWidget* parent = nullptr);
@@ -20,11 +20,11 @@ class ColumnListView : public QListView {
     void SetColumnCount(int count);
     int ColumnCount() const { return columns_; }
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     void ApplyLayout();
     QSize CellSize() const;
 

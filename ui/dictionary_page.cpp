@@ -51,7 +51,7 @@ template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect
 // The arrows of a spin box without its text field: the number stands in a
 // separate box beside them.
 class UpDown : public QSpinBox {
-  public:
+public:
     explicit UpDown(QWidget* parent) : QSpinBox(parent)
     {
         lineEdit()->hide();

@@ -24,7 +24,7 @@ class NameListModel;
 class DictionaryPage : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // `options` belongs to the program and may change between searches.
     DictionaryPage(SearchOptions& options, platform::Desktop& desktop, QWidget* parent = nullptr);
 
@@ -32,7 +32,7 @@ class DictionaryPage : public QWidget {
     // of them.
     bool FindKeyPress(int key);
 
-  public slots:
+public slots:
     void FFindClick();
     void FindChange();
     void Label1DblClick();
@@ -42,15 +42,15 @@ class DictionaryPage : public QWidget {
     void Button1Click();
     void CheckSame();
 
-  signals:
+signals:
     // The search options button was clicked.
     void searchOptionsRequested();
 
-  protected:
+protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void CreateSearchControls();
     void CreateMethodControls();
     void CreateColumnControls();

@@ -181,19 +181,32 @@ void DrawMoreSoftware(QPainter& p)
 void Draw(Picture picture, QPainter& p)
 {
     switch (picture) {
-    case Picture::Program: return DrawProgram(p);
-    case Picture::Home: return DrawHome(p);
-    case Picture::About: return DrawAbout(p);
-    case Picture::Update: return DrawUpdate(p);
-    case Picture::Donate: return DrawDonate(p);
-    case Picture::Search: return DrawSearch(p);
-    case Picture::Options: return DrawOptions(p);
-    case Picture::Copy: return DrawCopy(p);
-    case Picture::Save: return DrawSave(p);
-    case Picture::Dictionary: return DrawBook(p, kDarkBlue);
-    case Picture::Generator: return DrawGenerator(p);
-    case Picture::Support: return DrawSupport(p);
-    case Picture::MoreSoftware: return DrawMoreSoftware(p);
+    case Picture::Program:
+        return DrawProgram(p);
+    case Picture::Home:
+        return DrawHome(p);
+    case Picture::About:
+        return DrawAbout(p);
+    case Picture::Update:
+        return DrawUpdate(p);
+    case Picture::Donate:
+        return DrawDonate(p);
+    case Picture::Search:
+        return DrawSearch(p);
+    case Picture::Options:
+        return DrawOptions(p);
+    case Picture::Copy:
+        return DrawCopy(p);
+    case Picture::Save:
+        return DrawSave(p);
+    case Picture::Dictionary:
+        return DrawBook(p, kDarkBlue);
+    case Picture::Generator:
+        return DrawGenerator(p);
+    case Picture::Support:
+        return DrawSupport(p);
+    case Picture::MoreSoftware:
+        return DrawMoreSoftware(p);
     }
 }
 

@@ -39,8 +39,8 @@ TTamsel::TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opene
     setFont(WindowFont());
     setWindowTitle(tr("Tamsel [%1 Names]").arg(AllEntries().size()));
     setWindowIcon(IconOf(Picture::Program));
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint)
-                   & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint) &
+                   ~Qt::WindowMaximizeButtonHint);
     BuildFrame();
     BuildPages();
     ConnectHandlers();

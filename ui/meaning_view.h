@@ -12,7 +12,7 @@ namespace tamsel::ui {
 class MeaningView : public QTextEdit {
     Q_OBJECT
 
-  public:
+public:
     explicit MeaningView(QWidget* parent = nullptr);
 
     // Replaces the text and its styling with the meaning (8-bit text), styled.
@@ -24,7 +24,7 @@ class MeaningView : public QTextEdit {
     // Puts the whole meaning, styled and as plain text, on the clipboard.
     void CopyAll();
 
-  private:
+private:
     void ResetFormat();
     void PutCursorAtStart();
 };

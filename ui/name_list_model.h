@@ -15,7 +15,7 @@ namespace tamsel::ui {
 class NameListModel : public QAbstractListModel {
     Q_OBJECT
 
-  public:
+public:
     explicit NameListModel(QObject* parent = nullptr);
 
     // Views into texts that outlive the model, such as the name tables.
@@ -30,7 +30,7 @@ class NameListModel : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-  private:
+private:
     std::vector<std::string> owned_;
     std::vector<std::string_view> names_; // the shown names; into owned_ when owned
 };

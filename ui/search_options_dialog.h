@@ -19,10 +19,10 @@ namespace tamsel::ui {
 class TfrmOpt : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TfrmOpt(SearchOptions& options, QWidget* parent = nullptr);
 
-  private:
+private:
     void FormCreate();
     void btnOKClick();
     void Button1Click();

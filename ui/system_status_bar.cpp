@@ -54,7 +54,8 @@ void SystemStatusBar::Timer1Timer()
 {
     panels_[0]->setText(tr("Memory Usage : %1%").arg(figures_.MemoryLoadPercent()));
     panels_[1]->setText(tr("Power : %1%").arg(figures_.BatteryChargePercent()));
-    panels_[2]->setText(tr("System Uptime : %1").arg(QString::fromStdString(UptimeText(figures_.UptimeMilliseconds()))));
+    panels_[2]->setText(
+        tr("System Uptime : %1").arg(QString::fromStdString(UptimeText(figures_.UptimeMilliseconds()))));
 }
 
 } // namespace tamsel::ui

@@ -3,11 +3,11 @@
 #include "core/ini_reader.h"
 #include "core/text_file.h"
 #include "core/version_compare.h"
+#include "platform/web_address.h"
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/program_settings.h"
 #include "ui/text_conversion.h"
-#include "platform/web_address.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -20,7 +20,7 @@ using ArgumentList = std::vector<std::string>;
 
 // A folder of name lists, made for one test and removed after it.
 class GenerateFolder : public testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -17,7 +17,7 @@ namespace {
 
 // A temporary file one stream of the program is written to.
 class CaptureFile {
-  public:
+public:
     CaptureFile()
     {
         path_ = (std::filesystem::temp_directory_path() / "tamsel-lookup-test-XXXXXX").string();
@@ -43,7 +43,7 @@ class CaptureFile {
         return contents.str();
     }
 
-  private:
+private:
     std::string path_;
     int fd_ = -1;
 };

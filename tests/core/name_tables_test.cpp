@@ -21,19 +21,32 @@ struct TableFacts {
 };
 
 constexpr TableFacts kTables[] = {
-    {'A', 5624, "Aabid", "Azzur", 3112, 2353, 159},     {'B', 2976, "Ba", "Bysen", 2010, 809, 157},
-    {'C', 3219, "Cabal", "Czigany", 1816, 1295, 108},   {'D', 2550, "Daaim", "Dyzek", 1581, 892, 77},
-    {'E', 2202, "Ea [1]", "Ezri [2]", 1119, 1011, 72},  {'F', 1407, "Fa", "Fytch", 934, 458, 15},
-    {'G', 1858, "Ga!l", "Gyuszi", 1097, 676, 85},       {'H', 1722, "Haabeel", "Hywel", 1063, 533, 126},
-    {'I', 866, "I", "Izzudin", 427, 410, 29},           {'J', 1781, "Jaabir", "Jyotsna", 878, 754, 149},
-    {'K', 2044, "Ka Nawg", "Kywrkh", 942, 957, 145},    {'L', 1946, "Laadah", "Lyzbeth", 829, 1035, 82},
-    {'M', 3259, "Maachah", "Myuna", 1522, 1543, 194},   {'N', 1408, "Naadhira", "Nyx [2]", 666, 663, 79},
-    {'O', 821, "O", "Ozzy", 503, 303, 15},              {'P', 1308, "Paarai", "Pythia", 820, 409, 78},
-    {'Q', 127, "Qaabil", "Quynh", 98, 29, 0},           {'R', 1845, "Ra [1]", "Ryzard", 1209, 597, 39},
-    {'S', 2646, "Saa", "Szoreny", 1551, 943, 152},      {'T', 1829, "Taabish", "Tzzipporah", 1103, 612, 114},
-    {'U', 277, "Uadjit", "Uzziye", 165, 98, 14},        {'V', 714, "Vac", "Vyvyan", 378, 326, 10},
-    {'W', 814, "Waahib", "Wyuna", 643, 156, 15},        {'X', 55, "Xabat", "Xyza", 30, 25, 0},
-    {'Y', 305, "Yaakov", "Yvonne [3]", 161, 140, 4},    {'Z', 536, "Zaafir", "Zytka", 232, 259, 45},
+    {'A', 5624, "Aabid", "Azzur", 3112, 2353, 159},
+    {'B', 2976, "Ba", "Bysen", 2010, 809, 157},
+    {'C', 3219, "Cabal", "Czigany", 1816, 1295, 108},
+    {'D', 2550, "Daaim", "Dyzek", 1581, 892, 77},
+    {'E', 2202, "Ea [1]", "Ezri [2]", 1119, 1011, 72},
+    {'F', 1407, "Fa", "Fytch", 934, 458, 15},
+    {'G', 1858, "Ga!l", "Gyuszi", 1097, 676, 85},
+    {'H', 1722, "Haabeel", "Hywel", 1063, 533, 126},
+    {'I', 866, "I", "Izzudin", 427, 410, 29},
+    {'J', 1781, "Jaabir", "Jyotsna", 878, 754, 149},
+    {'K', 2044, "Ka Nawg", "Kywrkh", 942, 957, 145},
+    {'L', 1946, "Laadah", "Lyzbeth", 829, 1035, 82},
+    {'M', 3259, "Maachah", "Myuna", 1522, 1543, 194},
+    {'N', 1408, "Naadhira", "Nyx [2]", 666, 663, 79},
+    {'O', 821, "O", "Ozzy", 503, 303, 15},
+    {'P', 1308, "Paarai", "Pythia", 820, 409, 78},
+    {'Q', 127, "Qaabil", "Quynh", 98, 29, 0},
+    {'R', 1845, "Ra [1]", "Ryzard", 1209, 597, 39},
+    {'S', 2646, "Saa", "Szoreny", 1551, 943, 152},
+    {'T', 1829, "Taabish", "Tzzipporah", 1103, 612, 114},
+    {'U', 277, "Uadjit", "Uzziye", 165, 98, 14},
+    {'V', 714, "Vac", "Vyvyan", 378, 326, 10},
+    {'W', 814, "Waahib", "Wyuna", 643, 156, 15},
+    {'X', 55, "Xabat", "Xyza", 30, 25, 0},
+    {'Y', 305, "Yaakov", "Yvonne [3]", 161, 140, 4},
+    {'Z', 536, "Zaafir", "Zytka", 232, 259, 45},
 };
 
 TEST(NameTables, EachTableHasItsLengthEndsAndClassCounts)
@@ -115,10 +128,10 @@ TEST(LetterLists, LookupOfShownNames)
         const char* found; // nullptr: no entry
     };
     const Case cases[] = {
-        {"aaron", "Aaron"},          {"AARON [2]", "Aaron [2]"}, {"Ridgley ", "Ridgley "},
-        {"Ridgley", nullptr},        {"1abc", nullptr},          {"", nullptr},
-        {"Azzur", "Azzur"},          {"zYTKA", "Zytka"},         {"Daisy []1", "Daisy []1"},
-        {"\xC9mile", nullptr},       {"Aaron [15]", nullptr},
+        {"aaron", "Aaron"},    {"AARON [2]", "Aaron [2]"}, {"Ridgley ", "Ridgley "},
+        {"Ridgley", nullptr},  {"1abc", nullptr},          {"", nullptr},
+        {"Azzur", "Azzur"},    {"zYTKA", "Zytka"},         {"Daisy []1", "Daisy []1"},
+        {"\xC9mile", nullptr}, {"Aaron [15]", nullptr},
     };
     for (const Case& c : cases) {
         const TNameEntry* entry = FindEntryOfName(c.shown);

@@ -50,10 +50,9 @@ bool Passes(std::string_view name, const SearchOptions& options)
 TEST(GenderClass, IrregularMeaningsClassAsTheDictionarySays)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Garnet [2]", "Girl"},         {"Joyanna [1]", "Boy"},       {"Audun [1]", "Boy & Girl"},
-        {"Ananta", "Boy & Girl"},       {"Nikita [2]", "Boy & Girl"}, {"Plantagenet [2]", ""},
-        {"Felicia [1]", "Girl"},        {"Billie [2]", "Girl"},       {"Abarim", "Boy & Girl"},
-        {"Agnessa", "Girl"},            {"Ea [1]", "Boy"},
+        {"Garnet [2]", "Girl"},       {"Joyanna [1]", "Boy"},  {"Audun [1]", "Boy & Girl"}, {"Ananta", "Boy & Girl"},
+        {"Nikita [2]", "Boy & Girl"}, {"Plantagenet [2]", ""}, {"Felicia [1]", "Girl"},     {"Billie [2]", "Girl"},
+        {"Abarim", "Boy & Girl"},     {"Agnessa", "Girl"},     {"Ea [1]", "Boy"},
     };
     for (const auto& [name, genderClass] : cases)
         EXPECT_EQ(GenderClassOf(*FindEntryOfName(name)), genderClass) << name;
@@ -92,8 +91,8 @@ TEST(SearchFilter, GenderFlagsOverlapAsTheTagsDo)
         std::size_t passing;
     };
     const Case cases[] = {
-        {true, true, true, 44138}, {true, false, false, 26855}, {false, true, false, 19248},
-        {false, false, true, 1963}, {true, true, false, 44138}, {false, true, true, 19249},
+        {true, true, true, 44138},  {true, false, false, 26855}, {false, true, false, 19248},
+        {false, false, true, 1963}, {true, true, false, 44138},  {false, true, true, 19249},
         {false, false, false, 0},
     };
     for (const Case& c : cases) {

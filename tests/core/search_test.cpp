@@ -27,21 +27,21 @@ TEST_P(SearchCount, FindsTheStatedNumberOfNames)
     EXPECT_EQ(Search(c.text, c.method, SearchOptions{}).size(), c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DefaultFilter, SearchCount,
-    testing::Values(CountCase{"exact_prefix_ann", "ann", SearchMethod::Exact, 123},
-                    CountCase{"exact_whole_table_z", "Z", SearchMethod::Exact, 536},
-                    CountCase{"exact_whole_table_a", "a", SearchMethod::Exact, 5624},
-                    CountCase{"exact_digit_first", "1abc", SearchMethod::Exact, 0},
-                    CountCase{"exact_blank_first", " aaron", SearchMethod::Exact, 0},
-                    CountCase{"exact_longer_than_every_name", "Abcdefghijklmnopqrstuvwxyz", SearchMethod::Exact, 0},
-                    CountCase{"related_homonym_numbers_from_1", "[1", SearchMethod::Related, 7765},
-                    CountCase{"contain_russian_name", "russian name", SearchMethod::Contain, 431},
-                    CountCase{"contain_both_tags_any_case", "[b][g]", SearchMethod::Contain, 1526},
-                    CountCase{"empty_text", "", SearchMethod::Contain, 0},
-                    CountCase{"code_then_blank", "470356-804467 ", SearchMethod::Related, 0},
-                    CountCase{"accented_first_letter", "\xC9mile", SearchMethod::Exact, 0}),
-    [](const testing::TestParamInfo<CountCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(DefaultFilter, SearchCount,
+                         testing::Values(CountCase{"exact_prefix_ann", "ann", SearchMethod::Exact, 123},
+                                         CountCase{"exact_whole_table_z", "Z", SearchMethod::Exact, 536},
+                                         CountCase{"exact_whole_table_a", "a", SearchMethod::Exact, 5624},
+                                         CountCase{"exact_digit_first", "1abc", SearchMethod::Exact, 0},
+                                         CountCase{"exact_blank_first", " aaron", SearchMethod::Exact, 0},
+                                         CountCase{"exact_longer_than_every_name", "Abcdefghijklmnopqrstuvwxyz",
+                                                   SearchMethod::Exact, 0},
+                                         CountCase{"related_homonym_numbers_from_1", "[1", SearchMethod::Related, 7765},
+                                         CountCase{"contain_russian_name", "russian name", SearchMethod::Contain, 431},
+                                         CountCase{"contain_both_tags_any_case", "[b][g]", SearchMethod::Contain, 1526},
+                                         CountCase{"empty_text", "", SearchMethod::Contain, 0},
+                                         CountCase{"code_then_blank", "470356-804467 ", SearchMethod::Related, 0},
+                                         CountCase{"accented_first_letter", "\xC9mile", SearchMethod::Exact, 0}),
+                         [](const testing::TestParamInfo<CountCase>& info) { return info.param.what; });
 
 TEST(Search, ExactIsAPrefixMatchOfTheWholeText)
 {

@@ -59,12 +59,23 @@ TEST(IsNewer, ComparesThreeNumbers)
         bool newer;
     };
     const Case cases[] = {
-        {"2015.12", "2015.12", false},     {"2015.12", "2016.01", true},       {"2015.12", "2015.11.20", false},
-        {"2015.12", "2015.12.1", true},    {"2015.12.1.5", "2015.12.1.9", false}, {"2015.12", "2016", true},
-        {"2015.12", "-", false},           {"-", "0.0.1", true},               {"2015.12", "", false},
-        {"", "2016", false},               {"2015.12", "2015.x3", false},      {"2015.12", "2015.13beta", false},
-        {"2015.12", "99999999999999999999", false}, {"0", "--9223372036854775808", false},
-        {"2015.12", "--2016", false},      {"2015.12", "+-2016", false},       {"2015.12", "+2016", true},
+        {"2015.12", "2015.12", false},
+        {"2015.12", "2016.01", true},
+        {"2015.12", "2015.11.20", false},
+        {"2015.12", "2015.12.1", true},
+        {"2015.12.1.5", "2015.12.1.9", false},
+        {"2015.12", "2016", true},
+        {"2015.12", "-", false},
+        {"-", "0.0.1", true},
+        {"2015.12", "", false},
+        {"", "2016", false},
+        {"2015.12", "2015.x3", false},
+        {"2015.12", "2015.13beta", false},
+        {"2015.12", "99999999999999999999", false},
+        {"0", "--9223372036854775808", false},
+        {"2015.12", "--2016", false},
+        {"2015.12", "+-2016", false},
+        {"2015.12", "+2016", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsNewer(c.current, c.latest), c.newer) << c.current << " vs " << c.latest;
@@ -81,9 +92,9 @@ TEST(ReadIniString, SectionAndKeyRules)
         std::string_view section, key, expected;
     };
     const Case cases[] = {
-        {"27", "Version", "2016.01"},   {"27", "VERSION", "2016.01"}, {"27", "dlink", "https://example.org/get"},
-        {"27", "Empty", ""},            {"27", "Missing", "-"},       {"28", "Version", "-"},
-        {"26", "Version", "1999.1"},    {"OTHER", "version", "3"},
+        {"27", "Version", "2016.01"}, {"27", "VERSION", "2016.01"}, {"27", "dlink", "https://example.org/get"},
+        {"27", "Empty", ""},          {"27", "Missing", "-"},       {"28", "Version", "-"},
+        {"26", "Version", "1999.1"},  {"OTHER", "version", "3"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadIniString(ini, c.section, c.key, "-"), c.expected) << c.section << "/" << c.key;
@@ -111,8 +122,8 @@ class TextFiles : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path()
-                  / ("tamsel-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tamsel-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -131,9 +142,11 @@ protected:
 TEST_F(TextFiles, LinesEndInCrLfAndReplaceTheFile)
 {
     const std::string path = (folder_ / "Same.txt").string();
-    const std::vector<std::string_view> lines = {"Ann", "B\xE9" "a"};
+    const std::vector<std::string_view> lines = {"Ann", "B\xE9"
+                                                        "a"};
     ASSERT_FALSE(WriteLinesCrLf(path, lines));
-    EXPECT_EQ(Read(path), "Ann\r\nB\xE9" "a\r\n");
+    EXPECT_EQ(Read(path), "Ann\r\nB\xE9"
+                          "a\r\n");
     ASSERT_FALSE(WriteLinesCrLf(path, std::vector<std::string_view>{}));
     EXPECT_EQ(Read(path), "");
 }

@@ -76,7 +76,7 @@ QString Codes(const QString& styled, const QString& text)
 
 // Runs a test in a fresh current directory and goes back afterwards.
 class TemporaryCurrentDirectory {
-  public:
+public:
     TemporaryCurrentDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
     ~TemporaryCurrentDirectory()
     {
@@ -94,7 +94,7 @@ class TemporaryCurrentDirectory {
         return created;
     }
 
-  private:
+private:
     QTemporaryDir directory_;
     QString previous_;
 };
@@ -106,7 +106,7 @@ Q_DECLARE_METATYPE(Trigger)
 class DictionaryPageTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -139,7 +139,7 @@ class DictionaryPageTest : public QObject {
     void tabOrderFollowsPage();
     void optionsButtonAsksForDialog();
 
-  private:
+private:
     template <typename Widget> Widget* Control(const char* name) const;
     QLineEdit* Find() const { return Control<QLineEdit>("Find"); }
     QListView* List() const { return Control<QListView>("List"); }

@@ -14,7 +14,7 @@ namespace tamsel::test {
 
 // Records what would have been opened instead of opening it.
 class FakeShell : public platform::Shell {
-  public:
+public:
     struct Opened {
         QString Target;
         platform::ShowMode Mode;
@@ -27,7 +27,7 @@ class FakeShell : public platform::Shell {
 
 // Records each box instead of showing it.
 class FakeMessageBoxes : public platform::MessageBoxes {
-  public:
+public:
     enum class Kind { Error, Information, Plain, Input };
     struct Shown {
         Kind BoxKind;
@@ -49,7 +49,7 @@ class FakeMessageBoxes : public platform::MessageBoxes {
 
 // Per-user strings in memory, keyed by key path and value name.
 class FakeUserStrings : public platform::UserStrings {
-  public:
+public:
     ReadResult Read(const QString& keyPath, const QString& valueName) override;
     bool Write(const QString& keyPath, const QString& valueName, const QString& text) override;
     bool CreateKey(const QString& keyPath) override;
@@ -64,7 +64,7 @@ class FakeUserStrings : public platform::UserStrings {
 };
 
 class FakeFolders : public platform::Folders {
-  public:
+public:
     QString ProgramFile() override { return programFile; }
     QString ProgramFolder() override { return programFolder; }
     QString TemporaryFolder() override { return temporaryFolder; }
@@ -75,7 +75,7 @@ class FakeFolders : public platform::Folders {
 };
 
 class FakeSystemFigures : public platform::SystemFigures {
-  public:
+public:
     int MemoryLoadPercent() override { return memoryLoad; }
     int BatteryChargePercent() override { return batteryCharge; }
     std::uint64_t UptimeMilliseconds() override { return uptime; }
@@ -86,7 +86,7 @@ class FakeSystemFigures : public platform::SystemFigures {
 };
 
 class FakeNetwork : public platform::Network {
-  public:
+public:
     bool IsConnected() override { return connected; }
 
     bool connected = true;

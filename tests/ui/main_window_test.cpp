@@ -13,9 +13,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -53,8 +53,7 @@ private:
         return started;
     }
 
-    template <typename Widget>
-    static Widget* Child(QWidget* window, const char* name)
+    template <typename Widget> static Widget* Child(QWidget* window, const char* name)
     {
         auto* widget = window->findChild<Widget*>(name);
         if (!widget)
@@ -130,10 +129,9 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "title")->text(), QString("Tamsel"));
         QCOMPARE(Child<QLabel>(window, "lu")->text(), QString("2015.12"));
         QCOMPARE(window->Pages()->count(), 5);
-        const QStringList hints = {Child<QToolButton>(window, "btnHome")->toolTip(),
-                                   Child<QToolButton>(window, "btnAbout")->toolTip(),
-                                   Child<QToolButton>(window, "btnUpdate")->toolTip(),
-                                   Child<QToolButton>(window, "btnDonate")->toolTip()};
+        const QStringList hints = {
+            Child<QToolButton>(window, "btnHome")->toolTip(), Child<QToolButton>(window, "btnAbout")->toolTip(),
+            Child<QToolButton>(window, "btnUpdate")->toolTip(), Child<QToolButton>(window, "btnDonate")->toolTip()};
         QCOMPARE(hints, (QStringList{"Visit Homepage", "About", "Update Checker", "Donate"}));
         QVERIFY(started->state.searchOptions == SearchOptions{});
     }

@@ -118,7 +118,7 @@ std::vector<QCheckBox*> CategoryColumn(const TfrmOpt& dialog, int column)
 class SearchOptionsDialogTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void firstOpeningChecksEveryBoxButAutoSearch();
     void openingShowsEveryFlagAndOkKeepsThem();
     void clickingOneBoxThenOkFlipsOnlyItsFlag_data();
