@@ -1,7 +1,7 @@
 #include "ui/category_generator_tab.h"
 
 #include "ui/column_list_view.h"
-#include "ui/generator_controls.h"
+#include "ui/page_controls.h"
 
 #include <QEvent>
 #include <QFile>
@@ -10,9 +10,6 @@
 
 namespace tamsel::ui {
 namespace {
-
-using generator::MakeLabel;
-using generator::Place;
 
 constexpr int kListColumns = 3;
 constexpr int kMaxCount = 300;
@@ -65,7 +62,7 @@ void CategoryGeneratorTab::CreateButtons()
         MakeCheckButton(this, "Button10", tr("Invert Check"), {440, 53, 97, 25}, CheckRule::Invert),
     };
     MakeLabel(this, "CountLabel", tr("Name to Generate :"), {336, 86});
-    count_ = generator::MakeCountChooser(this, "Edit1", "UpDown1", {336, 102}, kMaxCount, kStartCount);
+    count_ = MakeCountChooser(this, "Edit1", "UpDown1", {336, 102, 41, 21}, 1, kMaxCount, kStartCount).arrows;
     MakeLabel(this, "CountUnitLabel", tr("Name(s)"), {397, 105}, false);
     generate_ = Place(new QPushButton(tr("Generate"), this), "Button6", {456, 102, 81, 25});
 }
@@ -129,7 +126,7 @@ void CategoryGeneratorTab::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        generator::FitCaptions(this);
+        FitCaptions(this);
 }
 
 } // namespace tamsel::ui

@@ -8,6 +8,7 @@
 #include "ui/icons.h"
 #include "ui/meaning_view.h"
 #include "ui/name_list_model.h"
+#include "ui/page_controls.h"
 #include "ui/text_conversion.h"
 
 #include <QKeyEvent>
@@ -28,37 +29,6 @@ constexpr int kCountLabelTop = 80;
 constexpr int kStartColumns = 3;
 const char* const kSameFile = "Same.txt";
 
-QLabel* MakeBoldLabel(QWidget* page, const char* name, const QString& text, QPoint position)
-{
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    QFont bold; // only the weight is set; family and size follow the page
-    bold.setBold(true);
-    label->setFont(bold);
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
-template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect geometry)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-// The arrows of a spin box without its text field: the number stands in a
-// separate box beside them.
-class UpDown : public QSpinBox {
-public:
-    explicit UpDown(QWidget* parent) : QSpinBox(parent)
-    {
-        lineEdit()->hide();
-        setFrame(false);
-    }
-};
-
 } // namespace
 
 DictionaryPage::DictionaryPage(SearchOptions& options, platform::Desktop& desktop, QWidget* parent)
@@ -76,7 +46,7 @@ DictionaryPage::DictionaryPage(SearchOptions& options, platform::Desktop& deskto
 
 void DictionaryPage::CreateSearchControls()
 {
-    label1_ = MakeBoldLabel(this, "Label1", tr("&Name to Search :"), {16, 8});
+    label1_ = MakeLabel(this, "Label1", tr("&Name to Search :"), {16, 8});
     find_ = Place(new QLineEdit(this), "Find", {16, 24, 136, 21});
     QPalette colours = find_->palette();
     colours.setColor(QPalette::Base, Qt::white);
@@ -92,7 +62,7 @@ void DictionaryPage::CreateSearchControls()
 
 void DictionaryPage::CreateMethodControls()
 {
-    MakeBoldLabel(this, "Label2", tr("Search Method :"), {264, 8});
+    MakeLabel(this, "Label2", tr("Search Method :"), {264, 8});
     exact_ = Place(new QRadioButton(tr("Exac&t"), this), "Exact", {264, 24, 64, 17});
     related_ = Place(new QRadioButton(tr("Relate&d"), this), "Related", {328, 24, 84, 17});
     contain_ = Place(new QRadioButton(tr("Containing Te&xt"), this), "Contain", {264, 41, 148, 17});
@@ -101,27 +71,25 @@ void DictionaryPage::CreateMethodControls()
 
 void DictionaryPage::CreateColumnControls()
 {
-    QLabel* label3 = MakeBoldLabel(this, "Label3", tr("Num&ber of Column :"), {416, 8});
-    udt_ = Place(new QLineEdit(QString::number(kStartColumns), this), "UDT", {448, 24, 33, 21});
-    udt_->setReadOnly(true);
-    ud_ = Place(new UpDown(this), "UD", {481, 24, 16, 21});
-    ud_->setRange(0, ColumnListView::kMaxColumns);
-    ud_->setValue(kStartColumns);
-    ud_->setWrapping(false);
+    QLabel* label3 = MakeLabel(this, "Label3", tr("Num&ber of Column :"), {416, 8});
+    const CountChooser columns =
+        MakeCountChooser(this, "UDT", "UD", {448, 24, 33, 21}, 0, ColumnListView::kMaxColumns, kStartColumns);
+    udt_ = columns.box;
+    ud_ = columns.arrows;
     label3->setBuddy(ud_);
 }
 
 void DictionaryPage::CreateResultControls()
 {
-    QLabel* label4 = MakeBoldLabel(this, "Label4", tr("Name(s) &Found :"), {16, kCountLabelTop});
-    lblTotal_ = MakeBoldLabel(this, "lblTotal", QStringLiteral("[ 0 ] "), {0, kCountLabelTop});
+    QLabel* label4 = MakeLabel(this, "Label4", tr("Name(s) &Found :"), {16, kCountLabelTop});
+    lblTotal_ = MakeLabel(this, "lblTotal", QStringLiteral("[ 0 ] "), {0, kCountLabelTop});
     lblTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceCountLabel();
     list_ = Place(new ColumnListView(this), "List", {16, 96, 553, 241});
     list_->setModel(names_);
     list_->SetColumnCount(kStartColumns);
     label4->setBuddy(list_);
-    label5_ = MakeBoldLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
+    label5_ = MakeLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
     mean_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
     label5_->setBuddy(mean_);
     button1_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
@@ -137,7 +105,6 @@ void DictionaryPage::ConnectHandlers()
     connect(find_, &QLineEdit::textChanged, this, &DictionaryPage::FindChange);
     connect(fFind_, &QPushButton::clicked, this, &DictionaryPage::FFindClick);
     connect(button4_, &QPushButton::clicked, this, &DictionaryPage::searchOptionsRequested);
-    connect(ud_, &QSpinBox::valueChanged, udt_, [this](int value) { udt_->setText(QString::number(value)); });
     connect(ud_, &QSpinBox::valueChanged, this, &DictionaryPage::UDClick);
     // Selection rather than current item: a mouse press moves the current
     // item before it selects it.

@@ -3,9 +3,9 @@
 #include "core/name_tables.h"
 #include "core/text_file.h"
 #include "ui/column_list_view.h"
-#include "ui/generator_controls.h"
 #include "ui/meaning_view.h"
 #include "ui/name_list_model.h"
+#include "ui/page_controls.h"
 
 #include <QEvent>
 #include <QFile>
@@ -13,9 +13,6 @@
 
 namespace tamsel::ui {
 namespace {
-
-using generator::MakeLabel;
-using generator::Place;
 
 constexpr int kNameColumns = 4;
 const char* const kOutputFile = "Generated Names.txt";
@@ -88,7 +85,7 @@ void GeneratedNamesArea::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        generator::FitCaptions(this);
+        FitCaptions(this);
 }
 
 } // namespace tamsel::ui

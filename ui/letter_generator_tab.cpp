@@ -1,6 +1,6 @@
 #include "ui/letter_generator_tab.h"
 
-#include "ui/generator_controls.h"
+#include "ui/page_controls.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -8,9 +8,6 @@
 
 namespace tamsel::ui {
 namespace {
-
-using generator::MakeLabel;
-using generator::Place;
 
 constexpr int kLettersPerColumn = 6;
 constexpr int kColumnX[] = {16, 64, 112, 160, 208};
@@ -66,7 +63,7 @@ void LetterGeneratorTab::CreateButtons()
     all_ = Place(new QPushButton(tr("Select All"), this), "All", {264, 24, 97, 25});
     none_ = Place(new QPushButton(tr("Select None"), this), "None", {264, 53, 97, 25});
     MakeLabel(this, "PassesLabel", tr("Generate Number : (For Each Character)"), {264, 86});
-    passes_ = generator::MakeCountChooser(this, "GNT", "GN", {264, 102}, kMaxPasses, kStartPasses);
+    passes_ = MakeCountChooser(this, "GNT", "GN", {264, 102, 41, 21}, 1, kMaxPasses, kStartPasses).arrows;
     generate_ = Place(new QPushButton(tr("Generate"), this), "Generate", {456, 102, 81, 25});
 }
 
@@ -104,7 +101,7 @@ void LetterGeneratorTab::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        generator::FitCaptions(this);
+        FitCaptions(this);
 }
 
 } // namespace tamsel::ui

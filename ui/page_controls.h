@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-namespace tamsel::ui::generator {
+namespace tamsel::ui {
 
-// The parts of the generator page are laid out by hand, each control at its
-// fixed place.
+// The pages are laid out by hand, each control at its fixed place (the
+// window has a fixed size; Qt scales the places on high-density screens).
 template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect geometry)
 {
     widget->setObjectName(QLatin1String(name));
@@ -55,17 +55,23 @@ public:
 };
 
 // A read-only number box with its arrows to the right; the arrows set the
-// number. Returns the arrows.
-inline QSpinBox* MakeCountChooser(QWidget* parent, const char* boxName, const char* arrowsName, QPoint position,
-                                  int maximum, int start)
+// number.
+struct CountChooser {
+    QLineEdit* box;
+    QSpinBox* arrows;
+};
+
+inline CountChooser MakeCountChooser(QWidget* parent, const char* boxName, const char* arrowsName, QRect boxPlace,
+                                     int minimum, int maximum, int start)
 {
-    auto* box = Place(new QLineEdit(QString::number(start), parent), boxName, {position, QSize(41, 21)});
+    auto* box = Place(new QLineEdit(QString::number(start), parent), boxName, boxPlace);
     box->setReadOnly(true);
-    auto* arrows = Place(new UpDown(parent), arrowsName, {position + QPoint(41, 0), QSize(16, 21)});
-    arrows->setRange(1, maximum);
+    auto* arrows =
+        Place(new UpDown(parent), arrowsName, {boxPlace.topRight() + QPoint(1, 0), QSize(16, boxPlace.height())});
+    arrows->setRange(minimum, maximum);
     arrows->setValue(start);
     QObject::connect(arrows, &QSpinBox::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
-    return arrows;
+    return {box, arrows};
 }
 
-} // namespace tamsel::ui::generator
+} // namespace tamsel::ui
