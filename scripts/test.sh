@@ -14,8 +14,8 @@ bash scripts/install-deps.sh clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
-# Runs a command with its output in a log; shows the log's end, or all of it
-# when the command fails.
+# Runs ctest with its output in a log; shows its summary, or the whole log
+# when a test fails.
 run_logged() {
     local log="$1"
     shift
@@ -23,7 +23,7 @@ run_logged() {
         cat "$log"
         return 1
     fi
-    tail -n 3 "$log"
+    grep -E "tests passed|Total Test time" "$log"
 }
 
 echo "== 1. Sanitizer build: every test under ASan and UBSan"
