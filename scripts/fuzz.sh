@@ -18,16 +18,11 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-bash scripts/install-deps.sh clang libclang-rt-14-dev
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAMSEL_BUILD_FUZZERS=ON -DTAMSEL_BUILD_DESKTOP=OFF -DTAMSEL_BUILD_BENCHMARKS=OFF -DTAMSEL_BUILD_TESTS=ON \
-    >/dev/null
-
+bash scripts/build-fuzzers.sh
 targets=()
 for source in fuzz/*_fuzzer.cpp; do
     targets+=("$(basename "$source" .cpp)")
 done
-cmake --build build-fuzz --target "${targets[@]}"
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 # Undefined behaviour already stops a run; the stack says where it happened.

@@ -35,14 +35,7 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1
     run_logged build-asan/ctest.log ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== 2. Fuzz targets over their seed corpora"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAMSEL_BUILD_FUZZERS=ON -DTAMSEL_BUILD_DESKTOP=OFF -DTAMSEL_BUILD_BENCHMARKS=OFF -DTAMSEL_BUILD_TESTS=ON \
-    >/dev/null
-fuzzers=()
-for source in fuzz/*_fuzzer.cpp; do
-    fuzzers+=("$(basename "$source" .cpp)")
-done
-cmake --build build-fuzz --target "${fuzzers[@]}"
+bash scripts/build-fuzzers.sh
 run_logged build-fuzz/ctest.log ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$jobs"
 
 echo "== 3. Windows system figures with the cross compiler"

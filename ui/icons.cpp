@@ -212,16 +212,23 @@ void Draw(Picture picture, QPainter& p)
 
 } // namespace
 
-QPixmap PixmapOf(Picture picture, int size, qreal devicePixelRatio)
+QPixmap DrawnPixmap(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&)>& draw)
 {
-    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+    QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 24.0, size / 24.0);
-    Draw(picture, painter);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    draw(painter);
     return pixmap;
+}
+
+QPixmap PixmapOf(Picture picture, int size, qreal devicePixelRatio)
+{
+    return DrawnPixmap(QSize(size, size), devicePixelRatio, [&](QPainter& painter) {
+        painter.scale(size / 24.0, size / 24.0);
+        Draw(picture, painter);
+    });
 }
 
 namespace {

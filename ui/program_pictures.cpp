@@ -2,6 +2,7 @@
 
 #include "ui/embedded_lists.h"
 #include "ui/fonts.h"
+#include "ui/icons.h"
 #include "ui/text_conversion.h"
 
 #include <QPainter>
@@ -98,15 +99,10 @@ void Draw(LinkPicture picture, QPainter& p)
 
 QPixmap LinkPixmap(LinkPicture picture, int size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(size / 24.0, size / 24.0);
-    Draw(picture, painter);
-    return pixmap;
+    return DrawnPixmap(QSize(size, size), devicePixelRatio, [&](QPainter& painter) {
+        painter.scale(size / 24.0, size / 24.0);
+        Draw(picture, painter);
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/support_pictures.h"
 
 #include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -182,14 +183,8 @@ void Draw(SupportPicture picture, QPainter& p, const QRectF& area)
 
 QPixmap SupportPixmapOf(SupportPicture picture, QSize size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    Draw(picture, painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    return DrawnPixmap(size, devicePixelRatio,
+                       [&](QPainter& painter) { Draw(picture, painter, QRectF(QPointF(0, 0), QSizeF(size))); });
 }
 
 } // namespace tamsel::ui
