@@ -9,9 +9,19 @@ namespace {
 // The first installed family of a list, looked up once in the list of
 // installed families: asking the font system for a family it lacks costs an
 // alias search each time.
+QStringList InstalledFamilies()
+{
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        const qsizetype foundry = family.indexOf(" [");
+        families << (foundry < 0 ? family : family.left(foundry)); // "Nimbus Sans [urw]"
+    }
+    return families;
+}
+
 QString InstalledFamily(const QStringList& families)
 {
-    static const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = InstalledFamilies();
     static QHash<QString, QString> chosen;
     const QString key = families.join('\n');
     auto found = chosen.find(key);
