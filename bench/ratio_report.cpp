@@ -1,9 +1,8 @@
 #include "bench/ratio_report.h"
 
 #include "bench/bench_cases.h"
+#include "bench/report_table.h"
 
-#include <cstdio>
-#include <iomanip>
 #include <optional>
 #include <vector>
 
@@ -14,14 +13,6 @@ constexpr double kMaxRatioToScan = 3.0;
 constexpr double kMaxListEverythingMs = 10.0;
 constexpr double kMaxExactMs = 0.2;
 
-struct ReportRow {
-    std::string Check;
-    std::string Value;
-    std::string Target;
-    std::string Result;
-    std::string Note;
-};
-
 std::optional<Timing> TimingOf(const Timings& timings, const std::string& name)
 {
     const auto found = timings.find(name);
@@ -30,21 +21,9 @@ std::optional<Timing> TimingOf(const Timings& timings, const std::string& name)
     return found->second;
 }
 
-std::string Formatted(const char* format, double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string Duration(double nanoseconds)
 {
     return nanoseconds >= 1e5 ? Formatted("%.3f ms", nanoseconds / 1e6) : Formatted("%.3f us", nanoseconds / 1e3);
-}
-
-std::string Verdict(bool passed)
-{
-    return passed ? "PASS" : "MISS";
 }
 
 ReportRow RatioRow(const Timings& timings, std::string_view searchFamily, std::string_view findFamily,
@@ -97,12 +76,6 @@ void AddTimeRows(std::vector<ReportRow>& rows, const Timings& timings)
         rows.push_back(TimeRow(timings, BenchmarkName(kLookupFamily, lookup.Label), 0));
 }
 
-void PrintRow(std::ostream& out, const ReportRow& row)
-{
-    out << std::left << std::setw(46) << row.Check << std::setw(12) << row.Value << std::setw(12) << row.Target
-        << std::setw(7) << row.Result << row.Note << '\n';
-}
-
 } // namespace
 
 void PrintRatioReport(std::ostream& out, const Timings& timings)
@@ -110,11 +83,7 @@ void PrintRatioReport(std::ostream& out, const Timings& timings)
     std::vector<ReportRow> rows;
     AddRatioRows(rows, timings);
     AddTimeRows(rows, timings);
-    out << "\nRatios (real time; targets are reported, not enforced)\n";
-    PrintRow(out, {"Check", "Measured", "Target", "Result", "Note"});
-    out << std::string(96, '-') << '\n';
-    for (const ReportRow& row : rows)
-        PrintRow(out, row);
+    PrintReport(out, "Ratios (real time; targets are reported, not enforced)", rows);
 }
 
 } // namespace tamsel::bench

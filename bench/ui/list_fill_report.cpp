@@ -2,7 +2,7 @@
 
 #include "bench/bench_cases.h"
 #include "bench/ui/list_fill_cases.h"
-#include "bench/ui/report_table.h"
+#include "bench/report_table.h"
 
 #include <optional>
 

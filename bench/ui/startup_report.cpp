@@ -1,6 +1,6 @@
 #include "bench/ui/startup_report.h"
 
-#include "bench/ui/report_table.h"
+#include "bench/report_table.h"
 
 #include <algorithm>
 #include <functional>

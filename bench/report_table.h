@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-// The PASS/MISS table of the desktop-program benchmarks, laid out like the
-// core benchmarks' ratio report.
-namespace tamsel::bench::ui {
+// The PASS/MISS tables the benchmarks print after their runs.
+namespace tamsel::bench {
 
 struct ReportRow {
     std::string Check;
@@ -23,4 +22,4 @@ std::string Verdict(bool passed);
 
 void PrintReport(std::ostream& out, const std::string& title, const std::vector<ReportRow>& rows);
 
-} // namespace tamsel::bench::ui
+} // namespace tamsel::bench

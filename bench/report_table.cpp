@@ -1,9 +1,9 @@
-#include "bench/ui/report_table.h"
+#include "bench/report_table.h"
 
 #include <cstdio>
 #include <iomanip>
 
-namespace tamsel::bench::ui {
+namespace tamsel::bench {
 namespace {
 
 void PrintRow(std::ostream& out, const ReportRow& row)
@@ -45,4 +45,4 @@ void PrintReport(std::ostream& out, const std::string& title, const std::vector<
         PrintRow(out, row);
 }
 
-} // namespace tamsel::bench::ui
+} // namespace tamsel::bench
