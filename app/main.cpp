@@ -1,6 +1,6 @@
 #include "app/real_desktop.h"
 #include "app/startup_probe.h"
-#include "ui/icons.h"
+#include "ui/pictures/icons.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

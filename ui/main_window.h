@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "ui/program_settings.h"
+#include "ui/settings/program_settings.h"
 #include "ui/program_state.h"
 
 #include <QMainWindow>

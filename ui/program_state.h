@@ -2,7 +2,7 @@
 
 #include "core/search_options.h"
 #include "platform/desktop.h"
-#include "ui/donate_dialog.h"
+#include "ui/dialogs/donate_dialog.h"
 
 #include <QString>
 

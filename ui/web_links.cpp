@@ -1,7 +1,7 @@
 #include "ui/web_links.h"
 
 #include "platform/web_address.h"
-#include "ui/click_label.h"
+#include "ui/widgets/click_label.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/shell.h"
-#include "ui/support_pictures.h"
+#include "ui/pictures/support_pictures.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "bench/ui/list_fill_window.h"
 
-#include "ui/dictionary_page.h"
+#include "ui/pages/dictionary_page.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "core/search_options.h"
 #include "fake_desktop.h"
-#include "ui/dictionary_page.h"
+#include "ui/pages/dictionary_page.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake_desktop.h"
-#include "ui/generator_page.h"
+#include "ui/pages/generator_page.h"
 
 #include <QString>
 #include <QStringList>

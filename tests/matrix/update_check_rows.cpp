@@ -1,8 +1,8 @@
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "test_server.h"
-#include "ui/program_settings.h"
-#include "ui/update_check_dialog.h"
+#include "ui/settings/program_settings.h"
+#include "ui/dialogs/update_check_dialog.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "platform/linux_system_figures.h"
 #include "platform/qt_shell.h"
 #include "platform/settings_user_strings.h"
-#include "ui/show_at_start.h"
+#include "ui/settings/show_at_start.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "fake_desktop.h"
 
-#include "ui/about_box.h"
-#include "ui/program_settings.h"
-#include "ui/support_settings.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/settings/program_settings.h"
+#include "ui/settings/support_settings.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "fake_desktop.h"
-#include "ui/contributor_page.h"
+#include "ui/pages/contributor_page.h"
 
 #include <QAbstractItemModel>
 #include <QFile>

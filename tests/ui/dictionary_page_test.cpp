@@ -1,5 +1,5 @@
 #include "fake_desktop.h"
-#include "ui/dictionary_page.h"
+#include "ui/pages/dictionary_page.h"
 
 #include <QClipboard>
 #include <QDir>

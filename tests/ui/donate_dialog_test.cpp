@@ -1,8 +1,8 @@
 #include "fake_desktop.h"
 
-#include "ui/donate_dialog.h"
-#include "ui/program_settings.h"
-#include "ui/support_settings.h"
+#include "ui/dialogs/donate_dialog.h"
+#include "ui/settings/program_settings.h"
+#include "ui/settings/support_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/text_rules.h"
 #include "fake_desktop.h"
 #include "ui/fonts.h"
-#include "ui/generator_page.h"
+#include "ui/pages/generator_page.h"
 #include "ui/text_conversion.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "fake_desktop.h"
 
-#include "ui/dictionary_page.h"
-#include "ui/generator_page.h"
+#include "ui/pages/dictionary_page.h"
+#include "ui/pages/generator_page.h"
 #include "ui/main_window.h"
-#include "ui/search_options_dialog.h"
-#include "ui/system_status_bar.h"
+#include "ui/dialogs/search_options_dialog.h"
+#include "ui/widgets/system_status_bar.h"
 
 #include <QApplication>
 #include <QCheckBox>

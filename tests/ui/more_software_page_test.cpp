@@ -1,7 +1,7 @@
 #include "fake_desktop.h"
-#include "ui/more_software_page.h"
-#include "ui/program_pictures.h"
-#include "ui/rating_delegate.h"
+#include "ui/pages/more_software_page.h"
+#include "ui/pictures/program_pictures.h"
+#include "ui/widgets/rating_delegate.h"
 
 #include <QAbstractItemModel>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/search_options_dialog.h"
+#include "ui/dialogs/search_options_dialog.h"
 
 #include "core/origin_categories.h"
 

@@ -1,9 +1,9 @@
 #include "fake_desktop.h"
 
-#include "ui/amount_edit.h"
-#include "ui/program_settings.h"
-#include "ui/support_page.h"
-#include "ui/support_settings.h"
+#include "ui/widgets/amount_edit.h"
+#include "ui/settings/program_settings.h"
+#include "ui/pages/support_page.h"
+#include "ui/settings/support_settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

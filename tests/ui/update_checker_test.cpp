@@ -1,10 +1,10 @@
 #include "fake_desktop.h"
 
-#include "ui/click_label.h"
-#include "ui/header_band.h"
-#include "ui/program_settings.h"
-#include "ui/update_check_dialog.h"
-#include "ui/update_checker.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/header_band.h"
+#include "ui/settings/program_settings.h"
+#include "ui/dialogs/update_check_dialog.h"
+#include "ui/dialogs/update_checker.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // build: start-up, listing every name, both generators, saving, closing.
 #include "fake_desktop.h"
 
-#include "ui/generator_page.h"
+#include "ui/pages/generator_page.h"
 #include "ui/main_window.h"
 
 #include <QAbstractItemView>

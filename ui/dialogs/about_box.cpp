@@ -1,0 +1,189 @@
+#include "ui/dialogs/about_box.h"
+
+#include "ui/caption_text.h"
+#include "ui/widgets/click_label.h"
+#include "ui/fonts.h"
+#include "ui/pictures/icons.h"
+#include "ui/settings/program_settings.h"
+#include "ui/settings/support_settings.h"
+#include "ui/web_links.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tamsel::ui {
+namespace {
+
+constexpr QSize kClientSize(575, 242);
+constexpr int kLogoAreaWidth = 193;
+constexpr int kLinkX = 112;
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    SetLabelCaption(label, caption);
+    return label;
+}
+
+ClickLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& address, int x, int y)
+{
+    ClickLabel* link = CreateLinkLabel(parent, name, address);
+    link->move(x, y);
+    link->adjustSize();
+    return link;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      desktop_(desktop), settings_(settings)
+{
+    setObjectName("frmAbout");
+    setWindowTitle(tr("About"));
+    setWindowIcon(IconOf(Picture::About));
+    setFont(WindowFont());
+    setFixedSize(kClientSize);
+    CreateProgramPart();
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("PageControl2");
+    pages->setGeometry(kLogoAreaWidth + 6, 8, kClientSize.width() - kLogoAreaWidth - 14, 186);
+    CreateAboutUsTab(pages);
+    CreateThanksTab(pages);
+    pages->setCurrentIndex(0);
+    CreateBottomStrip();
+    if (parent != nullptr)
+        move(parent->geometry().center() - rect().center());
+}
+
+void TfrmAbout::CreateProgramPart()
+{
+    auto* logo = new QLabel(this);
+    logo->setObjectName("Image1");
+    logo->setGeometry(0, 8, kLogoAreaWidth, 96);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(PixmapOf(Picture::Program, 96, devicePixelRatioF()));
+    QLabel* name = AddLabel(this, "Label1", tr("Tamsel"), {0, 108, kLogoAreaWidth, 32});
+    name->setFont(TahomaFont(24, true));
+    name->setAlignment(Qt::AlignCenter);
+    QLabel* updated = AddLabel(this, "Label2", tr("Last Updated : December 2015"), {0, 144, kLogoAreaWidth, 18});
+    updated->setAlignment(Qt::AlignCenter);
+}
+
+ClickLabel* TfrmAbout::AddAddressRow(QWidget* tab, const char* captionName, const QString& caption,
+                                     const char* linkName, const QString& address, int y)
+{
+    AddLabel(tab, captionName, caption, {12, y, kLinkX - 12, 18});
+    ClickLabel* link = AddLinkLabel(tab, linkName, address, kLinkX, y);
+    connect(link, &ClickLabel::clicked, this, &TfrmAbout::Label9Click);
+    return link;
+}
+
+void TfrmAbout::CreateAboutUsTab(QTabWidget* pages)
+{
+    auto* tab = new QWidget;
+    tab->setObjectName("tsAboutUs");
+    pages->addTab(tab, tr("About Us"));
+    AddAddressRow(tab, "Label6", tr("Homepage        :"), "Label4", settings_.HomePage(), 16);
+    AddAddressRow(tab, "Label10", tr("Fanpage           :"), "Label11", settings_.Value(support_keys::kFacebookPage),
+                  40);
+    AddAddressRow(tab, "Label5", tr("Forum                :"), "Label9", settings_.Value(support_keys::kForum), 64);
+    ClickLabel* bitcoin = CreateLinkPicture(tab, "Image2", SupportPicture::BitcoinDonate, {12, 102, 150, 32});
+    connect(bitcoin, &ClickLabel::clicked, this, &TfrmAbout::Image2Click22);
+    auto* close = new QPushButton(tr("Close"), tab);
+    close->setObjectName("Button1");
+    close->setGeometry(256, 106, 85, 26);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &TfrmAbout::Button1Click2);
+}
+
+void TfrmAbout::CreateThanksTab(QTabWidget* pages)
+{
+    auto* tab = new QWidget;
+    tab->setObjectName("tsThanks");
+    pages->addTab(tab, tr("Special Thanks To"));
+    QFont bold;
+    bold.setBold(true);
+    AddLabel(tab, "Label7", EscapeAmpersands(settings_.Value(support_keys::kBabyNamesSiteName)), {12, 16, 320, 18})
+        ->setFont(bold);
+    ClickLabel* babyNames = AddLinkLabel(tab, "Label8", settings_.Value(support_keys::kBabyNamesSite), 12, 36);
+    AddLabel(tab, "Label12", EscapeAmpersands(settings_.Value(support_keys::kIconSiteName)), {12, 72, 320, 18})
+        ->setFont(bold);
+    ClickLabel* icons = AddLinkLabel(tab, "Label13", settings_.Value(support_keys::kIconSite), 12, 92);
+    for (ClickLabel* link : {babyNames, icons})
+        connect(link, &ClickLabel::clicked, this, &TfrmAbout::Label5Click2);
+}
+
+void TfrmAbout::CreateBottomStrip()
+{
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Raised);
+    bevel->setGeometry(4, 202, kClientSize.width() - 8, 2);
+    struct LinkPicture {
+        const char* name;
+        SupportPicture picture;
+        QRect place;
+        QString targetKey;
+    };
+    const LinkPicture pictures[] = {
+        {"FB28", SupportPicture::FacebookLike, {8, 212, 62, 22}, support_keys::kFacebookPage},
+        {"Image3", SupportPicture::FacebookShare, {76, 212, 70, 22}, support_keys::kFacebookShare},
+        {"Image4", SupportPicture::TwitterTweet, {152, 212, 70, 22}, support_keys::kTwitterTweet},
+    };
+    for (const LinkPicture& shown : pictures) {
+        ClickLabel* link = CreateLinkPicture(this, shown.name, shown.picture, shown.place);
+        SetTarget(link, settings_.Value(shown.targetKey));
+        connect(link, &ClickLabel::clicked, this, &TfrmAbout::BClick2);
+    }
+    QLabel* copyright = AddLabel(this, "Label3", tr("Copyright \u00A9 2015 Korvel Software"),
+                                 {230, 214, kClientSize.width() - 240, 18});
+    copyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TfrmAbout::OpenCaptionOfSender()
+{
+    if (const auto* link = qobject_cast<const QLabel*>(sender()))
+        OpenLinkTarget(desktop_.shell, this, link->text(), platform::ShowMode::Show);
+}
+
+void TfrmAbout::Label9Click()
+{
+    OpenCaptionOfSender();
+}
+
+void TfrmAbout::Label5Click2()
+{
+    OpenCaptionOfSender();
+}
+
+void TfrmAbout::BClick2()
+{
+    OpenLinkTarget(desktop_.shell, this, TargetOf(sender()), platform::ShowMode::Show);
+}
+
+void TfrmAbout::Image2Click22()
+{
+    desktop_.messageBoxes.Input(this, tr("Support Us"),
+                                tr("If you want to support our Software Development, you can send a Donation to Our "
+                                   "BitCoin Address\r\rThanks!"),
+                                settings_.Value(support_keys::kBitcoinAddress));
+}
+
+void TfrmAbout::Button1Click2()
+{
+    close();
+}
+
+void RunAboutBox(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings)
+{
+    TfrmAbout box(desktop, settings, owner);
+    box.exec();
+}
+
+} // namespace tamsel::ui

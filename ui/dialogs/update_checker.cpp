@@ -1,0 +1,22 @@
+#include "ui/dialogs/update_checker.h"
+
+#include "ui/widgets/header_band.h"
+#include "ui/dialogs/update_check_dialog.h"
+
+#include <QPointer>
+
+namespace tamsel::ui {
+
+void RunUpdateChecker(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings,
+                      const QString& currentVersion, int productNumber)
+{
+    // Held by a guarded pointer: if the owner goes during exec(), it takes
+    // the dialog with it.
+    QPointer<TfrmUCheck> dialog = new TfrmUCheck(desktop, settings, productNumber, owner);
+    dialog->SetTitleColour(HeaderBand::BandColour());
+    dialog->SetCurrentVersion(currentVersion);
+    dialog->exec();
+    delete dialog;
+}
+
+} // namespace tamsel::ui

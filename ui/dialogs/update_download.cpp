@@ -1,0 +1,114 @@
+#include "ui/dialogs/update_download.h"
+
+#include "platform/web_address.h"
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace tamsel::ui {
+namespace {
+
+constexpr int kMaximumRedirects = 5;
+
+QNetworkRequest RequestFor(const QUrl& url, std::chrono::milliseconds stallLimit)
+{
+    QNetworkRequest request(url);
+    // Every redirect passes AllowRedirect() first.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaximumRedirects);
+    // Qt restarts this timer whenever data arrives, so it limits a stall, not
+    // the whole transfer.
+    request.setTransferTimeout(static_cast<int>(stallLimit.count()));
+    return request;
+}
+
+// Only to another web address, and never from https down to http.
+bool RedirectAllowed(const QUrl& from, const QUrl& to)
+{
+    const bool downgrade = from.scheme().toLower() == "https" && to.scheme().toLower() == "http";
+    return platform::IsWebAddress(to) && !downgrade;
+}
+
+bool Succeeded(const QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+// Written under a temporary name and renamed into place, so that the file
+// either holds the whole body or does not exist.
+bool SaveWhole(const QByteArray& body, const QString& filePath)
+{
+    QSaveFile file(filePath);
+    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+}
+
+} // namespace
+
+UpdateDownload::Outcome UpdateDownload::Run(const QUrl& url, const QString& filePath)
+{
+    cancelled_ = false;
+    if (!platform::IsWebAddress(url))
+        return Outcome::Failed;
+    const std::optional<QByteArray> body = Fetch(url);
+    if (cancelled_)
+        return Outcome::Cancelled;
+    if (!body || !SaveWhole(*body, filePath))
+        return Outcome::Failed;
+    return Outcome::Saved;
+}
+
+void UpdateDownload::Cancel()
+{
+    if (reply_.isNull())
+        return;
+    cancelled_ = true;
+    reply_->abort();
+}
+
+std::optional<QByteArray> UpdateDownload::Fetch(const QUrl& url)
+{
+    QByteArray body;
+    const std::unique_ptr<QNetworkReply> reply(manager_.get(RequestFor(url, stallLimit_)));
+    reply_ = reply.get();
+    WatchTransfer(reply.get(), body);
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    reply_.clear();
+    if (reply->isOpen())
+        body += reply->readAll();
+    if (!Succeeded(*reply) || body.size() > kSizeLimit)
+        return std::nullopt;
+    return body;
+}
+
+// Reads the body as it arrives and aborts the transfer as soon as it is known
+// to be too large or is redirected where it may not go.
+void UpdateDownload::WatchTransfer(QNetworkReply* reply, QByteArray& body)
+{
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, from = reply->url()](const QUrl& to) mutable {
+        if (!RedirectAllowed(from, to)) {
+            reply->abort();
+            return;
+        }
+        from = to;
+        emit reply->redirectAllowed();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64, qint64 total) {
+        if (total > kSizeLimit)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &body] {
+        body += reply->read(kSizeLimit + 1 - body.size());
+        if (body.size() > kSizeLimit)
+            reply->abort();
+    });
+}
+
+} // namespace tamsel::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/desktop.h"
+#include "ui/pages/embedded_lists.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+class QAbstractButton;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace tamsel::ui {
+
+class ListTableModel;
+
+// The page that credits the program's contributors: a grid of them, and above
+// it the selected one's name, contribution and link buttons. Each link button
+// carries its target address in the dynamic property "target" ("-" for none)
+// and is enabled only when that is a web address.
+class ContributorPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // `lines` are the contributor list to show; they must outlive the page.
+    explicit ContributorPage(platform::Desktop& desktop, QWidget* parent = nullptr,
+                             std::span<const std::u16string_view> lines = ContributorLines());
+
+    // Unless the grid holds rows already, writes the list to "Contributor.txt"
+    // in the temporary folder and loads that file into the grid. Returns the
+    // reason when the file cannot be written or read; the grid stays empty
+    // then, so that the next call tries again.
+    std::optional<QString> FillIfEmpty();
+
+public slots:
+    void nxContributorSelectCell();
+    void VisitURL(QAbstractButton* clicked);
+    void btnHTSUClick();
+
+signals:
+    // "How to Support Us?" was clicked.
+    void supportRequested();
+
+private:
+    void CreateDetailsPanel();
+    void CreateGrid();
+    void CreateSupportButton();
+    void ShowLinks(const std::array<QString, 4>& targets);
+
+    platform::Desktop& desktop_;
+    std::span<const std::u16string_view> lines_;
+    ListTableModel* rows_ = nullptr;
+
+    QLabel* lblCName_ = nullptr;
+    QPlainTextEdit* mContribution_ = nullptr;
+    std::array<QToolButton*, 4> links_{}; // cHome, cFB, cTwitter, cGPlus
+    QTableView* nxContributor_ = nullptr;
+    QPushButton* btnHTSU_ = nullptr;
+};
+
+} // namespace tamsel::ui

@@ -1,0 +1,179 @@
+#include "ui/pages/payment_tabs.h"
+
+#include "ui/widgets/amount_edit.h"
+#include "ui/caption_text.h"
+#include "ui/widgets/click_label.h"
+#include "ui/pictures/icons.h"
+#include "ui/settings/program_settings.h"
+#include "ui/settings/support_settings.h"
+#include "ui/web_links.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tamsel::ui {
+namespace {
+
+constexpr int kLinkY = 112;
+constexpr int kStartAmount = 5;
+
+QWidget* AddTab(QTabWidget* tabs, const char* name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    tabs->addTab(page, caption);
+    return page;
+}
+
+QLabel* AddLabel(QWidget* tab, const QString& caption, const QRect& place)
+{
+    auto* label = new QLabel(tab);
+    label->setGeometry(place);
+    SetLabelCaption(label, caption);
+    return label;
+}
+
+QLineEdit* AddReadOnlyEdit(QWidget* tab, const char* name, const QString& text, const QRect& place)
+{
+    auto* edit = new QLineEdit(text, tab);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setGeometry(place);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+ClickLabel* AddSignUpLink(QWidget* tab, const char* name, const QString& caption, const QString& target)
+{
+    ClickLabel* link = CreateLinkLabel(tab, name, caption);
+    link->move(12, kLinkY);
+    link->adjustSize();
+    SetTarget(link, target);
+    return link;
+}
+
+// Builds the tabs one by one; a class only so that its texts are translatable.
+class Builder {
+    Q_DECLARE_TR_FUNCTIONS(PaymentTabs)
+public:
+    Builder(PaymentTabs& tabs, const ProgramSettings& settings) : tabs_(tabs), settings_(settings) {}
+
+    void FillCoinTab(QWidget* tab);
+    void FillCoinPaymentsTab(QWidget* tab);
+    void FillPayeerTab(QWidget* tab);
+    void FillSkrillTab(QWidget* tab);
+    void FillOtherTab(QWidget* tab);
+
+private:
+    QPushButton* AddCopyButton(QWidget* tab, const char* name, const QRect& place);
+    AmountEdit* AddAmountRow(QWidget* tab, const char* name);
+
+    PaymentTabs& tabs_;
+    const ProgramSettings& settings_;
+};
+
+QPushButton* Builder::AddCopyButton(QWidget* tab, const char* name, const QRect& place)
+{
+    auto* button = new QPushButton(tr("Copy"), tab);
+    button->setObjectName(name);
+    button->setIcon(IconOf(Picture::Copy));
+    button->setGeometry(place);
+    return button;
+}
+
+AmountEdit* Builder::AddAmountRow(QWidget* tab, const char* name)
+{
+    AddLabel(tab, tr("Donation Amount ($) :"), {12, 30, 140, 20});
+    auto* amount = new AmountEdit(tab);
+    amount->setObjectName(name);
+    amount->setGeometry(156, 29, 80, 22);
+    amount->SetValue(kStartAmount);
+    return amount;
+}
+
+void Builder::FillCoinTab(QWidget* tab)
+{
+    struct Row {
+        QString caption;
+        const char* edit;
+        QString key;
+        const char* button;
+        QLineEdit*& editSlot;
+        QPushButton*& buttonSlot;
+    };
+    const Row rows[] = {
+        {tr("Bitcoin :"), "suBTC", support_keys::kBitcoinAddress, "subBTC", tabs_.suBTC, tabs_.subBTC},
+        {tr("Litecoin :"), "suLTC", support_keys::kLitecoinAddress, "subLTC", tabs_.suLTC, tabs_.subLTC},
+        {tr("Dogecoin :"), "suDOGE", support_keys::kDogecoinAddress, "subDOGE", tabs_.suDOGE, tabs_.subDOGE},
+    };
+    int y = 12;
+    for (const Row& row : rows) {
+        AddLabel(tab, row.caption, {12, y + 2, 70, 20});
+        row.editSlot = AddReadOnlyEdit(tab, row.edit, settings_.Value(row.key), {86, y, 350, 22});
+        row.buttonSlot = AddCopyButton(tab, row.button, {444, y - 1, 86, 24});
+        y += 30;
+    }
+    tabs_.coinWalletLink =
+        AddSignUpLink(tab, "lnkCoinWallet", tr("Don't have Bitcoin, Litecoin or Dogecoin Wallet? Click Here!"),
+                      settings_.Value(support_keys::kCoinWalletSignUp));
+}
+
+void Builder::FillCoinPaymentsTab(QWidget* tab)
+{
+    tabs_.amCP = AddAmountRow(tab, "amCP");
+    tabs_.imgCP = CreateLinkPicture(tab, "imgCP", SupportPicture::CoinPaymentsDonate, {300, 16, 140, 46});
+    tabs_.coinPaymentsLink = AddSignUpLink(tab, "lnkCoinPayments", tr("Don't have CoinPayments Account? Click Here!"),
+                                           settings_.Value(support_keys::kCoinPaymentsSignUp));
+}
+
+void Builder::FillPayeerTab(QWidget* tab)
+{
+    QLabel* thanks =
+        AddLabel(tab, tr("If you like Our Software && want to say thanks, You can Donate to Our Payeer Account :"),
+                 {12, 10, 520, 20});
+    thanks->setObjectName("lblPayeer");
+    AddLabel(tab, tr("Account Number :"), {12, 50, 110, 20});
+    tabs_.Payeer_AN =
+        AddReadOnlyEdit(tab, "Payeer_AN", settings_.Value(support_keys::kPayeerAccount), {124, 48, 160, 22});
+    tabs_.sBitBtn5 = AddCopyButton(tab, "sBitBtn5", {292, 47, 86, 24});
+    tabs_.Image6 = CreateLinkPicture(tab, "Image6", SupportPicture::PayeerLogo, {404, 42, 120, 34});
+    SetTarget(tabs_.Image6, settings_.Value(support_keys::kPayeerHome));
+    tabs_.payeerLink = AddSignUpLink(tab, "lnkPayeer", tr("Don't have Payeer Account? Click Here!"),
+                                     settings_.Value(support_keys::kPayeerSignUp));
+}
+
+void Builder::FillSkrillTab(QWidget* tab)
+{
+    tabs_.amSkrill = AddAmountRow(tab, "amSkrill");
+    tabs_.btnSkrill = CreateLinkPicture(tab, "btnSkrill", SupportPicture::SkrillDonate, {300, 16, 140, 46});
+    tabs_.skrillLink = AddSignUpLink(tab, "lnkSkrill", tr("Don't have Skrill Account? Click Here!"),
+                                     settings_.Value(support_keys::kSkrillSignUp));
+}
+
+void Builder::FillOtherTab(QWidget* tab)
+{
+    tabs_.Image7 = CreateLinkPicture(tab, "Image7", SupportPicture::MobileOperatorLogo, {214, 34, 120, 56});
+}
+
+} // namespace
+
+PaymentTabs CreatePaymentTabs(QWidget* parent, const ProgramSettings& settings)
+{
+    PaymentTabs tabs;
+    QTabWidget* pages = tabs.PageControl3 = new QTabWidget(parent);
+    pages->setObjectName("PageControl3");
+    Builder builder(tabs, settings);
+    builder.FillCoinTab(AddTab(pages, "tsCoins", Builder::tr("Bitcoin, Litecoin, Dogecoin")));
+    builder.FillCoinPaymentsTab(AddTab(pages, "tsCoinPayments", Builder::tr("CoinPayments")));
+    QWidget* payeer = AddTab(pages, "tsPayeer", Builder::tr("Payeer"));
+    builder.FillPayeerTab(payeer);
+    builder.FillSkrillTab(AddTab(pages, "tsSkrill", Builder::tr("Skrill")));
+    builder.FillOtherTab(AddTab(pages, "tsOther", Builder::tr("Other")));
+    pages->setCurrentWidget(payeer);
+    return tabs;
+}
+
+} // namespace tamsel::ui

@@ -1,0 +1,110 @@
+#include "ui/widgets/meaning_view.h"
+
+#include "core/meaning_style.h"
+#include "ui/text_conversion.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+namespace tamsel::ui {
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+QTextCharFormat BoldFormat(std::optional<StyleColour> colour)
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    if (colour)
+        format.setForeground(*colour == StyleColour::Blue ? kBlue : kRed);
+    return format;
+}
+
+// The document's text with its line breaks as line feeds; the style rules
+// work on the 8-bit text, which has one byte per character.
+std::string DocumentText(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return ToWindows1252(text);
+}
+
+} // namespace
+
+MeaningView::MeaningView(QWidget* parent) : QTextEdit(parent)
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    setFont(arial);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, kBlack);
+    setPalette(colours);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTabChangesFocus(true);
+    setLineWrapMode(WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MeaningView::ShowMeaning(std::string_view meaning)
+{
+    setPlainText(FromWindows1252(meaning));
+    // setPlainText carries over the format at the cursor, which is the bold
+    // headword of the previous meaning; start every meaning from plain text.
+    ResetFormat();
+    Check();
+}
+
+void MeaningView::Check()
+{
+    const std::string viewText = MeaningViewText(DocumentText(*document()));
+    QTextCursor cursor(document());
+    for (const StyledRange& range : MeaningStyle(viewText)) {
+        cursor.setPosition(static_cast<int>(DocumentPosition(viewText, range.Start)));
+        cursor.setPosition(static_cast<int>(DocumentPosition(viewText, range.Start + range.Length)),
+                           QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(BoldFormat(range.Colour));
+    }
+    PutCursorAtStart();
+}
+
+void MeaningView::Clear()
+{
+    clear();
+}
+
+void MeaningView::CopyAll()
+{
+    selectAll();
+    copy();
+    PutCursorAtStart();
+}
+
+void MeaningView::ResetFormat()
+{
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    plain.setFontItalic(false);
+    plain.setFontUnderline(false);
+    plain.setFontStrikeOut(false);
+    plain.setForeground(kBlack);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(plain);
+}
+
+void MeaningView::PutCursorAtStart()
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+}
+
+} // namespace tamsel::ui
