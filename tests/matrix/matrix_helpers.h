@@ -2,6 +2,7 @@
 
 #include "bad_inputs.h"
 #include "fake_desktop.h"
+#include "find_child.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,13 +30,7 @@ QStringList BoxesShown(const test::FakeMessageBoxes& boxes);
 // The boxes the row says are shown, with its placeholders filled in.
 QStringList BoxesExpected(const BadInput& row, const Placeholders& placeholders);
 
-template <typename Widget> Widget* Child(const QObject* parent, const char* name)
-{
-    auto* child = parent->findChild<Widget*>(QLatin1String(name));
-    if (!child)
-        qFatal("no child %s of the expected kind", name);
-    return child;
-}
+using test::Child;
 
 bool WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);

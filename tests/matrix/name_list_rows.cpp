@@ -1,4 +1,4 @@
-#include "generator_fixture.h"
+#include "generator_page_fixture.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "ui/text_conversion.h"
@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace tamsel::matrix;
+using tamsel::test::GeneratorPageFixture;
 
 namespace {
 
@@ -79,10 +80,10 @@ QStringList PoolOf(Case id)
 }
 
 // What the row does to the files before Refresh lists them.
-void PrepareBeforeRefresh(Case id, const GeneratorFixture& generator)
+void PrepareBeforeRefresh(Case id, const GeneratorPageFixture& generator)
 {
     if (id == Case::HugeList) // sparse: no disk space taken
-        QVERIFY(QFile::resize(generator.NameFile("huge.txt"), kHugeSize));
+        QVERIFY(QFile::resize(generator.NameFilePath("huge.txt"), kHugeSize));
     if (id == Case::NameIsAFile) {
         QVERIFY(QDir(generator.NameFolder()).removeRecursively());
         QVERIFY(WriteBytes(generator.NameFolder(), kGoodList));
@@ -90,16 +91,16 @@ void PrepareBeforeRefresh(Case id, const GeneratorFixture& generator)
 }
 
 // What the row does to the files between Refresh and Generate.
-void ChangeAfterRefresh(Case id, const GeneratorFixture& generator)
+void ChangeAfterRefresh(Case id, const GeneratorPageFixture& generator)
 {
-    const QString locked = generator.NameFile("locked.txt");
+    const QString locked = generator.NameFilePath("locked.txt");
     switch (id) {
     case Case::ListRemovedBeforeGenerate:
-        QVERIFY(QFile::remove(generator.NameFile("b.txt")));
+        QVERIFY(QFile::remove(generator.NameFilePath("b.txt")));
         break;
     case Case::ListReplacedByPipe: // reading it would wait for a writer forever
-        QVERIFY(QFile::remove(generator.NameFile("b.txt")));
-        QCOMPARE(mkfifo(QFile::encodeName(generator.NameFile("b.txt")).constData(), 0600), 0);
+        QVERIFY(QFile::remove(generator.NameFilePath("b.txt")));
+        QCOMPARE(mkfifo(QFile::encodeName(generator.NameFilePath("b.txt")).constData(), 0600), 0);
         break;
     case Case::ListWithoutReadPermission:
         QVERIFY(QFile::setPermissions(locked, QFile::Permissions()));
@@ -148,16 +149,14 @@ void VerifyDrawnFromLines(const QStringList& drawn, const QByteArray& content)
 
 // Writes the row's lists, lists them by Refresh, checks them all with Check
 // All and applies the row's change.
-void PrepareLists(Case id, const GeneratorFixture& generator)
+void PrepareLists(Case id, const GeneratorPageFixture& generator)
 {
     for (const auto& [fileName, bytes] : FilesOf(id))
-        QVERIFY(WriteBytes(generator.NameFile(fileName), bytes));
+        QVERIFY(WriteBytes(generator.NameFilePath(fileName), bytes));
     PrepareBeforeRefresh(id, generator);
     if (QTest::currentTestFailed())
         return;
-    generator.ShowTab(GeneratorFixture::kCategoryTab);
-    generator.Click("Button7");
-    generator.Click("Button8");
+    generator.ListAndCheckCategories();
     ChangeAfterRefresh(id, generator);
 }
 
@@ -171,11 +170,12 @@ void BadInputMatrixTest::nameLists_data()
 void BadInputMatrixTest::nameLists()
 {
     QFETCH(Case, id);
-    GeneratorFixture generator;
+    GeneratorPageFixture generator;
+    generator.Open();
     PrepareLists(id, generator);
     if (QTest::currentTestFailed())
         return;
-    if (id == Case::ListWithoutReadPermission && QFile(generator.NameFile("locked.txt")).open(QIODevice::ReadOnly))
+    if (id == Case::ListWithoutReadPermission && QFile(generator.NameFilePath("locked.txt")).open(QIODevice::ReadOnly))
         QSKIP("this user (root) reads files without read permission");
     const QStringList filesBefore = FilesAsTheyAre(generator.NameFolder());
 
@@ -183,11 +183,11 @@ void BadInputMatrixTest::nameLists()
     generator.Click("Button6");
 
     const QStringList boxes = BoxesExpected(RowOf(id), {{"<Name>", generator.NameFolder()}});
-    QCOMPARE(BoxesShown(generator.fakes.messageBoxes), boxes);
+    QCOMPARE(BoxesShown(generator.Fakes().messageBoxes), boxes);
     if (id == Case::BinaryList)
-        VerifyDrawnFromLines(generator.Listed(), FilesOf(id).first().second);
+        VerifyDrawnFromLines(generator.GeneratedNames(), FilesOf(id).first().second);
     else
-        QCOMPARE(Distinct(generator.Listed()), PoolOf(id));
+        QCOMPARE(Distinct(generator.GeneratedNames()), PoolOf(id));
     if (id == Case::NameIsAFile)
         QCOMPARE(generator.Categories(), QStringList());
     QCOMPARE(FilesAsTheyAre(generator.NameFolder()), filesBefore);

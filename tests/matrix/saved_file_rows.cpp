@@ -1,5 +1,5 @@
 #include "dictionary_fixture.h"
-#include "generator_fixture.h"
+#include "generator_page_fixture.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 
@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 using namespace tamsel::matrix;
+using tamsel::test::GeneratorPageFixture;
 
 namespace {
 
@@ -51,15 +52,16 @@ private:
 // Save Generated Name(s) with the letter generator's names listed, one selected.
 void VerifySaveIntoProgramFolder(const BadInput& row, const QString& badFolder)
 {
-    GeneratorFixture generator;
-    generator.GenerateBoysOf("T", 6);
+    GeneratorPageFixture generator;
+    generator.Open();
+    generator.GenerateLetters("T", {"Boy"}, 6);
     generator.ClickName(3);
     const QStringList before = ListAndMeaning(*generator.GL(), *generator.ReNG());
-    generator.fakes.folders.programFolder = badFolder + '/';
+    generator.Fakes().folders.programFolder = badFolder + '/';
 
     generator.Click("Button2");
 
-    QCOMPARE(BoxesShown(generator.fakes.messageBoxes), BoxesExpected(row, {{"<program>", badFolder}}));
+    QCOMPARE(BoxesShown(generator.Fakes().messageBoxes), BoxesExpected(row, {{"<program>", badFolder}}));
     QCOMPARE(ListAndMeaning(*generator.GL(), *generator.ReNG()), before);
 }
 

@@ -1,8 +1,8 @@
+#include "loopback_server.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
-#include "test_server.h"
-#include "ui/settings/program_settings.h"
 #include "ui/dialogs/update_check_dialog.h"
+#include "ui/settings/program_settings.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,6 +15,8 @@
 #include <chrono>
 
 using namespace tamsel::matrix;
+using tamsel::test::Answer;
+using tamsel::test::LoopbackServer;
 
 namespace {
 
@@ -34,19 +36,19 @@ Answer AnswerOf(Case id)
 {
     switch (id) {
     case Case::UpdateGarbage:
-        return {200, Garbage(), {}, false};
+        return {.Body = Garbage()};
     case Case::UpdateOversized:
-        return {200, kNewer + QByteArray(64 * 1024, ';'), {}, false};
+        return {.Body = kNewer + QByteArray(64 * 1024, ';')};
     case Case::UpdateSilent:
-        return {200, {}, {}, true};
+        return {.Silent = true};
     case Case::UpdateRedirectToFtp:
-        return {302, {}, "ftp://127.0.0.1/update.ini", false};
+        return {.Status = 302, .Location = "ftp://127.0.0.1/update.ini"};
     case Case::UpdateRedirectLoop:
-        return {302, {}, "/update.php", false};
+        return {.Status = 302, .Location = "/update.php"};
     case Case::UpdateNotFound:
-        return {404, kNewer, {}, false};
+        return {.Status = 404, .Body = kNewer};
     default:
-        return {200, kNewer, {}, false};
+        return {.Body = kNewer};
     }
 }
 
@@ -60,7 +62,7 @@ QString TemporaryFolderOf(Case id, const QTemporaryDir& temporary)
 }
 
 // The program folder's "tamsel.ini" sends the first check to the server.
-void PointUpdatesAt(const TestServer& server, const QString& programFolder)
+void PointUpdatesAt(const LoopbackServer& server, const QString& programFolder)
 {
     QSettings ini(QDir(programFolder).filePath(tamsel::ui::ProgramSettings::OverrideFileName()), QSettings::IniFormat);
     ini.setValue("Update/DefaultURL", server.Base() + "/update.php");
@@ -87,7 +89,7 @@ void BadInputMatrixTest::updateCheck_data()
 void BadInputMatrixTest::updateCheck()
 {
     QFETCH(Case, id);
-    TestServer server;
+    LoopbackServer server;
     server.Serve("/update.php", AnswerOf(id));
     QTemporaryDir program;
     QTemporaryDir temporary;

@@ -1,4 +1,5 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 
 #include "ui/dialogs/about_box.h"
 #include "ui/settings/program_settings.h"
@@ -28,13 +29,7 @@ struct Shown {
 
     Shown() { box.show(); }
 
-    template <typename Widget> Widget* Child(const QString& name) const
-    {
-        auto* widget = box.findChild<Widget*>(name);
-        if (widget == nullptr)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename Widget> Widget* Child(const QString& name) const { return test::Child<Widget>(&box, name); }
 
     void ShowTab(const QString& caption) const
     {

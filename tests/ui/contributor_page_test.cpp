@@ -1,4 +1,5 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 #include "ui/pages/contributor_page.h"
 
 #include <QAbstractItemModel>
@@ -79,7 +80,10 @@ private slots:
     void supportButtonAsksForSupportPage();
 
 private:
-    template <typename Widget> Widget* Control(const char* name) const;
+    template <typename Widget> Widget* Control(const char* name) const
+    {
+        return tamsel::test::Child<Widget>(page_.get(), name);
+    }
     QTableView* Grid() const { return Control<QTableView>("nxContributor"); }
     QAbstractItemModel* Rows() const { return Grid()->model(); }
     QLabel* Name() const { return Control<QLabel>("lblCName"); }
@@ -99,14 +103,6 @@ private:
     std::unique_ptr<FakeDesktop> fakes_;
     std::unique_ptr<ContributorPage> page_;
 };
-
-template <typename Widget> Widget* ContributorPageTest::Control(const char* name) const
-{
-    auto* control = page_->findChild<Widget*>(QLatin1String(name));
-    if (!control)
-        qFatal("The page has no control %s of the expected kind", name);
-    return control;
-}
 
 void ContributorPageTest::MakePage(std::span<const std::u16string_view> lines)
 {

@@ -1,4 +1,5 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 #include "ui/pages/dictionary_page.h"
 
 #include <QClipboard>
@@ -140,7 +141,10 @@ private slots:
     void optionsButtonAsksForDialog();
 
 private:
-    template <typename Widget> Widget* Control(const char* name) const;
+    template <typename Widget> Widget* Control(const char* name) const
+    {
+        return tamsel::test::Child<Widget>(page_.get(), name);
+    }
     QLineEdit* Find() const { return Control<QLineEdit>("Find"); }
     QListView* List() const { return Control<QListView>("List"); }
     QTextEdit* Mean() const { return Control<QTextEdit>("Mean"); }
@@ -158,14 +162,6 @@ private:
     tamsel::SearchOptions options_;
     std::unique_ptr<DictionaryPage> page_;
 };
-
-template <typename Widget> Widget* DictionaryPageTest::Control(const char* name) const
-{
-    auto* control = page_->findChild<Widget*>(QLatin1String(name));
-    if (!control)
-        qFatal("The page has no control %s of the expected kind", name);
-    return control;
-}
 
 QString DictionaryPageTest::SelectedName() const
 {

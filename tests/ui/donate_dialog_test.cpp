@@ -1,4 +1,5 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 
 #include "ui/dialogs/donate_dialog.h"
 #include "ui/settings/program_settings.h"
@@ -31,13 +32,7 @@ struct Opened {
     std::unique_ptr<ui::ProgramSettings> settings;
     std::unique_ptr<ui::TfrmDonate> dialog;
 
-    template <typename Widget> Widget* Child(const char* name) const
-    {
-        auto* widget = dialog->findChild<Widget*>(name);
-        if (widget == nullptr)
-            qFatal("no widget %s", name);
-        return widget;
-    }
+    template <typename Widget> Widget* Child(const char* name) const { return test::Child<Widget>(dialog.get(), name); }
     QCheckBox* ShowBox() const { return Child<QCheckBox>("chkShow"); }
     QPushButton* Donate() const { return Child<QPushButton>("Button2"); }
     QPushButton* Close() const { return Child<QPushButton>("Button1"); }

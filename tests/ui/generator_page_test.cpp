@@ -1,8 +1,7 @@
 #include "core/gender_class.h"
 #include "core/name_tables.h"
-#include "core/random_source.h"
 #include "core/text_rules.h"
-#include "fake_desktop.h"
+#include "generator_page_fixture.h"
 #include "ui/fonts.h"
 #include "ui/pages/generator_page.h"
 #include "ui/text_conversion.h"
@@ -15,20 +14,13 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleOptionViewItem>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include <memory>
-
-using tamsel::test::FakeDesktop;
 using tamsel::test::FakeMessageBoxes;
 using tamsel::ui::FromWindows1252;
-using tamsel::ui::GeneratorPage;
 using tamsel::ui::ToWindows1252;
 
 namespace {
@@ -37,8 +29,6 @@ using Kind = FakeMessageBoxes::Kind;
 
 const QString kAllLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kNoNamesMessage = QStringLiteral("The chosen lists hold no names.");
-constexpr int kLetterTab = 0;
-constexpr int kCategoryTab = 1;
 
 // What the user does to the category marks between two Generate clicks.
 enum class MarkChange { Nothing, UncheckAndCheckByMouse, SpaceKeyTwice, CheckAll, CheckNone, InvertTwice, Refresh };
@@ -96,7 +86,8 @@ QString MarksOfLetters(const QString& letters)
 Q_DECLARE_METATYPE(NameFile)
 Q_DECLARE_METATYPE(MarkChange)
 
-class GeneratorPageTest : public QObject {
+// Each test opens a fresh page in init() and closes it in cleanup().
+class GeneratorPageTest : public QObject, private tamsel::test::GeneratorPageFixture {
     Q_OBJECT
 
 private slots:
@@ -144,143 +135,11 @@ private slots:
     void saveReportsUnwritableFolder();
 
 private:
-    template <typename Widget> Widget* Control(const char* name) const;
-    QListView* GL() const { return Control<QListView>("GL"); }
-    QListView* CList() const { return Control<QListView>("cList"); }
-    QTextEdit* ReNG() const { return Control<QTextEdit>("reNG"); }
-    QString NameFolder() const { return folder_->filePath(QStringLiteral("Name")); }
-    QStringList GLNames() const;
-    QStringList Categories() const;
-    QString CategoryMarks() const;
     QStringList MessagesOf(Kind kind) const { return fakes_->messageBoxes.TextsOf(kind); }
-
-    void Click(const char* name) const;
-    void ShowTab(int index) const;
-    void SetCount(const char* arrowsName, int count) const;
-    void ClickName(int row) const;
-    void ToggleCategory(int row) const;
-
-    void ChooseLetters(const QString& letters) const;
-    void ChooseGenders(const QStringList& genders) const;
-    void GenerateLetters(const QString& letters, const QStringList& genders, int passes) const;
     void WriteNameFiles(const NameFiles& files) const;
-    void WriteNameFile(const QString& fileName, const QByteArray& content) const;
     void ListCategories(const NameFiles& files) const;
-    void GenerateFromCategories(int count) const;
     void MakeUnreadable(const QString& fileName) const;
-
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<FakeDesktop> fakes_;
-    std::unique_ptr<GeneratorPage> page_;
 };
-
-template <typename Widget> Widget* GeneratorPageTest::Control(const char* name) const
-{
-    auto* control = page_->findChild<Widget*>(QLatin1String(name));
-    if (!control)
-        qFatal("The page has no control %s of the expected kind", name);
-    return control;
-}
-
-QStringList GeneratorPageTest::GLNames() const
-{
-    QStringList names;
-    for (int row = 0; row < GL()->model()->rowCount(); ++row)
-        names << GL()->model()->index(row, 0).data().toString();
-    return names;
-}
-
-QStringList GeneratorPageTest::Categories() const
-{
-    QStringList names;
-    for (int row = 0; row < CList()->model()->rowCount(); ++row)
-        names << CList()->model()->index(row, 0).data().toString();
-    return names;
-}
-
-// "x" for a checked category, "." for an unchecked one, in list order.
-QString GeneratorPageTest::CategoryMarks() const
-{
-    QString marks;
-    for (int row = 0; row < CList()->model()->rowCount(); ++row) {
-        const QVariant mark = CList()->model()->index(row, 0).data(Qt::CheckStateRole);
-        marks += mark.value<Qt::CheckState>() == Qt::Checked ? u'x' : u'.';
-    }
-    return marks;
-}
-
-void GeneratorPageTest::Click(const char* name) const
-{
-    QTest::mouseClick(Control<QAbstractButton>(name), Qt::LeftButton);
-}
-
-void GeneratorPageTest::ShowTab(int index) const
-{
-    QTabBar* tabs = Control<QTabWidget>("PageControl2")->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-}
-
-// Steps the arrows by keyboard, ten at a time where it can.
-void GeneratorPageTest::SetCount(const char* arrowsName, int count) const
-{
-    auto* arrows = Control<QSpinBox>(arrowsName);
-    while (arrows->value() != count) {
-        const int distance = count - arrows->value();
-        const Qt::Key key = distance >= 10    ? Qt::Key_PageUp
-                            : distance > 0    ? Qt::Key_Up
-                            : distance <= -10 ? Qt::Key_PageDown
-                                              : Qt::Key_Down;
-        QTest::keyClick(arrows, key);
-    }
-}
-
-void GeneratorPageTest::ClickName(int row) const
-{
-    const QModelIndex index = GL()->model()->index(row, 0);
-    GL()->scrollTo(index);
-    QTest::mouseClick(GL()->viewport(), Qt::LeftButton, {}, GL()->visualRect(index).center());
-}
-
-// Clicks the check box of one category, where the user would.
-void GeneratorPageTest::ToggleCategory(int row) const
-{
-    const QModelIndex index = CList()->model()->index(row, 0);
-    CList()->scrollTo(index);
-    QStyleOptionViewItem item;
-    item.initFrom(CList());
-    item.rect = CList()->visualRect(index);
-    item.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    item.text = index.data().toString();
-    const QRect box = CList()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, CList());
-    QTest::mouseClick(CList()->viewport(), Qt::LeftButton, {}, box.center());
-}
-
-void GeneratorPageTest::ChooseLetters(const QString& letters) const
-{
-    ShowTab(kLetterTab);
-    Click("None");
-    for (QChar letter : letters) {
-        const QByteArray name = QByteArray("N") + letter.toLatin1();
-        Click(name.constData());
-    }
-}
-
-void GeneratorPageTest::ChooseGenders(const QStringList& genders) const
-{
-    const std::pair<const char*, const char*> boxes[] = {{"gBoy", "Boy"}, {"gGirl", "Girl"}, {"gBG", "Boy & Girl"}};
-    for (const auto& [name, genderClass] : boxes) {
-        if (Control<QCheckBox>(name)->isChecked() != genders.contains(genderClass))
-            Click(name);
-    }
-}
-
-void GeneratorPageTest::GenerateLetters(const QString& letters, const QStringList& genders, int passes) const
-{
-    ChooseLetters(letters);
-    ChooseGenders(genders);
-    SetCount("GN", passes);
-    Click("Generate");
-}
 
 void GeneratorPageTest::WriteNameFiles(const NameFiles& files) const
 {
@@ -288,27 +147,11 @@ void GeneratorPageTest::WriteNameFiles(const NameFiles& files) const
         WriteNameFile(file.FileName, file.Content);
 }
 
-void GeneratorPageTest::WriteNameFile(const QString& fileName, const QByteArray& content) const
-{
-    QFile file(QDir(NameFolder()).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("Cannot write %s", qPrintable(file.fileName()));
-}
-
 // Writes the files, lists them and checks every one.
 void GeneratorPageTest::ListCategories(const NameFiles& files) const
 {
     WriteNameFiles(files);
-    ShowTab(kCategoryTab);
-    Click("Button7");
-    Click("Button8");
-}
-
-void GeneratorPageTest::GenerateFromCategories(int count) const
-{
-    ShowTab(kCategoryTab);
-    SetCount("UpDown1", count);
-    Click("Button6");
+    ListAndCheckCategories();
 }
 
 // Without read rights; where this user reads anyway (root), a link to a file
@@ -326,25 +169,12 @@ void GeneratorPageTest::MakeUnreadable(const QString& fileName) const
 
 void GeneratorPageTest::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Name")));
-    fakes_ = std::make_unique<FakeDesktop>();
-    fakes_->folders.programFolder = folder_->path() + u'/';
-    page_ = std::make_unique<GeneratorPage>(fakes_->desktop, nullptr);
-    page_->SetRandomSource(std::make_unique<tamsel::SeededRandomSource>(20151201));
-    page_->SetNeedReload(true);
-    page_->Button7Click();
-    page_->resize(585, 499);
-    page_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+    Open();
 }
 
 void GeneratorPageTest::cleanup()
 {
-    page_.reset();
-    fakes_.reset();
-    folder_.reset();
+    Close();
 }
 
 void GeneratorPageTest::startsWithDefaults()
@@ -475,7 +305,7 @@ void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses()
     for (QChar letter : kAllLetters)
         marks += Control<QCheckBox>((QByteArray("N") + letter.toLatin1()).constData())->isChecked() ? u'x' : u'.';
     QCOMPARE(marks, MarksOfLetters(lettersAfter));
-    const QStringList names = GLNames();
+    const QStringList names = GeneratedNames();
     QCOMPARE(names.size(), passes * lettersAfter.size());
     QVERIFY(IsSortedNoCase(names));
     for (QChar letter : kAllLetters) {
@@ -496,7 +326,7 @@ void GeneratorPageTest::selectAllChecksQAndXAgain()
     Click("All");
     QVERIFY(Control<QCheckBox>("NQ")->isChecked());
     QVERIFY(Control<QCheckBox>("NX")->isChecked());
-    QCOMPARE(GLNames().size(), 24); // the list stays until the next Generate
+    QCOMPARE(GeneratedNames().size(), 24); // the list stays until the next Generate
 
     Click("Generate");
     QVERIFY(!Control<QCheckBox>("NQ")->isChecked());
@@ -511,7 +341,7 @@ void GeneratorPageTest::letterGenerateReplacesEarlierNames()
 
     GenerateLetters("K", {"Boy", "Girl", "Boy & Girl"}, 4);
 
-    const QStringList names = GLNames();
+    const QStringList names = GeneratedNames();
     QCOMPARE(names.size(), 4);
     for (const QString& name : names)
         QVERIFY2(name.startsWith(u'K'), qPrintable(name));
@@ -543,7 +373,7 @@ void GeneratorPageTest::letterGenerateWithNothingToDraw()
 
     GenerateLetters(letters, genders, 5);
 
-    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(ReNG()->toPlainText(), "");
     QCOMPARE(page_->GeneratedBy(), 1);
     QCOMPARE(MessagesOf(Kind::Information), information);
@@ -578,7 +408,7 @@ void GeneratorPageTest::meaningFollowsGenerator()
         QTest::keyClick(GL(), Qt::Key_Down);
 
     QCOMPARE(GL()->currentIndex().row(), chosen);
-    const QString name = GLNames()[chosen];
+    const QString name = GeneratedNames()[chosen];
     QCOMPARE(ReNG()->toPlainText(), byLetters ? MeaningOf(name) : QString());
     if (byLetters) // styled as on the dictionary page: the headword bold
         QCOMPARE(ReNG()->document()->begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
@@ -602,17 +432,17 @@ void GeneratorPageTest::switchingTabsKeepsNames()
         GenerateFromCategories(5);
     }
     ClickName(2);
-    const QStringList names = GLNames();
+    const QStringList names = GeneratedNames();
     const QString meaning = ReNG()->toPlainText();
 
     ShowTab(byLetters ? kCategoryTab : kLetterTab);
-    QCOMPARE(GLNames(), names);
+    QCOMPARE(GeneratedNames(), names);
     QCOMPARE(ReNG()->toPlainText(), meaning);
     ClickName(0);
     QCOMPARE(ReNG()->toPlainText(), byLetters ? MeaningOf(names[0]) : QString());
     ShowTab(byLetters ? kLetterTab : kCategoryTab);
 
-    QCOMPARE(GLNames(), names);
+    QCOMPARE(GeneratedNames(), names);
     QCOMPARE(page_->GeneratedBy(), byLetters ? 1 : 2);
 }
 
@@ -652,7 +482,7 @@ void GeneratorPageTest::categoryListFollowsFolder()
         return;
     Click("Button8");
     GenerateFromCategories(2);
-    QCOMPARE(GLNames(), (QStringList{"Name", "Name"}));
+    QCOMPARE(GeneratedNames(), (QStringList{"Name", "Name"}));
 }
 
 void GeneratorPageTest::refreshRelistsUnchecked()
@@ -746,7 +576,7 @@ void GeneratorPageTest::categoryGenerationDrawsPoolLines()
 
     GenerateFromCategories(count);
 
-    const QStringList names = GLNames();
+    const QStringList names = GeneratedNames();
     QCOMPARE(names.size(), count);
     QVERIFY(IsSortedNoCase(names));
     for (const QString& name : names)
@@ -767,7 +597,7 @@ void GeneratorPageTest::nameInTwoFilesIsDrawnTwiceAsOften()
     GenerateFromCategories(300);
 
     // Anna stands twice in a pool of three: about 200 of 300, give or take 8.
-    const auto annas = GLNames().count(QStringLiteral("Anna"));
+    const auto annas = GeneratedNames().count(QStringLiteral("Anna"));
     QVERIFY2(annas > 160 && annas < 240, qPrintable(QString::number(annas)));
 }
 
@@ -789,7 +619,7 @@ void GeneratorPageTest::poolIsKeptUntilMarksChange()
     QFETCH(QString, drawn);
     ListCategories({{"a.txt", "Old\r\n"}});
     GenerateFromCategories(2);
-    QCOMPARE(GLNames(), (QStringList{"Old", "Old"}));
+    QCOMPARE(GeneratedNames(), (QStringList{"Old", "Old"}));
     WriteNameFile("a.txt", "New\r\n");
 
     switch (change) {
@@ -816,7 +646,7 @@ void GeneratorPageTest::poolIsKeptUntilMarksChange()
     QCOMPARE(page_->NeedReload(), change != MarkChange::Nothing);
     Click("Button6");
 
-    QCOMPARE(GLNames(), (QStringList{drawn, drawn}));
+    QCOMPARE(GeneratedNames(), (QStringList{drawn, drawn}));
     QVERIFY(!page_->NeedReload());
 }
 
@@ -827,7 +657,7 @@ void GeneratorPageTest::removedFileIsSkipped()
 
     GenerateFromCategories(4);
 
-    QCOMPARE(GLNames(), (QStringList{"Anna", "Anna", "Anna", "Anna"}));
+    QCOMPARE(GeneratedNames(), (QStringList{"Anna", "Anna", "Anna", "Anna"}));
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }
 
@@ -854,13 +684,13 @@ void GeneratorPageTest::unreadableFileIsReported()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QDir(NameFolder()).filePath("b.txt")), qPrintable(errors.first()));
     QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
-    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(page_->GeneratedBy(), 2);
     QVERIFY(!page_->NeedReload());
 
     ToggleCategory(1); // leaves only the readable file
     Click("Button6");
-    QCOMPARE(GLNames(), (QStringList(5, QStringLiteral("Anna"))));
+    QCOMPARE(GeneratedNames(), (QStringList(5, QStringLiteral("Anna"))));
 }
 
 void GeneratorPageTest::emptyPoolIsReported_data()
@@ -885,7 +715,7 @@ void GeneratorPageTest::emptyPoolIsReported()
 
     GenerateFromCategories(20);
 
-    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(MessagesOf(Kind::Information), QStringList{kNoNamesMessage});
     QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
     QCOMPARE(page_->GeneratedBy(), 2);
@@ -924,7 +754,7 @@ void GeneratorPageTest::categoryGenerateWithNothingChecked()
 
     Click("Button6");
 
-    QCOMPARE(GLNames(), QStringList());
+    QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(ReNG()->toPlainText(), "");
     QCOMPARE(page_->GeneratedBy(), 1);
     QVERIFY(page_->NeedReload());
@@ -959,13 +789,13 @@ void GeneratorPageTest::saveWritesListedNames()
     } else if (count > 0) {
         GenerateLetters("J", {"Boy", "Girl", "Boy & Girl"}, count);
     }
-    QCOMPARE(GLNames().size(), count);
+    QCOMPARE(GeneratedNames().size(), count);
 
     for (int save = 0; save < 2; ++save) {
         Click("Button2");
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), CrLfLines(GLNames()));
+        QCOMPARE(saved.readAll(), CrLfLines(GeneratedNames()));
     }
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }
@@ -974,7 +804,7 @@ void GeneratorPageTest::saveReportsUnwritableFolder()
 {
     GenerateLetters("T", {"Boy"}, 6);
     ClickName(3);
-    const QStringList names = GLNames();
+    const QStringList names = GeneratedNames();
     const QString meaning = ReNG()->toPlainText();
     fakes_->folders.programFolder = folder_->filePath("gone/");
 
@@ -984,7 +814,7 @@ void GeneratorPageTest::saveReportsUnwritableFolder()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains("Generated Names.txt"), qPrintable(errors.first()));
     QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
-    QCOMPARE(GLNames(), names);
+    QCOMPARE(GeneratedNames(), names);
     QCOMPARE(ReNG()->toPlainText(), meaning);
     QCOMPARE(GL()->currentIndex().row(), 3);
 }

@@ -1,9 +1,10 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 
+#include "ui/dialogs/search_options_dialog.h"
+#include "ui/main_window.h"
 #include "ui/pages/dictionary_page.h"
 #include "ui/pages/generator_page.h"
-#include "ui/main_window.h"
-#include "ui/dialogs/search_options_dialog.h"
 #include "ui/widgets/system_status_bar.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <memory>
 
 using namespace tamsel;
+using test::Child;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -51,14 +53,6 @@ private:
         };
         started->window = std::make_unique<ui::TTamsel>(started->state, started->fakes.desktop);
         return started;
-    }
-
-    template <typename Widget> static Widget* Child(QWidget* window, const char* name)
-    {
-        auto* widget = window->findChild<Widget*>(name);
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
     }
 
     static void Search(QWidget* window, const QString& text)

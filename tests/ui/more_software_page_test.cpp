@@ -1,4 +1,5 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 #include "ui/pages/more_software_page.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/widgets/rating_delegate.h"
@@ -78,7 +79,10 @@ private slots:
     void ratingShowsFilledStars();
 
 private:
-    template <typename Widget> Widget* Control(const char* name) const;
+    template <typename Widget> Widget* Control(const char* name) const
+    {
+        return tamsel::test::Child<Widget>(page_.get(), name);
+    }
     QTableView* Grid() const { return Control<QTableView>("nxMore"); }
     QAbstractItemModel* Rows() const { return Grid()->model(); }
     QLabel* Icon() const { return Control<QLabel>("imgPIcon"); }
@@ -98,14 +102,6 @@ private:
     std::unique_ptr<FakeDesktop> fakes_;
     std::unique_ptr<MoreSoftwarePage> page_;
 };
-
-template <typename Widget> Widget* MoreSoftwarePageTest::Control(const char* name) const
-{
-    auto* control = page_->findChild<Widget*>(QLatin1String(name));
-    if (!control)
-        qFatal("The page has no control %s of the expected kind", name);
-    return control;
-}
 
 void MoreSoftwarePageTest::MakePage(const QString& productName, std::span<const std::string_view> lines)
 {

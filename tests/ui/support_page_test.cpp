@@ -1,9 +1,10 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 
-#include "ui/widgets/amount_edit.h"
-#include "ui/settings/program_settings.h"
 #include "ui/pages/support_page.h"
+#include "ui/settings/program_settings.h"
 #include "ui/settings/support_settings.h"
+#include "ui/widgets/amount_edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -49,13 +50,7 @@ struct Shown {
         page.show();
     }
 
-    template <typename Widget> Widget* Child(const QString& name) const
-    {
-        auto* widget = page.findChild<Widget*>(name);
-        if (widget == nullptr)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename Widget> Widget* Child(const QString& name) const { return test::Child<Widget>(&page, name); }
 
     // Brings a payment tab to the front the way a user does, by its caption.
     void ShowTab(const QString& caption) const

@@ -1,20 +1,19 @@
 #include "fake_desktop.h"
+#include "find_child.h"
+#include "loopback_server.h"
 
-#include "ui/widgets/click_label.h"
-#include "ui/widgets/header_band.h"
-#include "ui/settings/program_settings.h"
 #include "ui/dialogs/update_check_dialog.h"
 #include "ui/dialogs/update_checker.h"
+#include "ui/settings/program_settings.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/header_band.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +24,8 @@
 
 using namespace tamsel;
 using Kind = test::FakeMessageBoxes::Kind;
+using test::Answer;
+using test::LoopbackServer;
 
 namespace {
 
@@ -37,15 +38,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 
-// What the test server sends for one path.
-struct Answer {
-    int Status = 200;
-    QByteArray Body;
-    QByteArray Location;     // sent as a Location header when not empty
-    bool SendsLength = true; // without it the body ends when the connection closes
-    bool Silent = false;     // accepts the request and never answers
-};
-
 Answer Ok(const QByteArray& body)
 {
     return {200, body, {}, true, false};
@@ -55,59 +47,6 @@ Answer Redirect(const QByteArray& location)
 {
     return {302, {}, location, true, false};
 }
-
-// An HTTP/1.1 server on 127.0.0.1 that answers each path as told, one
-// request per connection, and records the paths asked for.
-class TestServer : public QTcpServer {
-public:
-    TestServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, &TestServer::AcceptAll);
-        if (!listen(QHostAddress::LocalHost))
-            qFatal("the test server cannot listen");
-    }
-
-    QString Base() const { return QString("http://127.0.0.1:%1").arg(serverPort()); }
-    void Serve(const QByteArray& path, const Answer& answer) { answers_[path] = answer; }
-
-    QList<QByteArray> requestedPaths;
-
-private:
-    void AcceptAll()
-    {
-        while (QTcpSocket* socket = nextPendingConnection())
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
-    }
-
-    void ReadRequest(QTcpSocket* socket)
-    {
-        QByteArray& request = pending_[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = request.split(' ').value(1);
-        requestedPaths << path;
-        const Answer answer = answers_.value(path, Answer{404, {}, {}, true, false});
-        if (!answer.Silent)
-            Send(socket, answer);
-    }
-
-    static void Send(QTcpSocket* socket, const Answer& answer)
-    {
-        QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.Status) + " Test\r\n";
-        response += "Content-Type: text/plain\r\n";
-        if (answer.SendsLength)
-            response += "Content-Length: " + QByteArray::number(answer.Body.size()) + "\r\n";
-        if (!answer.Location.isEmpty())
-            response += "Location: " + answer.Location + "\r\n";
-        response += "Connection: close\r\n\r\n" + answer.Body;
-        socket->write(response);
-        socket->disconnectFromHost();
-    }
-
-    QHash<QByteArray, Answer> answers_;
-    QHash<QTcpSocket*, QByteArray> pending_;
-};
 
 // Three local servers, the program folder with a "tamsel.ini" that points
 // the update settings at them, a temporary folder and the faked desktop.
@@ -128,7 +67,7 @@ struct Servers {
 
     QTemporaryDir programFolder;
     QTemporaryDir temporaryFolder;
-    std::array<TestServer, 3> servers;
+    std::array<LoopbackServer, 3> servers;
     test::FakeDesktop fake;
 };
 
@@ -142,13 +81,7 @@ struct Checker : Servers {
             qFatal("the dialog is not shown");
     }
 
-    template <typename Widget> Widget* Child(const char* name)
-    {
-        auto* widget = dialog.findChild<Widget*>(name);
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
+    template <typename Widget> Widget* Child(const char* name) { return test::Child<Widget>(&dialog, name); }
 
     void ClickCheck() { QTest::mouseClick(Child<QPushButton>("BitBtn1"), Qt::LeftButton); }
     void ClickResult() { QTest::mouseClick(Child<ui::ClickLabel>("lblRes"), Qt::LeftButton); }
@@ -165,7 +98,7 @@ struct Checker : Servers {
     }
 
     QStringList ErrorBoxes() const { return fake.messageBoxes.TextsOf(Kind::Error); }
-    TestServer& DefaultServer() { return servers[2]; }
+    LoopbackServer& DefaultServer() { return servers[2]; }
 
     ui::ProgramSettings settings;
     ui::TfrmUCheck dialog;
@@ -570,12 +503,12 @@ private slots:
         QFETCH(int, server);
 
         Checker checker;
-        for (TestServer& each : checker.servers)
+        for (LoopbackServer& each : checker.servers)
             each.Serve("/update.php", Ok(UpdateFile("2015.12")));
         // Another button first, so that the click under test has to change something.
         QTest::mouseClick(checker.Child<QToolButton>(button == "srv2" ? "srv4" : "srv2"), Qt::LeftButton);
         QTest::mouseClick(checker.Child<QToolButton>(qPrintable(button)), Qt::LeftButton);
-        const TestServer& chosen = checker.servers[static_cast<std::size_t>(server)];
+        const LoopbackServer& chosen = checker.servers[static_cast<std::size_t>(server)];
         QCOMPARE(checker.dialog.UpdateURL(), chosen.Base() + "/update.php");
         QVERIFY(checker.Child<QToolButton>(qPrintable(button))->isChecked());
         checker.ClickCheck();

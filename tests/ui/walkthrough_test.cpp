@@ -2,8 +2,8 @@
 // build: start-up, listing every name, both generators, saving, closing.
 #include "fake_desktop.h"
 
-#include "ui/pages/generator_page.h"
 #include "ui/main_window.h"
+#include "ui/pages/generator_page.h"
 
 #include <QAbstractItemView>
 #include <QDir>

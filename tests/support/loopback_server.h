@@ -8,24 +8,27 @@
 
 class QTcpSocket;
 
-namespace tamsel::matrix {
+namespace tamsel::test {
 
-// What the test server sends for one path.
+// What the server sends for one path.
 struct Answer {
     int Status = 200;
-    QByteArray Body;
-    QByteArray Location; // sent as a Location header when not empty
-    bool Silent = false; // takes the request and never answers
+    QByteArray Body{};
+    QByteArray Location{};   // sent as a Location header when not empty
+    bool SendsLength = true; // without it the body ends when the connection closes
+    bool Silent = false;     // takes the request and never answers
 };
 
 // An HTTP/1.1 server on 127.0.0.1 that answers each path as told (404 for
-// any other), one request per connection.
-class TestServer : public QTcpServer {
+// any other), one request per connection, and records the paths asked for.
+class LoopbackServer : public QTcpServer {
 public:
-    TestServer();
+    LoopbackServer();
 
     QString Base() const;
     void Serve(const QByteArray& path, const Answer& answer) { answers_[path] = answer; }
+
+    QList<QByteArray> requestedPaths;
 
 private:
     void AcceptAll();
@@ -36,4 +39,4 @@ private:
     QHash<QTcpSocket*, QByteArray> pending_;
 };
 
-} // namespace tamsel::matrix
+} // namespace tamsel::test
