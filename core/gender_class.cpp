@@ -1,9 +1,5 @@
 #include "core/gender_class.h"
 
-#include "core/text_rules.h"
-
-#include <algorithm>
-
 namespace tamsel {
 
 std::string_view GenderClassText(GenderClass genderClass) noexcept
@@ -37,12 +33,6 @@ GenderClass GenderClassOfMeaning(std::string_view meaning) noexcept
 std::string_view GenderClassOf(const TNameEntry& entry) noexcept
 {
     return GenderClassText(GenderClassOfMeaning(entry.Meaning));
-}
-
-bool IsGenderClassIn(const TNameEntry& entry, std::span<const std::string_view> classes) noexcept
-{
-    const std::string_view own = GenderClassOf(entry);
-    return std::ranges::any_of(classes, [own](std::string_view c) { return EqualsNoCase(own, c); });
 }
 
 } // namespace tamsel

@@ -19,7 +19,4 @@ GenderClass GenderClassOfMeaning(std::string_view meaning) noexcept;
 
 std::string_view GenderClassOf(const TNameEntry& entry) noexcept;
 
-// Whether the entry's class text equals one of `classes`, letter case aside.
-bool IsGenderClassIn(const TNameEntry& entry, std::span<const std::string_view> classes) noexcept;
-
 } // namespace tamsel

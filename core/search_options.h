@@ -28,20 +28,6 @@ struct SearchOptions {
     bool operator==(const SearchOptions&) const = default;
 };
 
-// The two lists every search derives from the options.
-struct SearchFilter {
-    std::vector<std::string_view> SearchTags;
-    std::vector<std::string_view> SearchCategories;
-};
-
-SearchFilter BuildSearchFilter(const SearchOptions& options);
-
-// The gender test (one tag of the list occurs in the meaning, case-sensitive)
-// and the origin test (the origin equals one category string, letter case
-// aside). An empty list passes nothing.
-bool MatchesFilter(std::span<const std::string_view> searchTags, std::span<const std::string_view> searchCategories,
-                   const TNameEntry& entry);
-
 // The options dialog's three category buttons, told apart by tag: 0 clears
 // every category flag, 2 inverts each, any other tag sets them all.
 void ApplyCategoryTag(std::array<bool, kCategoryCount>& categoryOn, int tag);

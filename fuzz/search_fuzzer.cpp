@@ -7,6 +7,7 @@
 #include "core/search.h"
 #include "core/search_options.h"
 #include "core/text_rules.h"
+#include "reference_filter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +19,9 @@
 namespace {
 
 using namespace tamsel;
+using test::BuildSearchFilter;
+using test::MatchesFilter;
+using test::SearchFilter;
 
 void Require(bool holds)
 {

@@ -3,6 +3,7 @@
 #include "core/gender_class.h"
 #include "core/name_tables.h"
 #include "core/text_rules.h"
+#include "reference_filter.h"
 
 #include <gtest/gtest.h>
 
