@@ -8,19 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ -f scripts/install-deps.sh ]; then
-    bash scripts/install-deps.sh
-else
-    missing=
-    for p in cmake g++ ninja-build libbenchmark-dev libgtest-dev qt6-base-dev; do
-        dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
-    done
-    if [ -n "$missing" ]; then
-        SUDO=
-        [ "$(id -u)" -ne 0 ] && SUDO=sudo
-        $SUDO apt-get update && $SUDO apt-get install -y $missing
-    fi
-fi
+bash scripts/install-deps.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTAMSEL_BUILD_TESTS=OFF -DTAMSEL_BUILD_BENCHMARKS=ON >/dev/null

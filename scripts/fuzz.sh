@@ -19,10 +19,12 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 bash scripts/build-fuzzers.sh
-targets=()
-for source in fuzz/*_fuzzer.cpp; do
-    targets+=("$(basename "$source" .cpp)")
-done
+# The targets are the tests labelled fuzz, one "fuzz.<target>" each.
+mapfile -t targets < <(ctest --test-dir build-fuzz -N -L fuzz | sed -n 's/^ *Test *#[0-9]*: fuzz\.//p')
+if [ ${#targets[@]} -eq 0 ]; then
+    echo "No fuzz targets found in build-fuzz/" >&2
+    exit 1
+fi
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 # Undefined behaviour already stops a run; the stack says where it happened.
@@ -48,7 +50,10 @@ for target in "${targets[@]}"; do
     log="build-fuzz/logs/$target.log"
     rm -rf "$corpus"
     mkdir -p "$corpus"
-    [ -d "fuzz/corpus/$target" ] && cp fuzz/corpus/"$target"/* "$corpus"/
+    # "/." copies the folder's contents, of which there may be none.
+    if [ -d "fuzz/corpus/$target" ]; then
+        cp -R "fuzz/corpus/$target/." "$corpus/"
+    fi
     seeds=$(file_count "$corpus")
     echo "Fuzzing $target for ${seconds} s"
     crashed=0

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
+bash scripts/install-deps.sh clang libclang-rt-dev g++-mingw-w64-x86-64-posix
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
