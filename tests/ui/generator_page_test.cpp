@@ -1,7 +1,7 @@
 #include "core/gender_class.h"
+#include "core/name_order.h"
 #include "core/name_tables.h"
 #include "core/random_source.h"
-#include "core/text_rules.h"
 #include "fake_desktop.h"
 #include "ui/fonts.h"
 #include "ui/pages/generator_page.h"
@@ -64,10 +64,10 @@ QString GenderClassOfName(const QString& name)
     return entry ? FromWindows1252(tamsel::GenderClassOf(*entry)) : QStringLiteral("(not in the dictionary)");
 }
 
-bool IsSortedNoCase(const QStringList& names)
+bool IsInNameOrder(const QStringList& names)
 {
     for (qsizetype i = 1; i < names.size(); ++i) {
-        if (tamsel::CompareNoCase(ToWindows1252(names[i - 1]), ToWindows1252(names[i])) > 0)
+        if (tamsel::CompareNameOrder(ToWindows1252(names[i - 1]), ToWindows1252(names[i])) > 0)
             return false;
     }
     return true;
@@ -477,7 +477,7 @@ void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses()
     QCOMPARE(marks, MarksOfLetters(lettersAfter));
     const QStringList names = GLNames();
     QCOMPARE(names.size(), passes * lettersAfter.size());
-    QVERIFY(IsSortedNoCase(names));
+    QVERIFY(IsInNameOrder(names));
     for (QChar letter : kAllLetters) {
         const auto drawn = std::ranges::count_if(names, [letter](const QString& name) { return name[0] == letter; });
         QCOMPARE(drawn, lettersAfter.contains(letter) ? passes : 0);
@@ -748,7 +748,7 @@ void GeneratorPageTest::categoryGenerationDrawsPoolLines()
 
     const QStringList names = GLNames();
     QCOMPARE(names.size(), count);
-    QVERIFY(IsSortedNoCase(names));
+    QVERIFY(IsInNameOrder(names));
     for (const QString& name : names)
         QVERIFY2(pool.contains(name), qPrintable('"' + name + '"'));
     if (count == 300) {
