@@ -23,10 +23,13 @@ inline constexpr std::string_view kNamesMemmemFamily = "NamesScan.memmem";
 inline constexpr std::string_view kMeaningsFindFamily = "MeaningsScan.find";
 inline constexpr std::string_view kMeaningsMemmemFamily = "MeaningsScan.memmem";
 
-inline constexpr std::array<TextCase, 3> kExactTexts{{
+// "inside_number" ends inside a homonym number, whose names do not stand
+// together in the list order and are sorted after they are found.
+inline constexpr std::array<TextCase, 4> kExactTexts{{
     {"one_letter", "a"},
     {"short", "aaron"},
     {"long", "christopher"},
+    {"inside_number", "anna [1"},
 }};
 
 // "none" matches nothing: the whole buffer is scanned, and its first letter

@@ -5,19 +5,13 @@
 #include <cstddef>
 #include <string_view>
 
-// The build-time lowered copies of names and meanings, by entry number.
+// The build-time lowered copy of a name, by entry number.
 namespace tamsel::data {
 
 inline std::string_view LoweredName(std::size_t number) noexcept
 {
     return {kLoweredNames + kLoweredNameOffset[number],
             kLoweredNameOffset[number + 1] - kLoweredNameOffset[number] - 1};
-}
-
-inline std::string_view LoweredMeaning(std::size_t number) noexcept
-{
-    return {kLoweredMeanings + kLoweredMeaningOffset[number],
-            kLoweredMeaningOffset[number + 1] - kLoweredMeaningOffset[number] - 1};
 }
 
 } // namespace tamsel::data

@@ -45,8 +45,11 @@ extern const std::uint32_t kLoweredNameOffset[];
 extern const char kLoweredMeanings[];
 extern const std::uint32_t kLoweredMeaningOffset[];
 
-extern const std::uint32_t kListOrder[]; // entry numbers in the order sorted lists show them
+extern const std::uint32_t kListOrder[]; // entry numbers in name order, as sorted lists show them
 extern const std::uint32_t kListRank[];  // position of each entry in kListOrder
+// Entry numbers in plain byte order of the lowered names, where the names
+// that begin with any one text stand together; in name order they need not.
+extern const std::uint32_t kByteOrder[];
 
 extern const std::uint8_t kCategoryOf[];  // origin category index of each entry
 extern const std::uint8_t kTagBits[];     // TagBit set of each entry

@@ -40,11 +40,6 @@ std::span<const TNameEntry> NameTable(int letter) noexcept
     return AllEntries().subspan(first, data::kTableStart[letter + 1] - first);
 }
 
-std::size_t EntryNumberOf(const TNameEntry& entry) noexcept
-{
-    return static_cast<std::size_t>(&entry - AllEntries().data());
-}
-
 std::optional<int> LetterIndexOf(char c) noexcept
 {
     const char lowered = LowerAscii(c);

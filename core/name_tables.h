@@ -17,9 +17,6 @@ std::span<const TNameEntry> AllEntries() noexcept;
 // The table of one letter (0 for A ... 25 for Z).
 std::span<const TNameEntry> NameTable(int letter) noexcept;
 
-// The number of an entry within AllEntries(); the entry must be one of its own.
-std::size_t EntryNumberOf(const TNameEntry& entry) noexcept;
-
 // 0..25 for a-z or A-Z, nothing for any other byte.
 std::optional<int> LetterIndexOf(char c) noexcept;
 

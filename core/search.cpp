@@ -2,6 +2,7 @@
 
 #include "core/lowered_texts.h"
 #include "core/name_data.h"
+#include "core/name_order.h"
 #include "core/name_tables.h"
 #include "core/text_rules.h"
 
@@ -39,18 +40,38 @@ private:
     std::array<bool, kCategoryCount> categoryOn_;
 };
 
-// Names with a common lowered prefix stand together in list order, so the
-// prefix's range is found by binary search and comes out already sorted.
-void FindExact(std::string_view lowered, const CompiledFilter& filter, EntryNumbers& found)
+using EntryOrder = std::span<const std::uint32_t>;
+
+// The stretch of `order` whose lowered names begin with the text; `before`
+// tells whether a name stands before every name of the stretch.
+template <typename Before>
+void FindPrefixIn(EntryOrder order, std::string_view lowered, Before before, const CompiledFilter& filter,
+                  EntryNumbers& found)
 {
-    if (!LetterIndexOf(lowered.front()))
-        return;
-    const std::span<const std::uint32_t> listOrder(data::kListOrder, data::kEntryCount);
-    auto at = std::ranges::lower_bound(listOrder, lowered, {}, [](std::uint32_t n) { return data::LoweredName(n); });
-    for (; at != listOrder.end() && data::LoweredName(*at).starts_with(lowered); ++at) {
+    auto at = std::ranges::partition_point(order, [&](std::uint32_t n) { return before(data::LoweredName(n)); });
+    for (; at != order.end() && data::LoweredName(*at).starts_with(lowered); ++at) {
         if (filter.Passes(*at))
             found.push_back(*at);
     }
+}
+
+// Most prefixes make one stretch of the list order and come out sorted. A
+// prefix ending in a digit does not ("a1" takes "a12" but not "a2"), so its
+// names are taken from the byte order, where they do stand together, and
+// sorted afterwards; there are few of them, as names hold digits only in
+// their homonym numbers. Returns whether `found` is in list order.
+bool FindExact(std::string_view lowered, const CompiledFilter& filter, EntryNumbers& found)
+{
+    if (!LetterIndexOf(lowered.front()))
+        return true;
+    if (PrefixIsOneStretch(lowered)) {
+        const auto before = [&](std::string_view name) { return CompareNameOrder(name, lowered) < 0; };
+        FindPrefixIn(EntryOrder(data::kListOrder, data::kEntryCount), lowered, before, filter, found);
+        return true;
+    }
+    const auto before = [&](std::string_view name) { return name < lowered; };
+    FindPrefixIn(EntryOrder(data::kByteOrder, data::kEntryCount), lowered, before, filter, found);
+    return false;
 }
 
 // glibc's memmem outruns string_view::find on texts of a few bytes and
@@ -136,9 +157,10 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
     const std::string lowered = LowerAscii(text);
     const CompiledFilter filter(options);
     EntryNumbers found;
+    bool sorted = false;
     switch (method) {
     case SearchMethod::Exact:
-        FindExact(lowered, filter, found);
+        sorted = FindExact(lowered, filter, found);
         break;
     case SearchMethod::Related:
         FindInTexts(AllText(data::kLoweredNames, data::kLoweredNameOffset), data::kLoweredNameOffset, lowered, filter,
@@ -149,7 +171,7 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
                     filter, found);
         break;
     }
-    return NamesInListOrder(found, method == SearchMethod::Exact, text == kListEverythingCode);
+    return NamesInListOrder(found, sorted, text == kListEverythingCode);
 }
 
 } // namespace tamsel

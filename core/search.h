@@ -12,8 +12,8 @@ enum class SearchMethod { Exact, Related, Contain };
 // A search text equal to this lists every name of the dictionary, unfiltered.
 constexpr std::string_view kListEverythingCode = "470356-804467";
 
-// The names a search finds, in the order the result list shows them:
-// alphabetical by the lowered bytes, equal texts kept.
+// The names a search finds, in the order the result list shows them: name
+// order (core/name_order.h), equal texts kept.
 //   Exact   - the name begins with the text (letter case aside)
 //   Related - the name contains the text
 //   Contain - the meaning contains the text

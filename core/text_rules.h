@@ -16,8 +16,9 @@ std::string LowerAscii(std::string_view text);
 
 bool EqualsNoCase(std::string_view a, std::string_view b) noexcept;
 
-// Byte order of the lowered texts, bytes taken as unsigned; the order of
-// every sorted list of names the program shows.
+// Byte order of the lowered texts, bytes taken as unsigned. Lists of names
+// are shown in name order instead (core/name_order.h), which reads digit
+// runs as numbers.
 int CompareNoCase(std::string_view a, std::string_view b) noexcept;
 
 struct LessNoCase {

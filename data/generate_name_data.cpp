@@ -4,6 +4,7 @@
 
 #include "core/gender_class.h"
 #include "core/name_data.h"
+#include "core/name_order.h"
 #include "core/origin_categories.h"
 #include "core/text_rules.h"
 
@@ -216,16 +217,23 @@ void WriteTableStarts(std::ostream& out, const std::vector<AssetEntry>& entries)
     WriteNumbers(out, "const std::array<std::uint32_t, 27> kTableStart", starts);
 }
 
-void WriteListOrder(std::ostream& out, const std::vector<AssetEntry>& entries)
+template <typename Less> std::vector<std::uint32_t> EntriesSortedBy(const std::vector<AssetEntry>& entries, Less less)
 {
     std::vector<std::uint32_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::ranges::stable_sort(order, LessNoCase{}, [&](std::uint32_t i) { return std::string_view(entries[i].name); });
+    std::ranges::stable_sort(order, less, [&](std::uint32_t i) { return std::string_view(entries[i].name); });
+    return order;
+}
+
+void WriteListOrder(std::ostream& out, const std::vector<AssetEntry>& entries)
+{
+    const std::vector<std::uint32_t> order = EntriesSortedBy(entries, NameOrderLess{});
     std::vector<std::uint32_t> rank(entries.size());
     for (std::uint32_t position = 0; position < order.size(); ++position)
         rank[order[position]] = position;
     WriteNumbers(out, "const std::uint32_t kListOrder[]", order);
     WriteNumbers(out, "const std::uint32_t kListRank[]", rank);
+    WriteNumbers(out, "const std::uint32_t kByteOrder[]", EntriesSortedBy(entries, LessNoCase{}));
 }
 
 void WriteClassifications(std::ostream& out, const std::vector<AssetEntry>& entries)

@@ -3,6 +3,7 @@
 //
 // Input: byte 0 the method, byte 1 the gender switches, byte 2 the origin
 // switches, the rest the search text.
+#include "core/name_order.h"
 #include "core/name_tables.h"
 #include "core/search.h"
 #include "core/search_options.h"
@@ -172,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t origins = data[2] % kOriginSettings;
     const std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
     const auto names = Search(text, method, OptionsOf(genders, origins));
-    Require(std::ranges::is_sorted(names, LessNoCase{}));
+    Require(std::ranges::is_sorted(names, NameOrderLess{}));
     Require(SortedStarts(names) == ScanAll(text, method, genders, origins));
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "lookup_process.h"
 
 #include "core/gender_class.h"
+#include "core/name_order.h"
 #include "core/name_tables.h"
-#include "core/text_rules.h"
 #include "reference_filter.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(GenerateLetters, EachPassDrawsOneNameOfEveryLetter)
     const LookupRun run = RunLookup(LetterArguments("ab", {"--count", "3"}));
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(CountByFirstLetter(run.OutLines()), (std::map<char, int>{{'A', 3}, {'B', 3}}));
-    EXPECT_TRUE(std::ranges::is_sorted(run.OutLines(), LessNoCase{}));
+    EXPECT_TRUE(std::ranges::is_sorted(run.OutLines(), NameOrderLess{}));
     EXPECT_EQ(run.Err, "");
 
     EXPECT_EQ(RunLookup(LetterArguments("Z", {})).OutLines().size(), 5u) << "five passes by default";

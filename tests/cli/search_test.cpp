@@ -34,6 +34,17 @@ TEST(Search, ListsTheFoundNamesOneALineInListOrder)
         // name keeps its trailing blank.
         {{"ridgley ", "--method=related"}, {"Ridgley "}},
         {{""}, {}},
+        // Homonym numbers in numeric order, also for a text that ends inside one.
+        {{"maria ["},
+         {"Maria [1]", "Maria [2]", "Maria [3]", "Maria [4]", "Maria [5]", "Maria [6]", "Maria [7]", "Maria [8]",
+          "Maria [9]", "Maria [10]", "Maria [11]", "Maria [12]"}},
+        {{"ANNA [1"}, {"Anna [1]", "Anna [10]", "Anna [11]", "Anna [12]", "Anna [13]", "Anna [14]"}},
+        {{"--method", "related", "ria [1"},
+         {"Adria [1]",   "Alexandria [1]", "Alexzandria [1]", "Amaria [1]",    "Andria [1]",   "Aria [1]",
+          "Auria [1]",   "Azaria [1]",     "Bria [1]",        "Daria [1]",     "Demetria [1]", "Faria [1]",
+          "Gloria [1]",  "Gregoria [1]",   "Hilaria [1]",     "Maria [1]",     "Maria [10]",   "Maria [11]",
+          "Maria [12]",  "Porfiria [1]",   "Pria [1]",        "Rosamaria [1]", "Rosaria [1]",  "Samaria [1]",
+          "Valeria [1]", "Victoria [1]",   "Zacharia [1]",    "Zaria [1]"}},
         // Only the boy-and-girl tags are searched for.
         {{"--method", "contain", "--no-boy", "--no-girl", "russian name"},
          {"Alija", "Dima", "Iliya", "Kova", "Mateja", "Nikita [2]", "Peja", "Raynell", "Senica", "Stetsyn"}},

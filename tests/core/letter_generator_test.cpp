@@ -1,6 +1,6 @@
 #include "core/gender_class.h"
 #include "core/letter_generator.h"
-#include "core/text_rules.h"
+#include "core/name_order.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(LetterGenerator, FullRunIsSortedAndKeepsRepeats)
     SeededRandomSource random(5);
     const LetterGeneration generated = GenerateFromLetters(AllLetters(), {true, true, false}, 300, random);
     EXPECT_EQ(generated.Names.size(), 7800u);
-    EXPECT_TRUE(std::ranges::is_sorted(generated.Names, LessNoCase{}));
+    EXPECT_TRUE(std::ranges::is_sorted(generated.Names, NameOrderLess{}));
     EXPECT_NE(std::ranges::adjacent_find(generated.Names), generated.Names.end()) << "7,800 draws repeat a name";
 }
 

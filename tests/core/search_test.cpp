@@ -1,3 +1,4 @@
+#include "core/name_order.h"
 #include "core/name_tables.h"
 #include "core/search.h"
 #include "core/text_rules.h"
@@ -61,7 +62,64 @@ TEST(Search, ResultsComeInListOrder)
 {
     const Names found = Search("an", SearchMethod::Related, SearchOptions{});
     ASSERT_GT(found.size(), 1000u);
-    EXPECT_TRUE(std::ranges::is_sorted(found, LessNoCase{}));
+    EXPECT_TRUE(std::ranges::is_sorted(found, NameOrderLess{}));
+    const auto anna1 = std::ranges::find(found, "Anna [1]");
+    ASSERT_LT(anna1 + 1, found.end());
+    EXPECT_EQ(anna1[1], "Anna [2]");
+}
+
+struct ExactCase {
+    const char* what;
+    std::string text;
+    Names found;
+};
+
+class ExactOrder : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactOrder, FindsThePrefixsNamesInNameOrder)
+{
+    EXPECT_EQ(Search(GetParam().text, SearchMethod::Exact, SearchOptions{}), GetParam().found);
+}
+
+const Names kAnnaHomonyms = {"Anna [1]", "Anna [2]", "Anna [3]",  "Anna [4]",  "Anna [5]",  "Anna [6]",  "Anna [7]",
+                             "Anna [8]", "Anna [9]", "Anna [10]", "Anna [11]", "Anna [12]", "Anna [13]", "Anna [14]"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Homonyms, ExactOrder,
+    testing::Values(
+        ExactCase{
+            "inside_the_run", "anna [1", {"Anna [1]", "Anna [10]", "Anna [11]", "Anna [12]", "Anna [13]", "Anna [14]"}},
+        ExactCase{"inside_the_run_any_case",
+                  "ANNA [1",
+                  {"Anna [1]", "Anna [10]", "Anna [11]", "Anna [12]", "Anna [13]", "Anna [14]"}},
+        ExactCase{"inside_a_shorter_series", "maria [1", {"Maria [1]", "Maria [10]", "Maria [11]", "Maria [12]"}},
+        ExactCase{"whole_two_digit_run", "anna [14", {"Anna [14]"}},
+        ExactCase{"one_digit_run_not_followed_by_another", "anna [2", {"Anna [2]"}},
+        ExactCase{"run_with_leading_zero_finds_nothing", "anna [01", {}},
+        ExactCase{"before_the_run", "anna [", kAnnaHomonyms}, ExactCase{"after_the_run", "anna [1]", {"Anna [1]"}}),
+    [](const testing::TestParamInfo<ExactCase>& info) { return info.param.what; });
+
+// Exact takes a prefix's names from an index; Related scans every name. The
+// names Related finds that begin with the text must be exactly Exact's, in
+// the same order, whichever index the prefix sends Exact to.
+TEST(Search, ExactAgreesWithRelatedNarrowedToThePrefix)
+{
+    SearchOptions boysOnly;
+    boysOnly.GirlOn = boysOnly.BoyGirlOn = false;
+    SearchOptions girlsOnly;
+    girlsOnly.BoyOn = girlsOnly.BoyGirlOn = false;
+    const std::string prefixes[] = {"a",        "anna", "Anna [", "anna [1", "maria [",
+                                    "maria [1", "ea [", "ea [1",  "z",       "aaron [2"};
+    for (const std::string& prefix : prefixes) {
+        for (const SearchOptions& options : {SearchOptions{}, boysOnly, girlsOnly}) {
+            Names expected;
+            for (std::string_view name : Search(prefix, SearchMethod::Related, options)) {
+                if (LowerAscii(name).starts_with(LowerAscii(prefix)))
+                    expected.push_back(name);
+            }
+            EXPECT_EQ(Search(prefix, SearchMethod::Exact, options), expected) << prefix;
+        }
+    }
 }
 
 TEST(Search, ListEverythingCodeIgnoresMethodAndFilter)
@@ -72,7 +130,7 @@ TEST(Search, ListEverythingCodeIgnoresMethodAndFilter)
         for (const SearchOptions& options : {SearchOptions{}, nothingPasses}) {
             const Names all = Search(kListEverythingCode, method, options);
             ASSERT_EQ(all.size(), 44139u);
-            EXPECT_TRUE(std::ranges::is_sorted(all, LessNoCase{}));
+            EXPECT_TRUE(std::ranges::is_sorted(all, NameOrderLess{}));
             EXPECT_EQ(all.front(), "Aabid");
         }
     }

@@ -1,4 +1,5 @@
 #include "core/gender_class.h"
+#include "core/name_order.h"
 #include "core/name_tables.h"
 #include "core/text_rules.h"
 #include "generator_page_fixture.h"
@@ -54,10 +55,10 @@ QString GenderClassOfName(const QString& name)
     return entry ? FromWindows1252(tamsel::GenderClassOf(*entry)) : QStringLiteral("(not in the dictionary)");
 }
 
-bool IsSortedNoCase(const QStringList& names)
+bool IsInNameOrder(const QStringList& names)
 {
     for (qsizetype i = 1; i < names.size(); ++i) {
-        if (tamsel::CompareNoCase(ToWindows1252(names[i - 1]), ToWindows1252(names[i])) > 0)
+        if (tamsel::CompareNameOrder(ToWindows1252(names[i - 1]), ToWindows1252(names[i])) > 0)
             return false;
     }
     return true;
@@ -307,7 +308,7 @@ void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses()
     QCOMPARE(marks, MarksOfLetters(lettersAfter));
     const QStringList names = GeneratedNames();
     QCOMPARE(names.size(), passes * lettersAfter.size());
-    QVERIFY(IsSortedNoCase(names));
+    QVERIFY(IsInNameOrder(names));
     for (QChar letter : kAllLetters) {
         const auto drawn = std::ranges::count_if(names, [letter](const QString& name) { return name[0] == letter; });
         QCOMPARE(drawn, lettersAfter.contains(letter) ? passes : 0);
@@ -578,7 +579,7 @@ void GeneratorPageTest::categoryGenerationDrawsPoolLines()
 
     const QStringList names = GeneratedNames();
     QCOMPARE(names.size(), count);
-    QVERIFY(IsSortedNoCase(names));
+    QVERIFY(IsInNameOrder(names));
     for (const QString& name : names)
         QVERIFY2(pool.contains(name), qPrintable('"' + name + '"'));
     if (count == 300) {
