@@ -58,8 +58,8 @@ TemporaryFile CreateTemporaryFor(const std::string& path, mode_t mode)
 {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         TemporaryFile temporary{TemporaryNameFor(path, attempt), {}, 0};
-        temporary.File = FileDescriptor(
-            ::open(temporary.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        temporary.File =
+            FileDescriptor(::open(temporary.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (temporary.File.IsOpen() || errno != EEXIST) {
             temporary.Error = temporary.File.IsOpen() ? 0 : errno;
             return temporary;

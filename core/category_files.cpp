@@ -53,7 +53,8 @@ FolderListing ListFilesOrReason(std::string_view folder, std::string_view mask)
     }
     if (error)
         return {{}, error};
-    std::ranges::stable_sort(listing.Files, LessNoCase{}, [](const CategoryFile& f) { return std::string_view(f.Name); });
+    std::ranges::stable_sort(listing.Files, LessNoCase{},
+                             [](const CategoryFile& f) { return std::string_view(f.Name); });
     return listing;
 }
 

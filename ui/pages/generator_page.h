@@ -57,8 +57,8 @@ private:
     platform::Desktop& desktop_;
     std::unique_ptr<RandomSource> random_;
     bool needReload_ = true;
-    PoolNames pool_; // the names of the checked files, sorted
-    FileError poolError_;           // why the pool could not be read
+    PoolNames pool_;      // the names of the checked files, sorted
+    FileError poolError_; // why the pool could not be read
     QTabWidget* pageControl2_ = nullptr;
     LetterGeneratorTab* tabSheet1_ = nullptr;
     CategoryGeneratorTab* tabSheet2_ = nullptr;
