@@ -52,6 +52,8 @@ public:
     std::size_t size() const { return names_.size(); }
     bool empty() const { return names_.empty(); }
     std::string_view operator[](std::size_t i) const { return names_[i]; }
+    std::string_view front() const { return names_.front(); }
+    std::string_view back() const { return names_.back(); }
     auto begin() const { return names_.begin(); }
     auto end() const { return names_.end(); }
 
