@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <utility>
 
 namespace tamsel {
@@ -28,45 +27,36 @@ template <typename Use> void ForEachNameLine(std::string_view text, Use use)
     }
 }
 
-// Where a name was read: its text's place in reading order, then its place
-// in that text. Equal names keep this order when sorted.
-class ReadingOrder {
-public:
-    explicit ReadingOrder(const std::vector<std::unique_ptr<const std::string>>& texts)
-    {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            starts_.emplace_back(texts[i]->data(), i);
-        std::ranges::sort(starts_, std::less<const char*>{}, &Start::first);
-    }
-
-    std::pair<std::size_t, const char*> Of(std::string_view name) const
-    {
-        const auto after = std::ranges::upper_bound(starts_, name.data(), std::less<const char*>{}, &Start::first);
-        return {std::prev(after)->second, name.data()};
-    }
-
-private:
-    using Start = std::pair<const char*, std::size_t>;
-    std::vector<Start> starts_;
-};
-
-void SortInReadingOrderOfEquals(std::vector<std::string_view>& names, const ReadingOrder& order)
+bool ComesBefore(std::string_view a, std::string_view b)
 {
-    // An in-place sort with the reading order as the last key: a stable sort
-    // would need room for half the names again.
-    std::ranges::sort(names, [&order](std::string_view a, std::string_view b) {
-        const int compared = ComparePoolNames(a, b);
-        return compared != 0 ? compared < 0 : order.Of(a) < order.Of(b);
-    });
+    return ComparePoolNames(a, b) < 0;
+}
+
+// The ends of the pool were it sorted, equal names in reading order: the
+// first of the smallest names and the last of the largest. Only they are
+// trimmed, so the pool needs no sort: a draw picks every name as often in
+// any order, and the drawn names are sorted anyway.
+std::pair<std::size_t, std::size_t> EndsOfTheSortedPool(std::span<const std::string_view> names)
+{
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (ComesBefore(names[i], names[first]))
+            first = i;
+        if (!ComesBefore(names[i], names[last]))
+            last = i;
+    }
+    return {first, last};
 }
 
 void TrimEndsOfThePool(std::vector<std::string_view>& names)
 {
     if (names.empty())
         return;
-    std::string_view& first = names.front();
-    first.remove_prefix(std::ranges::find_if_not(first, IsBlankOrControl) - first.begin());
-    std::string_view& last = names.back();
+    const auto [firstIndex, lastIndex] = EndsOfTheSortedPool(names);
+    std::string_view& first = names[firstIndex];
+    first.remove_prefix(static_cast<std::size_t>(std::ranges::find_if_not(first, IsBlankOrControl) - first.begin()));
+    std::string_view& last = names[lastIndex];
     while (IsBlankOrControl(last.back()))
         last.remove_suffix(1);
 }
@@ -84,7 +74,6 @@ PoolNames::PoolNames(std::vector<std::string> texts)
     names_.reserve(count);
     for (const auto& text : texts_)
         ForEachNameLine(*text, [this](std::string_view line) { names_.push_back(line); });
-    SortInReadingOrderOfEquals(names_, ReadingOrder(texts_));
     TrimEndsOfThePool(names_);
 }
 
@@ -113,7 +102,7 @@ std::vector<std::string> DrawFromPool(std::span<const std::string_view> pool, in
     random.Reseed();
     for (int i = 0; i < count; ++i)
         drawn.emplace_back(pool[random.Below(pool.size())]);
-    std::ranges::stable_sort(drawn, [](std::string_view a, std::string_view b) { return ComparePoolNames(a, b) < 0; });
+    std::ranges::stable_sort(drawn, ComesBefore);
     return drawn;
 }
 

@@ -21,26 +21,29 @@ constexpr std::size_t kMaxNameListBytes = 32u * 1024 * 1024;
 // of one huge line would otherwise be copied whole into every draw.
 constexpr std::size_t kMaxNameBytes = 255;
 
-// The order of a pool and of the names drawn from it: the one place to
-// change it.
+// The order of the names drawn, and the one that tells which names are the
+// ends of a pool: the one place to change it.
 inline int ComparePoolNames(std::string_view a, std::string_view b) noexcept
 {
     return CompareNoCase(a, b);
 }
 
-// The names of a pool, sorted, equal names kept. They are views into the
-// bytes of the files they were read from, which the pool keeps: memory stays
-// near the bytes read, and moving a pool keeps its views valid.
+// The names of a pool in reading order, equal names kept. They are views
+// into the bytes of the files they were read from, which the pool keeps:
+// memory stays near the bytes read, and moving a pool keeps its views valid.
+// The pool is not sorted: a uniform draw picks each name as often in any
+// order, and sorting millions of names would cost seconds.
 class PoolNames {
 public:
     PoolNames() = default;
 
     // Each text is the content of one file, in reading order. Its lines (at
     // CR LF, LF or CR), each cut to kMaxNameBytes, are the names; lines of
-    // nothing but blanks and control characters are left out. The names are
-    // sorted (equal ones in reading order), then the first loses its leading
-    // and the last its trailing blanks and control characters, as when the
-    // whole text of the sorted lines is trimmed.
+    // nothing but blanks and control characters are left out. Then, as when
+    // the whole text of the sorted lines is trimmed, the first name in
+    // ComparePoolNames order (of equal ones, the first read) loses its
+    // leading and the last (of equal ones, the last read) its trailing
+    // blanks and control characters.
     explicit PoolNames(std::vector<std::string> texts);
 
     PoolNames(PoolNames&&) noexcept = default;
@@ -52,8 +55,6 @@ public:
     std::size_t size() const { return names_.size(); }
     bool empty() const { return names_.empty(); }
     std::string_view operator[](std::size_t i) const { return names_[i]; }
-    std::string_view front() const { return names_.front(); }
-    std::string_view back() const { return names_.back(); }
     auto begin() const { return names_.begin(); }
     auto end() const { return names_.end(); }
 
@@ -74,7 +75,8 @@ struct NamePool {
 NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> files);
 
 // Reseeds once, then draws `count` names uniformly from the pool (a name that
-// stands k times is k times as likely); sorted. An empty pool draws nothing.
+// stands k times is k times as likely); sorted by ComparePoolNames, equal
+// ones in the order drawn. An empty pool draws nothing.
 std::vector<std::string> DrawFromPool(std::span<const std::string_view> pool, int count, RandomSource& random);
 
 inline std::vector<std::string> DrawFromPool(const PoolNames& pool, int count, RandomSource& random)

@@ -19,9 +19,12 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 using Views = std::vector<std::string_view>;
 
+// The pool's names as the sorted pool they stand for.
 Lines Copied(const PoolNames& pool)
 {
-    return Lines(pool.begin(), pool.end());
+    Lines names(pool.begin(), pool.end());
+    std::ranges::stable_sort(names, [](std::string_view a, std::string_view b) { return ComparePoolNames(a, b) < 0; });
+    return names;
 }
 
 class NameFolder : public testing::Test {
@@ -112,7 +115,7 @@ TEST_F(NameFolder, ListingTellsWhyAFolderCannotBeRead)
     EXPECT_FALSE(ListFilesOrReason(" \t", "*.txt").Error) << "an empty folder text lists nothing, quietly";
 }
 
-TEST(PoolNames, SortsAndTrimsTheWholeText)
+TEST(PoolNames, TrimsTheEndsOfTheSortedText)
 {
     struct Case {
         const char* what;
@@ -121,9 +124,11 @@ TEST(PoolNames, SortsAndTrimsTheWholeText)
     };
     const Case cases[] = {
         {"blank lines fall away", {"Mia\n\n  \nAva\n"}, {"Ava", "Mia"}},
-        {"ends of the whole text trimmed", {"  Zoe  \n Amy\t"}, {"Zoe  ", " Amy"}},
+        {"ends of the whole text trimmed", {"  Zoe  \n Amy\t"}, {" Amy", "Zoe  "}},
         {"sorted without regard to case, repeats kept", {"bob\nAmy\nBOB\namy"}, {"Amy", "amy", "bob", "BOB"}},
         {"equal names in reading order across files", {"amy\n", "Amy\n", "AMY"}, {"amy", "Amy", "AMY"}},
+        {"of equal first names the first read is trimmed", {" amy\n", " Amy\n", "zed "}, {" Amy", "amy", "zed"}},
+        {"of equal last names the last read is trimmed", {"ann\nzed \n", "Zed "}, {"ann", "Zed", "zed "}},
         {"only blanks", {" \n\t\n", "\r\n"}, {}},
         {"one name", {"  Solo  "}, {"Solo"}},
         {"inner spaces kept", {"Ann Marie\r\nZed"}, {"Ann Marie", "Zed"}},
@@ -155,10 +160,7 @@ TEST_F(NameFolder, PoolReadsEveryKindOfLineEnd)
 TEST_F(NameFolder, LongLinesAreCut)
 {
     Write("a.txt", std::string(1 << 20, 'x') + "\r\nAnna\r\n");
-    const NamePool pool = Pool();
-    ASSERT_EQ(pool.Names.size(), 2u);
-    EXPECT_EQ(pool.Names[0], "Anna");
-    EXPECT_EQ(pool.Names[1], std::string(kMaxNameBytes, 'x'));
+    EXPECT_EQ(Copied(Pool().Names), (Lines{"Anna", std::string(kMaxNameBytes, 'x')}));
 }
 
 TEST_F(NameFolder, RepeatedNamesWeighMore)

@@ -57,7 +57,7 @@ private:
     platform::Desktop& desktop_;
     std::unique_ptr<RandomSource> random_;
     bool needReload_ = true;
-    PoolNames pool_;      // the names of the checked files, sorted
+    PoolNames pool_;      // the names of the checked files
     FileError poolError_; // why the pool could not be read
     QTabWidget* pageControl2_ = nullptr;
     LetterGeneratorTab* tabSheet1_ = nullptr;
