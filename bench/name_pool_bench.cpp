@@ -150,7 +150,7 @@ double PeakTargetBytes(double fileBytes)
 
 ReportRow PeakRow(const std::string& name)
 {
-    ReportRow row{name + " peak", "n/a", Formatted("<= %.0fx + 50 MB", kMaxPeakPerByte), "-", ""};
+    ReportRow row{name + " peak", "n/a", Formatted("<= %.0fx+50MB", kMaxPeakPerByte), "-", ""};
     const auto found = Figures().find(name);
     if (found != Figures().end() && found->second.PeakBytes) {
         const PoolFigures& figures = found->second;
