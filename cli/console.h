@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/message.h"
+
 #include <ostream>
 #include <string_view>
 
@@ -32,10 +34,12 @@ template <typename Texts> void WriteLines(std::ostream& out, const Texts& texts)
         WriteLine(out, text);
 }
 
-// One line on the error stream, prefixed with the program name.
+// One line on the error stream, prefixed with the program name. Messages
+// repeat what the user gave, which must not reach the terminal as control
+// codes.
 inline void ReportError(std::ostream& err, std::string_view message)
 {
-    err << kProgramName << ": " << message << '\n';
+    err << kProgramName << ": " << EscapeControlBytes(message) << '\n';
 }
 
 } // namespace tamsel::cli

@@ -52,7 +52,12 @@ int RunFolderGeneration(const FolderRequest& request, const Console& console)
 {
     // The listing trims the folder text; the pool must read from the same folder.
     const std::string folder(TrimBlankAndControl(request.Folder));
-    const std::vector<CategoryFile> files = ListFiles(folder, "*.txt");
+    const FolderListing listing = ListFilesOrReason(folder, "*.txt");
+    if (listing.Error) {
+        ReportError(console.Err, Concat({"cannot read the folder ", Quoted(folder), ": ", listing.Error.message()}));
+        return kExitFailure;
+    }
+    const std::vector<CategoryFile>& files = listing.Files;
     for (std::string_view category : request.Categories) {
         if (!IsListed(files, category)) {
             ReportError(console.Err, UnknownCategoryMessage(category, folder, files));

@@ -17,8 +17,8 @@ struct FolderRequest {
 };
 
 // Draws from the pool of the chosen name-list files and prints the names.
-// An unknown list name is a usage mistake (exit 2); an unreadable file or a
-// pool without names is a failure (exit 1).
+// An unknown list name is a usage mistake (exit 2); a folder that cannot be
+// read, an unreadable file or a pool without names is a failure (exit 1).
 int RunFolderGeneration(const FolderRequest& request, const Console& console);
 
 } // namespace tamsel::cli

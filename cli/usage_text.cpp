@@ -16,7 +16,8 @@ Commands:
 Run "tamsel-lookup <command> --help" for the options of a command.
 
 Exit status: 0 on success, 1 when the request cannot be met (no such name,
-no names to draw from), 2 when the command line is wrong.
+no names to draw from, a folder that cannot be read, output that cannot be
+written), 2 when the command line is wrong.
 )";
 
 const std::string_view kSearchUsage = R"(Usage: tamsel-lookup search [options] [--] TEXT

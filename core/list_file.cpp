@@ -2,28 +2,8 @@
 
 #include "core/windows1252.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 namespace tamsel {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-FileError WriteBytes(const std::string& path, std::string_view bytes)
-{
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file)
-        return "Cannot create file \"" + path + "\". " + std::strerror(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    if (std::fclose(file.release()) != 0 || !written)
-        return "Cannot write file \"" + path + "\". " + std::strerror(errno);
-    return std::nullopt;
-}
 
 void AppendUtf16Le(std::string& bytes, std::u16string_view text)
 {
@@ -95,7 +75,7 @@ FileError WriteUtf16LinesCrLf(const std::string& path, std::span<const std::u16s
         AppendUtf16Le(bytes, line);
         AppendUtf16Le(bytes, u"\r\n");
     }
-    return WriteBytes(path, bytes);
+    return WriteFileAtomically(path, bytes);
 }
 
 std::vector<ListRow> LoadListRows(std::string_view bytes, std::size_t columns)

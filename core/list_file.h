@@ -13,8 +13,8 @@ namespace tamsel {
 // One row of a tab-separated list: its fields in column order.
 using ListRow = std::vector<std::u16string>;
 
-// Creates or replaces the file and writes it as UTF-16 little-endian text:
-// the byte-order mark FF FE, then each line followed by CR LF.
+// Replaces the file, as WriteFileAtomically does, with UTF-16 little-endian
+// text: the byte-order mark FF FE, then each line followed by CR LF.
 FileError WriteUtf16LinesCrLf(const std::string& path, std::span<const std::u16string_view> lines);
 
 // Reads the bytes of a list file into rows of exactly `columns` fields.

@@ -1,32 +1,18 @@
 #pragma once
 
+#include "core/category_files.h"
 #include "core/random_source.h"
 #include "core/text_file.h"
+#include "core/text_rules.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tamsel {
-
-// A category file as listed: the name shown (the file name without its
-// extension) and the extension it was found with, so that the file is found
-// again on a file system that tells letter case apart.
-struct CategoryFile {
-    std::string Name;
-    std::string Extension;
-
-    std::string FileName() const { return Name + Extension; }
-    bool operator==(const CategoryFile&) const = default;
-};
-
-// The ordinary files of `folder` whose names match `mask` ("*" and "?"
-// wildcards, letter case aside), sorted by name. The folder text is trimmed
-// of blanks and control characters; nothing is listed when it is empty, or
-// is no folder.
-std::vector<CategoryFile> ListFiles(std::string_view folder, std::string_view mask);
 
 // Name-list files larger than this are refused rather than read.
 constexpr std::size_t kMaxNameListBytes = 32u * 1024 * 1024;
@@ -35,19 +21,52 @@ constexpr std::size_t kMaxNameListBytes = 32u * 1024 * 1024;
 // of one huge line would otherwise be copied whole into every draw.
 constexpr std::size_t kMaxNameBytes = 255;
 
-struct NamePool {
-    std::vector<std::string> Names; // sorted, equal names kept
-    FileError Error;                // set when a file could not be read; Names is then empty
+// The order of the names drawn, and the one that tells which names are the
+// ends of a pool: the one place to change it.
+inline int ComparePoolNames(std::string_view a, std::string_view b) noexcept
+{
+    return CompareNoCase(a, b);
+}
+
+// The names of a pool in reading order, equal names kept. They are views
+// into the bytes of the files they were read from, which the pool keeps:
+// memory stays near the bytes read, and moving a pool keeps its views valid.
+// The pool is not sorted: a uniform draw picks each name as often in any
+// order, and sorting millions of names would cost seconds.
+class PoolNames {
+public:
+    PoolNames() = default;
+
+    // Each text is the content of one file, in reading order. Its lines (at
+    // CR LF, LF or CR), each cut to kMaxNameBytes, are the names; lines of
+    // nothing but blanks and control characters are left out. Then, as when
+    // the whole text of the sorted lines is trimmed, the first name in
+    // ComparePoolNames order (of equal ones, the first read) loses its
+    // leading and the last (of equal ones, the last read) its trailing
+    // blanks and control characters.
+    explicit PoolNames(std::vector<std::string> texts);
+
+    PoolNames(PoolNames&&) noexcept = default;
+    PoolNames& operator=(PoolNames&&) noexcept = default;
+    PoolNames(const PoolNames&) = delete;
+    PoolNames& operator=(const PoolNames&) = delete;
+
+    std::span<const std::string_view> Names() const { return names_; }
+    std::size_t size() const { return names_.size(); }
+    bool empty() const { return names_.empty(); }
+    std::string_view operator[](std::size_t i) const { return names_[i]; }
+    auto begin() const { return names_.begin(); }
+    auto end() const { return names_.end(); }
+
+private:
+    std::vector<std::unique_ptr<const std::string>> texts_;
+    std::vector<std::string_view> names_;
 };
 
-// The names of a name-list file: its lines (at CR LF, LF or CR), each cut
-// to kMaxNameBytes.
-std::vector<std::string> NameLinesOf(std::string_view bytes);
-
-// Sorts the lines, then trims blanks and control characters from both ends of
-// the whole text they make: blank lines fall away, the first name loses its
-// leading and the last its trailing blanks.
-std::vector<std::string> PoolFromLines(std::vector<std::string> lines);
+struct NamePool {
+    PoolNames Names;
+    FileError Error; // set when a file could not be read; Names is then empty
+};
 
 // Reads the lines of the given files of `folder` (trimmed as ListFiles
 // trims it, each line cut to kMaxNameBytes) into a pool. Files that no
@@ -56,7 +75,13 @@ std::vector<std::string> PoolFromLines(std::vector<std::string> lines);
 NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> files);
 
 // Reseeds once, then draws `count` names uniformly from the pool (a name that
-// stands k times is k times as likely); sorted. An empty pool draws nothing.
-std::vector<std::string> DrawFromPool(std::span<const std::string> pool, int count, RandomSource& random);
+// stands k times is k times as likely); sorted by ComparePoolNames, equal
+// ones in the order drawn. An empty pool draws nothing.
+std::vector<std::string> DrawFromPool(std::span<const std::string_view> pool, int count, RandomSource& random);
+
+inline std::vector<std::string> DrawFromPool(const PoolNames& pool, int count, RandomSource& random)
+{
+    return DrawFromPool(pool.Names(), count, random);
+}
 
 } // namespace tamsel

@@ -1,37 +1,37 @@
 #include "core/text_file.h"
 
+#include "core/file_descriptor.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tamsel {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string CannotCreate(const std::string& path, int error)
+template <typename Text> std::string JoinedWithCrLf(std::span<const Text> lines)
 {
-    return "Cannot create file \"" + path + "\". " + std::strerror(error);
+    std::size_t size = 0;
+    for (std::string_view line : lines)
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::string_view line : lines)
+        bytes.append(line).append("\r\n");
+    return bytes;
 }
 
-template <typename Text> FileError WriteLines(const std::string& path, std::span<const Text> lines)
+std::string CannotOpen(const std::string& path, std::string_view reason)
 {
-    std::FILE* raw = std::fopen(path.c_str(), "wb");
-    if (!raw)
-        return CannotCreate(path, errno);
-    FilePointer file(raw);
-    for (std::string_view line : lines) {
-        if (std::fwrite(line.data(), 1, line.size(), raw) != line.size() || std::fwrite("\r\n", 1, 2, raw) != 2)
-            return "Cannot write file \"" + path + "\". " + std::strerror(errno);
-    }
-    if (std::fclose(file.release()) != 0)
-        return "Cannot write file \"" + path + "\". " + std::strerror(errno);
-    return std::nullopt;
+    return "Cannot open file \"" + path + "\". " + std::string(reason);
+}
+
+std::string CannotRead(const std::string& path, int error)
+{
+    return "Cannot read file \"" + path + "\". " + std::strerror(error);
 }
 
 // Sizes are checked before and while reading: files such as those of /proc
@@ -41,16 +41,34 @@ std::string TooLarge(const std::string& path, std::size_t limit)
     return "Cannot read file \"" + path + "\". The file is larger than " + std::to_string(limit) + " bytes.";
 }
 
+// Reads to the end; 0, or the errno of the failed read. `tooLarge` is set,
+// and reading stops, once the bytes would pass `limit`.
+int ReadToEnd(int fd, std::size_t limit, std::string& bytes, bool& tooLarge)
+{
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0 ? 0 : errno;
+        tooLarge = bytes.size() + static_cast<std::size_t>(got) > limit;
+        if (tooLarge)
+            return 0;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
 } // namespace
 
 FileError WriteLinesCrLf(const std::string& path, std::span<const std::string_view> lines)
 {
-    return WriteLines(path, lines);
+    return WriteFileAtomically(path, JoinedWithCrLf(lines));
 }
 
 FileError WriteLinesCrLf(const std::string& path, std::span<const std::string> lines)
 {
-    return WriteLines(path, lines);
+    return WriteFileAtomically(path, JoinedWithCrLf(lines));
 }
 
 std::vector<std::string> SplitLines(std::string_view text)
@@ -72,24 +90,25 @@ std::vector<std::string> SplitLines(std::string_view text)
 
 FileContent ReadWholeFile(const std::string& path, std::size_t limit)
 {
-    std::FILE* raw = std::fopen(path.c_str(), "rb");
-    if (!raw)
-        return {{}, "Cannot open file \"" + path + "\". " + std::strerror(errno)};
-    FilePointer file(raw);
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > limit)
+    // Without O_NONBLOCK, opening a named pipe waits for a writer.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.IsOpen())
+        return {{}, CannotOpen(path, std::strerror(errno))};
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        return {{}, CannotOpen(path, std::strerror(errno))};
+    if (!S_ISREG(status.st_mode))
+        return {{}, CannotOpen(path, kNotAnOrdinaryFile)};
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > limit)
         return {{}, TooLarge(path, limit)};
     FileContent content;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, raw)) > 0) {
-        if (content.Bytes.size() + got > limit)
-            return {{}, TooLarge(path, limit)};
-        content.Bytes.append(buffer, got);
-    }
-    if (std::ferror(raw))
-        return {{}, "Cannot read file \"" + path + "\". " + std::strerror(errno)};
+    content.Bytes.reserve(size);
+    bool tooLarge = false;
+    if (const int error = ReadToEnd(file.Get(), limit, content.Bytes, tooLarge))
+        return {{}, CannotRead(path, error)};
+    if (tooLarge)
+        return {{}, TooLarge(path, limit)};
     return content;
 }
 

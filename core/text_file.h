@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/atomic_file.h"
+
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,11 +10,8 @@
 
 namespace tamsel {
 
-// Outcome of a file operation: empty on success, otherwise the message to
-// show, naming the file and the system's reason.
-using FileError = std::optional<std::string>;
-
-// Creates or replaces the file and writes each line followed by CR LF.
+// Replaces the file, as WriteFileAtomically does, with each line followed by
+// CR LF.
 FileError WriteLinesCrLf(const std::string& path, std::span<const std::string_view> lines);
 FileError WriteLinesCrLf(const std::string& path, std::span<const std::string> lines);
 
@@ -26,7 +24,9 @@ struct FileContent {
     FileError Error;
 };
 
-// Reads a whole file. Files over `limit` bytes are refused with an error.
+// Reads a whole file. Files over `limit` bytes are refused with an error, and
+// so is anything that is not an ordinary file: it is opened without waiting,
+// so a named pipe or a device cannot hold the caller up.
 FileContent ReadWholeFile(const std::string& path, std::size_t limit);
 
 } // namespace tamsel

@@ -1,6 +1,6 @@
-// Any name-list file: its lines make a pool that keeps every name line,
-// starts and ends with a trimmed name, keeps the lines between in sorted
-// order as they were, and draws only its own names.
+// Any name-list file: its pool holds the names a sorted, trimmed text of its
+// lines would give (every name line, no blank one, only the two ends
+// trimmed), and draws only its own names, sorted.
 #include "core/name_pool.h"
 #include "core/text_file.h"
 #include "core/text_rules.h"
@@ -8,15 +8,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-using tamsel::IsBlankOrControl;
 
 void Require(bool holds)
 {
@@ -24,61 +20,56 @@ void Require(bool holds)
         std::abort();
 }
 
+bool ComesBefore(std::string_view a, std::string_view b)
+{
+    return tamsel::ComparePoolNames(a, b) < 0;
+}
+
 bool IsBlankLine(std::string_view line)
 {
-    return std::ranges::all_of(line, IsBlankOrControl);
+    return std::ranges::all_of(line, tamsel::IsBlankOrControl);
 }
 
-void CheckSize(const std::vector<std::string>& pool, const std::vector<std::string>& lines)
+// The pool the plain way: cut lines without the blank ones, stably sorted,
+// the first trimmed at its start and the last at its end.
+std::vector<std::string> ReferencePool(std::string_view bytes)
 {
-    const auto nameLines = static_cast<std::size_t>(std::ranges::count_if(lines, std::not_fn(IsBlankLine)));
-    Require(pool.empty() == (nameLines == 0));
-    Require(nameLines <= pool.size() && pool.size() <= lines.size());
+    std::vector<std::string> names;
+    for (std::string& line : tamsel::SplitLines(bytes)) {
+        line.resize(std::min(line.size(), tamsel::kMaxNameBytes));
+        if (!IsBlankLine(line))
+            names.push_back(std::move(line));
+    }
+    std::ranges::stable_sort(names, ComesBefore);
+    if (!names.empty()) {
+        names.front() = std::string(tamsel::TrimBlankAndControl(names.front() + "x"));
+        names.front().pop_back();
+        while (tamsel::IsBlankOrControl(names.back().back()))
+            names.back().pop_back();
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
-void CheckEnds(const std::vector<std::string>& pool)
-{
-    if (pool.empty())
-        return;
-    Require(!IsBlankOrControl(pool.front().front()) && !IsBlankOrControl(pool.back().back()));
-    Require(!tamsel::TrimBlankAndControl(pool.front()).empty());
-}
-
-// Only the first and the last name are trimmed; the others stand as read.
-void CheckMiddle(const std::vector<std::string>& pool, const std::vector<std::string>& lines)
-{
-    if (pool.size() < 3)
-        return;
-    const auto middle = std::span(pool).subspan(1, pool.size() - 2);
-    Require(std::ranges::is_sorted(middle, tamsel::LessNoCase{}));
-    std::vector<std::string> sortedLines = lines;
-    std::ranges::sort(sortedLines);
-    for (const std::string& name : middle)
-        Require(std::ranges::binary_search(sortedLines, name));
-}
-
-void CheckDraws(const std::vector<std::string>& pool, std::uint32_t seed)
+void CheckDraws(const tamsel::PoolNames& pool, std::uint32_t seed)
 {
     tamsel::SeededRandomSource random(seed);
     const std::vector<std::string> drawn = tamsel::DrawFromPool(pool, 5, random);
     Require(drawn.size() == (pool.empty() ? 0u : 5u));
-    Require(std::ranges::is_sorted(drawn, tamsel::LessNoCase{}));
+    Require(std::ranges::is_sorted(drawn, ComesBefore));
     for (const std::string& name : drawn)
-        Require(std::ranges::find(pool, name) != pool.end());
+        Require(std::ranges::find(pool, std::string_view(name)) != pool.end());
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::vector<std::string> lines =
-        tamsel::NameLinesOf(std::string_view(reinterpret_cast<const char*>(data), size));
-    for (const std::string& line : lines)
-        Require(line.size() <= tamsel::kMaxNameBytes);
-    const std::vector<std::string> pool = tamsel::PoolFromLines(lines);
-    CheckSize(pool, lines);
-    CheckEnds(pool);
-    CheckMiddle(pool, lines);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const tamsel::PoolNames pool(std::vector<std::string>{std::string(bytes)});
+    std::vector<std::string> names(pool.begin(), pool.end());
+    std::ranges::sort(names);
+    Require(names == ReferencePool(bytes));
     CheckDraws(pool, static_cast<std::uint32_t>(size));
     return 0;
 }

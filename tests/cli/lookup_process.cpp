@@ -6,11 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace tamsel::test {
 namespace {
@@ -56,6 +55,27 @@ int WaitForExit(pid_t child)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+// Runs in the child between fork and exec: only calls that are safe there.
+[[noreturn]] void StartInChild(char** argv, int out, int err, const LookupSetting& setting)
+{
+    if (setting.Out == Output::FullDisk)
+        out = ::open("/dev/full", O_WRONLY);
+    if (setting.Out == Output::Closed)
+        ::close(STDOUT_FILENO);
+    else if (out < 0 || dup2(out, STDOUT_FILENO) < 0)
+        _exit(127);
+    if (dup2(err, STDERR_FILENO) < 0)
+        _exit(127);
+    if (setting.AsOrdinaryUser && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0))
+        _exit(127);
+    execv(argv[0], argv);
+    _exit(127);
+}
+
 } // namespace
 
 std::vector<std::string> LookupRun::OutLines() const
@@ -67,7 +87,7 @@ std::vector<std::string> LookupRun::OutLines() const
     return lines;
 }
 
-LookupRun RunLookup(const std::vector<std::string>& arguments)
+LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetting& setting)
 {
     std::string program = TAMSEL_LOOKUP;
     std::vector<char*> argv{program.data()};
@@ -78,15 +98,11 @@ LookupRun RunLookup(const std::vector<std::string>& arguments)
 
     const CaptureFile out;
     const CaptureFile err;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out.Descriptor(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.Descriptor(), STDERR_FILENO);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0)
+    const pid_t child = fork();
+    if (child < 0)
         throw std::runtime_error("cannot start " + program);
+    if (child == 0)
+        StartInChild(argv.data(), out.Descriptor(), err.Descriptor(), setting);
 
     LookupRun run;
     run.ExitCode = WaitForExit(child);

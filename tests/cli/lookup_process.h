@@ -14,7 +14,17 @@ struct LookupRun {
     std::vector<std::string> OutLines() const;
 };
 
+// Where the program's standard output goes.
+enum class Output { Captured, FullDisk /* /dev/full */, Closed };
+
+struct LookupSetting {
+    Output Out = Output::Captured;
+    // Run as the user nobody even when the test runs as root, who may read
+    // and write anything.
+    bool AsOrdinaryUser = false;
+};
+
 // Runs the built tamsel-lookup with the arguments, passed as they are (no shell).
-LookupRun RunLookup(const std::vector<std::string>& arguments);
+LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetting& setting = {});
 
 } // namespace tamsel::test

@@ -180,7 +180,7 @@ TEST_F(ListFileWriting, FailureNamesTheFileAndTheReason)
     };
     const FailureCase cases[] = {
         {PathOf("missing/Contributor.txt"), "No such file or directory"},
-        {folder_.string(), "Is a directory"},
+        {folder_.string(), "It is not an ordinary file."},
     };
     for (const FailureCase& c : cases) {
         const FileError error = WriteUtf16LinesCrLf(c.path, std::vector<std::u16string_view>{u"x"});

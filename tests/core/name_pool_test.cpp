@@ -7,13 +7,25 @@
 #include <filesystem>
 #include <fstream>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tamsel {
 namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using Views = std::vector<std::string_view>;
+
+// The pool's names as the sorted pool they stand for.
+Lines Copied(const PoolNames& pool)
+{
+    Lines names(pool.begin(), pool.end());
+    std::ranges::stable_sort(names, [](std::string_view a, std::string_view b) { return ComparePoolNames(a, b) < 0; });
+    return names;
+}
 
 class NameFolder : public testing::Test {
 protected:
@@ -67,39 +79,88 @@ TEST_F(NameFolder, NoFolderListsNothing)
     EXPECT_EQ(ListFiles("  " + folder_.string() + "\t", "*.txt").size(), 1u);
 }
 
-TEST(PoolFromLines, SortsAndTrimsTheWholeText)
+// Runs `list` as an ordinary user (nobody), even when the test runs as root:
+// root reads any folder. Returns the error number the listing gave.
+int ListingErrorAsOrdinaryUser(const fs::path& folder)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(255);
+        _exit(ListFilesOrReason(folder.string(), "*.txt").Error.value() & 0x7F);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(NameFolder, ListingTellsWhyAFolderCannotBeRead)
+{
+    Write("plain", "not a folder");
+    fs::create_symlink("loop", folder_ / "loop");
+    fs::create_directory(folder_ / "locked");
+    Write("locked/a.txt", "Anna");
+    fs::permissions(folder_ / "locked", fs::perms::none);
+    struct Case {
+        const char* folder;
+        int error;
+    };
+    const Case cases[] = {{"missing", ENOENT}, {"plain", ENOTDIR}, {"loop", ELOOP}};
+    for (const Case& c : cases) {
+        const FolderListing listing = ListFilesOrReason((folder_ / c.folder).string(), "*.txt");
+        EXPECT_EQ(listing.Error.value(), c.error) << c.folder;
+        EXPECT_TRUE(listing.Files.empty()) << c.folder;
+    }
+    EXPECT_EQ(ListingErrorAsOrdinaryUser(folder_ / "locked"), EACCES);
+    EXPECT_FALSE(ListFilesOrReason(" \t", "*.txt").Error) << "an empty folder text lists nothing, quietly";
+}
+
+TEST(PoolNames, TrimsTheEndsOfTheSortedText)
 {
     struct Case {
         const char* what;
-        Lines lines;
+        Lines texts; // one per file, in reading order
         Lines pool;
     };
     const Case cases[] = {
-        {"blank lines fall away", {"Mia", "", "  ", "Ava", ""}, {"Ava", "Mia"}},
-        {"ends of the whole text trimmed", {"  Zoe  ", " Amy\t"}, {"Zoe  ", " Amy"}},
-        {"sorted without regard to case, repeats kept", {"bob", "Amy", "BOB", "amy"}, {"Amy", "amy", "bob", "BOB"}},
-        {"only blanks", {" ", "\t", ""}, {}},
+        {"blank lines fall away", {"Mia\n\n  \nAva\n"}, {"Ava", "Mia"}},
+        {"ends of the whole text trimmed", {"  Zoe  \n Amy\t"}, {" Amy", "Zoe  "}},
+        {"sorted without regard to case, repeats kept", {"bob\nAmy\nBOB\namy"}, {"Amy", "amy", "bob", "BOB"}},
+        {"equal names in reading order across files", {"amy\n", "Amy\n", "AMY"}, {"amy", "Amy", "AMY"}},
+        {"of equal first names the first read is trimmed", {" amy\n", " Amy\n", "zed "}, {" Amy", "amy", "zed"}},
+        {"of equal last names the last read is trimmed", {"ann\nzed \n", "Zed "}, {"ann", "Zed", "zed "}},
+        {"only blanks", {" \n\t\n", "\r\n"}, {}},
         {"one name", {"  Solo  "}, {"Solo"}},
-        {"inner spaces kept", {"Ann Marie", "Zed"}, {"Ann Marie", "Zed"}},
+        {"inner spaces kept", {"Ann Marie\r\nZed"}, {"Ann Marie", "Zed"}},
+        // A blank line can sort between names ("\tAnn" before " "); it is
+        // still no name.
+        {"blank lines never stored, wherever they sort", {"\tAnn\n \nBo\n\x01\x02"}, {"Ann", "Bo"}},
+        {"a line blank in its first 255 bytes is blank", {std::string(300, ' ') + "late\nAnn"}, {"Ann"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PoolFromLines(c.lines), c.pool) << c.what;
+        EXPECT_EQ(Copied(PoolNames(c.texts)), c.pool) << c.what;
+}
+
+TEST(PoolNames, NamesStayValidWhenThePoolMoves)
+{
+    PoolNames pool(Lines{"Bo\nAnn", "Cy"}); // texts short enough to live inside a string
+    PoolNames moved = std::move(pool);
+    PoolNames assigned(Lines{"x"});
+    assigned = std::move(moved);
+    EXPECT_EQ(Copied(assigned), (Lines{"Ann", "Bo", "Cy"}));
 }
 
 TEST_F(NameFolder, PoolReadsEveryKindOfLineEnd)
 {
     Write("a.txt", "Crlf\r\nLf\nCr\rLast");
     Write("b.txt", "Other\r\n\r\n\r\n");
-    EXPECT_EQ(Pool().Names, (Lines{"Cr", "Crlf", "Last", "Lf", "Other"}));
+    EXPECT_EQ(Copied(Pool().Names), (Lines{"Cr", "Crlf", "Last", "Lf", "Other"}));
 }
 
 TEST_F(NameFolder, LongLinesAreCut)
 {
     Write("a.txt", std::string(1 << 20, 'x') + "\r\nAnna\r\n");
-    const NamePool pool = Pool();
-    ASSERT_EQ(pool.Names.size(), 2u);
-    EXPECT_EQ(pool.Names[0], "Anna");
-    EXPECT_EQ(pool.Names[1], std::string(kMaxNameBytes, 'x'));
+    EXPECT_EQ(Copied(Pool().Names), (Lines{"Anna", std::string(kMaxNameBytes, 'x')}));
 }
 
 TEST_F(NameFolder, RepeatedNamesWeighMore)
@@ -107,7 +168,7 @@ TEST_F(NameFolder, RepeatedNamesWeighMore)
     Write("a.txt", "Rare\r\nOften\r\n");
     Write("b.txt", "Often\r\nOften\r\n");
     const NamePool pool = Pool();
-    ASSERT_EQ(pool.Names, (Lines{"Often", "Often", "Often", "Rare"}));
+    ASSERT_EQ(Copied(pool.Names), (Lines{"Often", "Often", "Often", "Rare"}));
     SeededRandomSource random(8);
     const Lines drawn = DrawFromPool(pool.Names, 300, random);
     const auto often = std::ranges::count(drawn, "Often");
@@ -121,7 +182,7 @@ TEST_F(NameFolder, FileRemovedAfterListingIsSkipped)
     Write("b.txt", "Bea\r\n");
     const auto files = Listed();
     fs::remove(folder_ / "b.txt");
-    EXPECT_EQ(BuildNamePool(folder_.string(), files).Names, Lines{"Anna"});
+    EXPECT_EQ(Copied(BuildNamePool(folder_.string(), files).Names), Lines{"Anna"});
 }
 
 // A file that exists but cannot be read: one without read rights, or, where
@@ -165,15 +226,15 @@ TEST_F(NameFolder, FileTurnedIntoAFolderIsSkipped)
     const auto files = Listed();
     fs::remove(folder_ / "a.txt");
     fs::create_directory(folder_ / "a.txt");
-    EXPECT_EQ(BuildNamePool(folder_.string(), files).Names, Lines{});
+    EXPECT_EQ(Copied(BuildNamePool(folder_.string(), files).Names), Lines{});
 }
 
 TEST(DrawFromPool, DrawsCountNamesSortedAndNothingFromAnEmptyPool)
 {
     SeededRandomSource random(2);
-    EXPECT_EQ(DrawFromPool(Lines{"Solo"}, 20, random), Lines(20, "Solo"));
-    EXPECT_TRUE(DrawFromPool(Lines{}, 20, random).empty());
-    const Lines drawn = DrawFromPool(Lines{"c", "B", "a"}, 50, random);
+    EXPECT_EQ(DrawFromPool(Views{"Solo"}, 20, random), Lines(20, "Solo"));
+    EXPECT_TRUE(DrawFromPool(Views{}, 20, random).empty());
+    const Lines drawn = DrawFromPool(Views{"c", "B", "a"}, 50, random);
     EXPECT_EQ(drawn.size(), 50u);
     EXPECT_TRUE(std::ranges::is_sorted(drawn, LessNoCase{}));
 }

@@ -202,14 +202,55 @@ std::vector<BadInput> LookupRows()
          "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related or contain); see "
          "\"tamsel-lookup search --help\"",
          {}},
+        {Case::LookupControlBytes, g, "tamsel-lookup search $'--x\\e]0;X\\a'", Shown::Stderr,
+         "tamsel-lookup: unknown option \"--x\\x1b]0;X\\x07\"; see \"tamsel-lookup search --help\"",
+         "ESC and BEL shown escaped, never sent to the terminal"},
+    };
+}
+
+std::vector<BadInput> LookupFailureRows()
+{
+    const Group g = Group::LookupArguments;
+    const QString folderCall = "tamsel-lookup generate --folder <folder> --category Solo";
+    return {
+        {Case::LookupOutputToFullDisk,
+         g,
+         "tamsel-lookup search a >/dev/full",
+         Shown::Failure,
+         "tamsel-lookup: cannot write the output: No space left on device",
+         {}},
+        {Case::LookupOutputClosed,
+         g,
+         "tamsel-lookup search a >&- (standard output closed)",
+         Shown::Failure,
+         "tamsel-lookup: cannot write the output: Bad file descriptor",
+         {}},
+        {Case::LookupFolderWithoutReadPermission,
+         g,
+         folderCall + ", <folder> without read permission (run as nobody)",
+         Shown::Failure,
+         "tamsel-lookup: cannot read the folder \"<folder>\": Permission denied",
+         {}},
+        {Case::LookupFolderIsAFile,
+         g,
+         folderCall + ", <folder> a regular file",
+         Shown::Failure,
+         "tamsel-lookup: cannot read the folder \"<folder>\": Not a directory",
+         {}},
+        {Case::LookupFolderLinkLoop,
+         g,
+         folderCall + ", <folder> a link to itself",
+         Shown::Failure,
+         "tamsel-lookup: cannot read the folder \"<folder>\": Too many levels of symbolic links",
+         {}},
     };
 }
 
 std::vector<BadInput> AllRows()
 {
     std::vector<BadInput> rows;
-    for (auto part :
-         {NameListRows, SavedFileRows, ScratchFileRows, UpdateCheckRows, SettingsRows, SearchTextRows, LookupRows}) {
+    for (auto part : {NameListRows, SavedFileRows, ScratchFileRows, UpdateCheckRows, SettingsRows, SearchTextRows,
+                      LookupRows, LookupFailureRows}) {
         const std::vector<BadInput> more = part();
         rows.insert(rows.end(), more.begin(), more.end());
     }
@@ -260,6 +301,8 @@ QString OutcomeOf(const BadInput& row)
         return Joined(row.message, row.effect);
     case Shown::Stderr:
         return Joined("exit code 2, nothing on stdout, stderr " + CodeSpan(row.message), row.effect);
+    case Shown::Failure:
+        return Joined("exit code 1, stderr " + CodeSpan(row.message), row.effect);
     }
     return {};
 }

@@ -51,6 +51,12 @@ enum class Case {
     LookupUnknownCaption,
     LookupCaptionWithoutName,
     LookupUnknownMethod,
+    LookupControlBytes,
+    LookupOutputToFullDisk,
+    LookupOutputClosed,
+    LookupFolderWithoutReadPermission,
+    LookupFolderIsAFile,
+    LookupFolderLinkLoop,
 };
 
 // How the program tells the user about the input.
@@ -59,6 +65,7 @@ enum class Shown {
     Error,   // one error box
     Counts,  // the dictionary page's count after a search by each method
     Stderr,  // tamsel-lookup's one line on stderr, exit code 2
+    Failure, // tamsel-lookup's one line on stderr, exit code 1
 };
 
 struct BadInput {
@@ -66,8 +73,9 @@ struct BadInput {
     Group group;
     QString input; // the test row's name and the table's Input
     Shown shown;
-    // The exact text shown. <Name>, <program> and <temp> stand for the name
-    // list folder, the program folder and the temporary folder of the row.
+    // The exact text shown. <Name>, <program>, <temp> and <folder> stand for
+    // the name list folder, the program folder, the temporary folder and the
+    // folder given to tamsel-lookup of the row.
     QString message;
     QString effect; // what else the user sees, and what stays as it was
 };

@@ -1,10 +1,85 @@
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <unistd.h>
+
 using namespace tamsel::matrix;
+
+namespace {
+
+enum class Output { Captured, FullDisk, Closed };
+
+// How a row's command runs: the arguments as the shell would pass them, and
+// what the shell text around them does.
+struct LookupCall {
+    QStringList arguments;
+    Output output = Output::Captured;
+    bool asNobody = false; // root reads every folder: the row needs an ordinary user
+    QString folder;        // what <folder> stands for
+};
+
+// A folder nobody may pass through, in a scratch folder everybody may.
+QString LockedFolder(const QString& scratch)
+{
+    const QString folder = scratch + "/locked";
+    QDir().mkdir(folder);
+    WriteBytes(folder + "/Solo.txt", "Ingrid\r\n");
+    QFile::setPermissions(folder, {});
+    return folder;
+}
+
+QStringList FolderArguments(const QString& folder)
+{
+    return {"generate", "--folder", folder, "--category", "Solo"};
+}
+
+LookupCall CallOf(const BadInput& row, const QString& scratch)
+{
+    switch (row.id) {
+    case Case::LookupControlBytes:
+        return {{"search", "--x\x1b]0;X\a"}, Output::Captured, false, {}};
+    case Case::LookupOutputToFullDisk:
+        return {{"search", "a"}, Output::FullDisk, false, {}};
+    case Case::LookupOutputClosed:
+        return {{"search", "a"}, Output::Closed, false, {}};
+    case Case::LookupFolderWithoutReadPermission: {
+        const QString folder = LockedFolder(scratch);
+        return {FolderArguments(folder), Output::Captured, true, folder};
+    }
+    case Case::LookupFolderIsAFile:
+        WriteBytes(scratch + "/plain", "not a folder");
+        return {FolderArguments(scratch + "/plain"), Output::Captured, false, scratch + "/plain"};
+    case Case::LookupFolderLinkLoop:
+        QFile::link(scratch + "/loop", scratch + "/loop");
+        return {FolderArguments(scratch + "/loop"), Output::Captured, false, scratch + "/loop"};
+    default:
+        return {QProcess::splitCommand(row.input).mid(1), Output::Captured, false, {}};
+    }
+}
+
+void Prepare(QProcess& lookup, const LookupCall& call)
+{
+    if (call.output == Output::FullDisk)
+        lookup.setStandardOutputFile("/dev/full");
+    const bool closeOutput = call.output == Output::Closed;
+    const bool dropRoot = call.asNobody && geteuid() == 0;
+    lookup.setChildProcessModifier([closeOutput, dropRoot] {
+        if (closeOutput)
+            ::close(STDOUT_FILENO);
+        if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(127);
+    });
+}
+
+} // namespace
 
 void BadInputMatrixTest::lookupArguments_data()
 {
@@ -16,14 +91,24 @@ void BadInputMatrixTest::lookupArguments()
 {
     QFETCH(Case, id);
     const BadInput& row = RowOf(id);
-    const QStringList arguments = QProcess::splitCommand(row.input).mid(1);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QFile::setPermissions(scratch.path(), QFile::permissions(scratch.path()) | QFile::ExeOther | QFile::ExeGroup);
+    const LookupCall call = CallOf(row, scratch.path());
+    const auto unlock = qScopeGuard([&call] {
+        if (!call.folder.isEmpty())
+            QFile::setPermissions(call.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     QProcess lookup;
-    lookup.start(TAMSEL_LOOKUP, arguments);
+    Prepare(lookup, call);
+    lookup.start(TAMSEL_LOOKUP, call.arguments);
 
     QVERIFY2(lookup.waitForFinished(60'000), "tamsel-lookup did not end"); // a guard only
 
     QCOMPARE(lookup.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(lookup.exitCode(), 2);
+    QCOMPARE(lookup.exitCode(), row.shown == Shown::Failure ? 1 : 2);
     QCOMPARE(lookup.readAllStandardOutput(), QByteArray());
-    QCOMPARE(QString::fromUtf8(lookup.readAllStandardError()), row.message + '\n');
+    QString expected = row.message;
+    expected.replace("<folder>", call.folder);
+    QCOMPARE(QString::fromUtf8(lookup.readAllStandardError()), expected + '\n');
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/name_pool.h"
 #include "core/random_source.h"
 #include "core/text_file.h"
 #include "platform/desktop.h"
@@ -56,8 +57,8 @@ private:
     platform::Desktop& desktop_;
     std::unique_ptr<RandomSource> random_;
     bool needReload_ = true;
-    std::vector<std::string> pool_; // the lines of the checked files, sorted
-    FileError poolError_;           // why the pool could not be read
+    PoolNames pool_;      // the names of the checked files
+    FileError poolError_; // why the pool could not be read
     QTabWidget* pageControl2_ = nullptr;
     LetterGeneratorTab* tabSheet1_ = nullptr;
     CategoryGeneratorTab* tabSheet2_ = nullptr;
