@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/category_files.h"
+#include "core/name_order.h"
 #include "core/random_source.h"
 #include "core/text_file.h"
 #include "core/text_rules.h"
@@ -25,7 +26,7 @@ constexpr std::size_t kMaxNameBytes = 255;
 // ends of a pool: the one place to change it.
 inline int ComparePoolNames(std::string_view a, std::string_view b) noexcept
 {
-    return CompareNoCase(a, b);
+    return CompareNameOrder(a, b);
 }
 
 // The names of a pool in reading order, equal names kept. They are views

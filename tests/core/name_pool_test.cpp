@@ -237,6 +237,10 @@ TEST(DrawFromPool, DrawsCountNamesSortedAndNothingFromAnEmptyPool)
     const Lines drawn = DrawFromPool(Views{"c", "B", "a"}, 50, random);
     EXPECT_EQ(drawn.size(), 50u);
     EXPECT_TRUE(std::ranges::is_sorted(drawn, LessNoCase{}));
+    // Numbers in names are drawn in the order of their values, as everywhere.
+    const Lines numbered = DrawFromPool(Views{"Kai 10", "Kai 9", "kai 2"}, 60, random);
+    EXPECT_TRUE(std::ranges::is_sorted(numbered, NameOrderLess{}));
+    EXPECT_FALSE(std::ranges::is_sorted(numbered, LessNoCase{}));
 }
 
 } // namespace
