@@ -2,20 +2,20 @@
 
 #include "core/name_tables.h"
 #include "ui/dialogs/about_box.h"
-#include "ui/widgets/click_label.h"
+#include "ui/dialogs/search_options_dialog.h"
+#include "ui/dialogs/update_checker.h"
+#include "ui/fonts.h"
 #include "ui/pages/contributor_page.h"
 #include "ui/pages/dictionary_page.h"
-#include "ui/fonts.h"
 #include "ui/pages/generator_page.h"
-#include "ui/widgets/header_band.h"
-#include "ui/pictures/icons.h"
 #include "ui/pages/more_software_page.h"
-#include "ui/dialogs/search_options_dialog.h"
-#include "ui/settings/show_at_start.h"
-#include "ui/widgets/sidebar.h"
 #include "ui/pages/support_page.h"
+#include "ui/pictures/icons.h"
+#include "ui/settings/show_at_start.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/header_band.h"
+#include "ui/widgets/sidebar.h"
 #include "ui/widgets/system_status_bar.h"
-#include "ui/dialogs/update_checker.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,7 +31,7 @@ const QString kProgramKey = "Software\\Korvel";
 
 } // namespace
 
-TTamsel::TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opener)
+MainWindow::MainWindow(ProgramState& state, platform::Desktop& desktop, MainWindow* opener)
     : QMainWindow(opener, opener ? Qt::Window : Qt::WindowFlags()), state_(state), desktop_(desktop),
       settings_(desktop.folders.ProgramFolder())
 {
@@ -47,7 +47,7 @@ TTamsel::TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opene
     FormCreate();
 }
 
-void TTamsel::BuildFrame()
+void MainWindow::BuildFrame()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -63,7 +63,7 @@ void TTamsel::BuildFrame()
     setFixedSize(737, 591);
 }
 
-void TTamsel::BuildPages()
+void MainWindow::BuildPages()
 {
     shtTamsel_ = new DictionaryPage(state_.searchOptions, desktop_, PageControl1_);
     PageControl1_->addTab(shtTamsel_, tr("Tamsel"));
@@ -76,21 +76,21 @@ void TTamsel::BuildPages()
     PageControl1_->addTab(new QWidget, tr("More Software"));
 }
 
-void TTamsel::ConnectHandlers()
+void MainWindow::ConnectHandlers()
 {
-    connect(sidebar_, &Sidebar::clicked, this, &TTamsel::SidebarClick);
-    connect(header_->HomeButton(), &QToolButton::clicked, this, &TTamsel::btnHomeClick);
-    connect(header_->AboutButton(), &QToolButton::clicked, this, &TTamsel::btnAboutClick);
-    connect(header_->UpdateButton(), &QToolButton::clicked, this, &TTamsel::btnUpdateClick);
-    connect(header_->DonateButton(), &QToolButton::clicked, this, &TTamsel::Button3Click2);
-    connect(header_->Icon(), &ClickLabel::doubleClicked, this, &TTamsel::IconDblClick);
-    connect(header_->Version(), &ClickLabel::doubleClicked, this, &TTamsel::luDblClick);
-    connect(shtTamsel_, &DictionaryPage::searchOptionsRequested, this, &TTamsel::Button4Click);
+    connect(sidebar_, &Sidebar::clicked, this, &MainWindow::SidebarClick);
+    connect(header_->HomeButton(), &QToolButton::clicked, this, &MainWindow::btnHomeClick);
+    connect(header_->AboutButton(), &QToolButton::clicked, this, &MainWindow::btnAboutClick);
+    connect(header_->UpdateButton(), &QToolButton::clicked, this, &MainWindow::btnUpdateClick);
+    connect(header_->DonateButton(), &QToolButton::clicked, this, &MainWindow::Button3Click2);
+    connect(header_->Icon(), &ClickLabel::doubleClicked, this, &MainWindow::IconDblClick);
+    connect(header_->Version(), &ClickLabel::doubleClicked, this, &MainWindow::luDblClick);
+    connect(shtTamsel_, &DictionaryPage::searchOptionsRequested, this, &MainWindow::Button4Click);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TTamsel::FormCreate()
+void MainWindow::FormCreate()
 {
     shtNG_->SetNeedReload(true);
     RecordProgramPath();
@@ -103,13 +103,13 @@ void TTamsel::FormCreate()
     DonateDecision();
 }
 
-void TTamsel::RecordProgramPath()
+void MainWindow::RecordProgramPath()
 {
     if (!desktop_.userStrings.Write(kProgramKey, QString::number(kProductNumber), desktop_.folders.ProgramFile()))
         desktop_.messageBoxes.Error(this, tr("Error creating system registry entry"));
 }
 
-void TTamsel::DonateDecision()
+void MainWindow::DonateDecision()
 {
     const ShowAtStart decision = ReadShowAtStart(desktop_.userStrings, kProductNumber);
     if (decision.Error)
@@ -118,7 +118,7 @@ void TTamsel::DonateDecision()
         Button3Click2();
 }
 
-void TTamsel::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The shared dictionary lists are constants; closing releases nothing
     // another window could still be using.
@@ -126,7 +126,7 @@ void TTamsel::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void TTamsel::SidebarClick(int tag)
+void MainWindow::SidebarClick(int tag)
 {
     switch (tag) {
     case 0:
@@ -152,18 +152,18 @@ void TTamsel::SidebarClick(int tag)
     sidebar_->SetDown(tag);
 }
 
-void TTamsel::sBitBtn1Click()
+void MainWindow::sBitBtn1Click()
 {
     PageControl1_->setCurrentWidget(ContributorPageBuilt());
     ReportFailure(shtContrib_->FillIfEmpty());
 }
 
-void TTamsel::btnHTSUClick()
+void MainWindow::btnHTSUClick()
 {
     PageControl1_->setCurrentWidget(SupportPageBuilt());
 }
 
-void TTamsel::PutPage(int index, QWidget* page, const QString& caption)
+void MainWindow::PutPage(int index, QWidget* page, const QString& caption)
 {
     QWidget* placeholder = PageControl1_->widget(index);
     PageControl1_->removeTab(index);
@@ -171,27 +171,27 @@ void TTamsel::PutPage(int index, QWidget* page, const QString& caption)
     delete placeholder;
 }
 
-SupportPage* TTamsel::SupportPageBuilt()
+SupportPage* MainWindow::SupportPageBuilt()
 {
     if (!shtSU_) {
         shtSU_ = new SupportPage(desktop_, settings_, PageControl1_);
-        connect(shtSU_, &SupportPage::contributorListRequested, this, &TTamsel::sBitBtn1Click);
+        connect(shtSU_, &SupportPage::contributorListRequested, this, &MainWindow::sBitBtn1Click);
         PutPage(kSupportPage, shtSU_, tr("Support Us!"));
     }
     return shtSU_;
 }
 
-ContributorPage* TTamsel::ContributorPageBuilt()
+ContributorPage* MainWindow::ContributorPageBuilt()
 {
     if (!shtContrib_) {
         shtContrib_ = new ContributorPage(desktop_, PageControl1_);
-        connect(shtContrib_, &ContributorPage::supportRequested, this, &TTamsel::btnHTSUClick);
+        connect(shtContrib_, &ContributorPage::supportRequested, this, &MainWindow::btnHTSUClick);
         PutPage(kContributorPage, shtContrib_, tr("Contributor"));
     }
     return shtContrib_;
 }
 
-MoreSoftwarePage* TTamsel::MorePageBuilt()
+MoreSoftwarePage* MainWindow::MorePageBuilt()
 {
     if (!shtMore_) {
         shtMore_ = new MoreSoftwarePage(desktop_, tr("Tamsel"), PageControl1_);
@@ -200,46 +200,46 @@ MoreSoftwarePage* TTamsel::MorePageBuilt()
     return shtMore_;
 }
 
-void TTamsel::ReportFailure(const std::optional<QString>& error)
+void MainWindow::ReportFailure(const std::optional<QString>& error)
 {
     if (error)
         desktop_.messageBoxes.Error(this, *error);
 }
 
-void TTamsel::btnHomeClick()
+void MainWindow::btnHomeClick()
 {
     desktop_.shell.Open(this, settings_.HomePage(), platform::ShowMode::Show);
 }
 
-void TTamsel::luDblClick()
+void MainWindow::luDblClick()
 {
     desktop_.shell.Open(this, desktop_.folders.ProgramFolder(), platform::ShowMode::Show);
 }
 
-void TTamsel::Button4Click()
+void MainWindow::Button4Click()
 {
-    TfrmOpt dialog(state_.searchOptions, this);
+    SearchOptionsDialog dialog(state_.searchOptions, this);
     dialog.exec();
 }
 
-void TTamsel::Button3Click2()
+void MainWindow::Button3Click2()
 {
     state_.showDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
 }
 
-void TTamsel::btnAboutClick()
+void MainWindow::btnAboutClick()
 {
     RunAboutBox(this, desktop_, settings_);
 }
 
-void TTamsel::btnUpdateClick()
+void MainWindow::btnUpdateClick()
 {
     RunUpdateChecker(this, desktop_, settings_, header_->Version()->text().trimmed(), kProductNumber);
 }
 
-void TTamsel::IconDblClick()
+void MainWindow::IconDblClick()
 {
-    auto* another = new TTamsel(state_, desktop_, this);
+    auto* another = new MainWindow(state_, desktop_, this);
     another->show();
 }
 

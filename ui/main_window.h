@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "ui/settings/program_settings.h"
 #include "ui/program_state.h"
+#include "ui/settings/program_settings.h"
 
 #include <QMainWindow>
 
@@ -23,14 +23,14 @@ class SystemStatusBar;
 
 // The main window: header band, sidebar, the five pages and the status bar.
 // Every main window of a run shares one ProgramState.
-class TTamsel : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kProductNumber = 27;
 
     // `opener` is the window whose icon was double-clicked, or null for the
     // first window of the run.
-    TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opener = nullptr);
+    MainWindow(ProgramState& state, platform::Desktop& desktop, MainWindow* opener = nullptr);
 
     DictionaryPage* Dictionary() const { return shtTamsel_; }
     GeneratorPage* Generators() const { return shtNG_; }

@@ -1,8 +1,8 @@
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "test_server.h"
-#include "ui/settings/program_settings.h"
 #include "ui/dialogs/update_check_dialog.h"
+#include "ui/settings/program_settings.h"
 
 #include <QDir>
 #include <QLabel>
@@ -96,7 +96,7 @@ void BadInputMatrixTest::updateCheck()
     fakes.folders.programFolder = program.path() + '/';
     fakes.folders.temporaryFolder = TemporaryFolderOf(id, temporary) + '/';
     const tamsel::ui::ProgramSettings settings(program.path());
-    tamsel::ui::TfrmUCheck dialog(fakes.desktop, settings, 27);
+    tamsel::ui::UpdateCheckDialog dialog(fakes.desktop, settings, 27);
     dialog.SetCurrentVersion("2015.12");
     if (id == Case::UpdateSilent)
         dialog.SetStallLimit(std::chrono::milliseconds(500));
@@ -104,7 +104,7 @@ void BadInputMatrixTest::updateCheck()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Only a guard: should the check never end, closing the dialog ends it
     // without the box the row expects.
-    QTimer::singleShot(std::chrono::minutes(1), &dialog, &tamsel::ui::TfrmUCheck::reject);
+    QTimer::singleShot(std::chrono::minutes(1), &dialog, &tamsel::ui::UpdateCheckDialog::reject);
 
     QTest::mouseClick(Child<QPushButton>(&dialog, "BitBtn1"), Qt::LeftButton);
 

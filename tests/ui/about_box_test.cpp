@@ -24,7 +24,7 @@ struct Shown {
     test::FakeDesktop fakes;
     QTemporaryDir programFolder;
     ui::ProgramSettings settings{programFolder.path()};
-    ui::TfrmAbout box{fakes.desktop, settings};
+    ui::AboutBox box{fakes.desktop, settings};
 
     Shown() { box.show(); }
 
@@ -263,7 +263,7 @@ void AboutBoxTest::runAboutBoxShowsItModally()
     const ui::ProgramSettings settings(programFolder.path());
     bool sawModalBox = false;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<ui::TfrmAbout*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<ui::AboutBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             RejectOpenDialogs();
             return;

@@ -29,7 +29,7 @@ struct Opened {
     test::FakeDesktop fakes;
     QTemporaryDir programFolder;
     std::unique_ptr<ui::ProgramSettings> settings;
-    std::unique_ptr<ui::TfrmDonate> dialog;
+    std::unique_ptr<ui::DonateDialog> dialog;
 
     template <typename Widget> Widget* Child(const char* name) const
     {
@@ -48,7 +48,7 @@ std::unique_ptr<Opened> Create(const QString& productName = "Tamsel", int produc
     auto opened = std::make_unique<Opened>();
     opened->fakes.folders.programFolder = opened->programFolder.path() + "/";
     opened->settings = std::make_unique<ui::ProgramSettings>(opened->fakes.folders.programFolder);
-    opened->dialog = std::make_unique<ui::TfrmDonate>(opened->fakes.desktop, *opened->settings);
+    opened->dialog = std::make_unique<ui::DonateDialog>(opened->fakes.desktop, *opened->settings);
     opened->dialog->SetProductName(productName);
     opened->dialog->SetProductNumber(productNumber);
     return opened;
@@ -302,7 +302,7 @@ void DonateDialogTest::donateOpensNothingButWebAddresses()
     override.write("[Support]\nSupportPage=file:///etc/passwd\n");
     override.close();
     opened->settings = std::make_unique<ui::ProgramSettings>(opened->programFolder.path());
-    opened->dialog = std::make_unique<ui::TfrmDonate>(opened->fakes.desktop, *opened->settings);
+    opened->dialog = std::make_unique<ui::DonateDialog>(opened->fakes.desktop, *opened->settings);
     opened->dialog->show();
     Click(opened->Donate());
     QVERIFY(opened->fakes.shell.opened.empty());
@@ -354,7 +354,7 @@ void DonateDialogTest::fixedTexts()
 void DonateDialogTest::windowIsAFixedWhiteDialogWithOnlyACloseBox()
 {
     auto opened = Show();
-    ui::TfrmDonate* dialog = opened->dialog.get();
+    ui::DonateDialog* dialog = opened->dialog.get();
     QCOMPARE(dialog->size(), QSize(422, 288));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QCOMPARE(dialog->palette().color(QPalette::Window), QColor(Qt::white));
@@ -416,7 +416,7 @@ void DonateDialogTest::runDonateDialogShowsItModallyAndStores()
     QString titleSeen;
     bool modal = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<ui::TfrmDonate*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ui::DonateDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             RejectOpenDialogs();
             return;

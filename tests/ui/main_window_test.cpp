@@ -1,9 +1,9 @@
 #include "fake_desktop.h"
 
+#include "ui/dialogs/search_options_dialog.h"
+#include "ui/main_window.h"
 #include "ui/pages/dictionary_page.h"
 #include "ui/pages/generator_page.h"
-#include "ui/main_window.h"
-#include "ui/dialogs/search_options_dialog.h"
 #include "ui/widgets/system_status_bar.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ private:
         test::FakeDesktop fakes;
         ui::ProgramState state;
         int donateShown = 0;
-        std::unique_ptr<ui::TTamsel> window;
+        std::unique_ptr<ui::MainWindow> window;
     };
 
     static std::unique_ptr<Started> Start(const QString* showAtStart = nullptr, bool failWrites = false,
@@ -49,7 +49,7 @@ private:
             QCOMPARE(number, 27);
             ++raw->donateShown;
         };
-        started->window = std::make_unique<ui::TTamsel>(started->state, started->fakes.desktop);
+        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         return started;
     }
 
@@ -119,7 +119,7 @@ private slots:
     void windowAsItStarts()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         QCOMPARE(window->windowTitle(), QString("Tamsel [44139 Names]"));
         QCOMPARE(window->size(), QSize(737, 591));
         QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -139,7 +139,7 @@ private slots:
     void sidebarShowsThePageOfEachButton()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         const std::pair<const char*, const char*> clicks[] = {
             {"spdNG", "shtNG"}, {"spdSupport", "shtSU"}, {"sbMore", "shtMore"}, {"spdTamsel", "shtTamsel"}};
@@ -155,7 +155,7 @@ private slots:
     void headerOpensHomePageAndProgramFolder()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         QTest::mouseClick(Child<QToolButton>(window, "btnHome"), Qt::LeftButton);
         QTest::mouseDClick(Child<QLabel>(window, "lu"), Qt::LeftButton);
@@ -178,7 +178,7 @@ private slots:
     void statusBarTicksEverySecondAlsoUnderAModalDialog()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         ui::SystemStatusBar* bar = window->StatusPanels();
         QCOMPARE(bar->PanelText(0), QString("Memory Usage : 100%"));
         QCOMPARE(bar->PanelText(1), QString("Power : 100%"));
@@ -203,11 +203,11 @@ private slots:
     void optionsDialogStoresOnOkOnly()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         for (bool pressOk : {false, true}) {
             QTimer::singleShot(0, [pressOk] {
-                auto* dialog = qobject_cast<ui::TfrmOpt*>(QApplication::activeModalWidget());
+                auto* dialog = qobject_cast<ui::SearchOptionsDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
                 QTest::mouseClick(dialog->findChild<QCheckBox*>("chkAuto"), Qt::LeftButton);
                 if (pressOk)
@@ -223,11 +223,11 @@ private slots:
     void secondWindowSharesTheListsAndOutlivesTheFirstsSearches()
     {
         const auto started = Start();
-        ui::TTamsel* first = started->window.get();
+        ui::MainWindow* first = started->window.get();
         first->show();
         started->state.searchOptions.BoyOn = false;
         QTest::mouseDClick(Child<QLabel>(first, "Icon"), Qt::LeftButton);
-        auto* second = first->findChild<ui::TTamsel*>();
+        auto* second = first->findChild<ui::MainWindow*>();
         QVERIFY(second);
         QVERIFY(second->isVisible());
         QCOMPARE(second->windowTitle(), QString("Tamsel [44139 Names]"));
@@ -247,7 +247,7 @@ private slots:
     void moreSoftwareFillsOnFirstVisitAndReportsFailureAfterShowing()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         started->fakes.folders.temporaryFolder = "/no/such/folder/";
         QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
@@ -269,7 +269,7 @@ private slots:
     void supportAndContributorPagesLeadToEachOther()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         QTemporaryDir temporary;
         started->fakes.folders.temporaryFolder = temporary.path() + "/";
         window->show();
@@ -293,7 +293,7 @@ private slots:
         auto started = std::make_unique<Started>();
         started->fakes.folders.programFolder = program.path() + "/";
         started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
-        started->window = std::make_unique<ui::TTamsel>(started->state, started->fakes.desktop);
+        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         QAbstractItemView* categories = Child<QAbstractItemView>(started->window.get(), "cList");
         QCOMPARE(categories->model()->rowCount(), 1);
         QCOMPARE(categories->model()->index(0, 0).data().toString(), QString("Welsh"));
@@ -303,11 +303,11 @@ private slots:
     void ctrlQClosesTheWindow()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QSignalSpy closed(window, &ui::TTamsel::closed);
+        QSignalSpy closed(window, &ui::MainWindow::closed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(closed.count(), 1);
         QVERIFY(!window->isVisible());

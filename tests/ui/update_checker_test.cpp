@@ -1,10 +1,10 @@
 #include "fake_desktop.h"
 
-#include "ui/widgets/click_label.h"
-#include "ui/widgets/header_band.h"
-#include "ui/settings/program_settings.h"
 #include "ui/dialogs/update_check_dialog.h"
 #include "ui/dialogs/update_checker.h"
+#include "ui/settings/program_settings.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/header_band.h"
 
 #include <QApplication>
 #include <QDir>
@@ -168,7 +168,7 @@ struct Checker : Servers {
     TestServer& DefaultServer() { return servers[2]; }
 
     ui::ProgramSettings settings;
-    ui::TfrmUCheck dialog;
+    ui::UpdateCheckDialog dialog;
 };
 
 QByteArray UpdateFile(const QByteArray& version, const QByteArray& link = {})
@@ -232,7 +232,7 @@ private slots:
         QTest::mouseClick(first.Child<QToolButton>("srv2"), Qt::LeftButton);
         QCOMPARE(first.dialog.UpdateURL(), first.servers[1].Base() + "/update.php");
 
-        ui::TfrmUCheck second(first.fake.desktop, first.settings, 27);
+        ui::UpdateCheckDialog second(first.fake.desktop, first.settings, 27);
         QCOMPARE(second.UpdateURL(), first.DefaultServer().Base() + "/update.php");
         QVERIFY(second.findChild<QToolButton*>("srv1")->isChecked());
     }
@@ -246,7 +246,7 @@ private slots:
         QString current;
         QTimer::singleShot(0, this, [&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<ui::TfrmUCheck*>(window)) {
+                if (auto* dialog = qobject_cast<ui::UpdateCheckDialog*>(window)) {
                     shape1 = dialog->findChild<QWidget*>("Shape1")->palette().color(QPalette::Window);
                     shape2 = dialog->findChild<QWidget*>("Shape2")->palette().color(QPalette::Window);
                     current = dialog->findChild<QLabel*>("lblCurrent")->text();
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(shape1, ui::HeaderBand::BandColour());
         QCOMPARE(shape2, ui::HeaderBand::BandColour());
         QCOMPARE(current, QString("2015.12"));
-        QVERIFY(owner.findChildren<ui::TfrmUCheck*>().isEmpty());
+        QVERIFY(owner.findChildren<ui::UpdateCheckDialog*>().isEmpty());
     }
 
     // What the update file says
@@ -435,7 +435,7 @@ private slots:
     {
         Checker checker;
         checker.DefaultServer().Serve("/update.php", {200, {}, {}, true, true});
-        QTimer::singleShot(100, &checker.dialog, &ui::TfrmUCheck::reject);
+        QTimer::singleShot(100, &checker.dialog, &ui::UpdateCheckDialog::reject);
         checker.ClickCheck();
 
         QVERIFY(!checker.dialog.isVisible());

@@ -2,8 +2,8 @@
 // build: start-up, listing every name, both generators, saving, closing.
 #include "fake_desktop.h"
 
-#include "ui/pages/generator_page.h"
 #include "ui/main_window.h"
+#include "ui/pages/generator_page.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -36,7 +36,7 @@ private slots:
         fakes.folders.temporaryFolder = program.path() + "/";
         ui::ProgramState state;
         state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
-        auto window = std::make_unique<ui::TTamsel>(state, fakes.desktop);
+        auto window = std::make_unique<ui::MainWindow>(state, fakes.desktop);
         window->show();
 
         auto* find = window->findChild<QLineEdit*>("Find");

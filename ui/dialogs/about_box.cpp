@@ -1,12 +1,12 @@
 #include "ui/dialogs/about_box.h"
 
 #include "ui/caption_text.h"
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/support_settings.h"
 #include "ui/web_links.h"
+#include "ui/widgets/click_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,7 +39,7 @@ ClickLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& addre
 
 } // namespace
 
-TfrmAbout::TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
+AboutBox::AboutBox(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
@@ -61,7 +61,7 @@ TfrmAbout::TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings
         move(parent->geometry().center() - rect().center());
 }
 
-void TfrmAbout::CreateProgramPart()
+void AboutBox::CreateProgramPart()
 {
     auto* logo = new QLabel(this);
     logo->setObjectName("Image1");
@@ -75,16 +75,16 @@ void TfrmAbout::CreateProgramPart()
     updated->setAlignment(Qt::AlignCenter);
 }
 
-ClickLabel* TfrmAbout::AddAddressRow(QWidget* tab, const char* captionName, const QString& caption,
-                                     const char* linkName, const QString& address, int y)
+ClickLabel* AboutBox::AddAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
+                                    const QString& address, int y)
 {
     AddLabel(tab, captionName, caption, {12, y, kLinkX - 12, 18});
     ClickLabel* link = AddLinkLabel(tab, linkName, address, kLinkX, y);
-    connect(link, &ClickLabel::clicked, this, &TfrmAbout::Label9Click);
+    connect(link, &ClickLabel::clicked, this, &AboutBox::Label9Click);
     return link;
 }
 
-void TfrmAbout::CreateAboutUsTab(QTabWidget* pages)
+void AboutBox::CreateAboutUsTab(QTabWidget* pages)
 {
     auto* tab = new QWidget;
     tab->setObjectName("tsAboutUs");
@@ -94,15 +94,15 @@ void TfrmAbout::CreateAboutUsTab(QTabWidget* pages)
                   40);
     AddAddressRow(tab, "Label5", tr("Forum                :"), "Label9", settings_.Value(support_keys::kForum), 64);
     ClickLabel* bitcoin = CreateLinkPicture(tab, "Image2", SupportPicture::BitcoinDonate, {12, 102, 150, 32});
-    connect(bitcoin, &ClickLabel::clicked, this, &TfrmAbout::Image2Click22);
+    connect(bitcoin, &ClickLabel::clicked, this, &AboutBox::Image2Click22);
     auto* close = new QPushButton(tr("Close"), tab);
     close->setObjectName("Button1");
     close->setGeometry(256, 106, 85, 26);
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &TfrmAbout::Button1Click2);
+    connect(close, &QPushButton::clicked, this, &AboutBox::Button1Click2);
 }
 
-void TfrmAbout::CreateThanksTab(QTabWidget* pages)
+void AboutBox::CreateThanksTab(QTabWidget* pages)
 {
     auto* tab = new QWidget;
     tab->setObjectName("tsThanks");
@@ -116,10 +116,10 @@ void TfrmAbout::CreateThanksTab(QTabWidget* pages)
         ->setFont(bold);
     ClickLabel* icons = AddLinkLabel(tab, "Label13", settings_.Value(support_keys::kIconSite), 12, 92);
     for (ClickLabel* link : {babyNames, icons})
-        connect(link, &ClickLabel::clicked, this, &TfrmAbout::Label5Click2);
+        connect(link, &ClickLabel::clicked, this, &AboutBox::Label5Click2);
 }
 
-void TfrmAbout::CreateBottomStrip()
+void AboutBox::CreateBottomStrip()
 {
     auto* bevel = new QFrame(this);
     bevel->setObjectName("Bevel1");
@@ -139,35 +139,35 @@ void TfrmAbout::CreateBottomStrip()
     for (const LinkPicture& shown : pictures) {
         ClickLabel* link = CreateLinkPicture(this, shown.name, shown.picture, shown.place);
         SetTarget(link, settings_.Value(shown.targetKey));
-        connect(link, &ClickLabel::clicked, this, &TfrmAbout::BClick2);
+        connect(link, &ClickLabel::clicked, this, &AboutBox::BClick2);
     }
     QLabel* copyright = AddLabel(this, "Label3", tr("Copyright \u00A9 2015 Korvel Software"),
                                  {230, 214, kClientSize.width() - 240, 18});
     copyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void TfrmAbout::OpenCaptionOfSender()
+void AboutBox::OpenCaptionOfSender()
 {
     if (const auto* link = qobject_cast<const QLabel*>(sender()))
         OpenLinkTarget(desktop_.shell, this, link->text(), platform::ShowMode::Show);
 }
 
-void TfrmAbout::Label9Click()
+void AboutBox::Label9Click()
 {
     OpenCaptionOfSender();
 }
 
-void TfrmAbout::Label5Click2()
+void AboutBox::Label5Click2()
 {
     OpenCaptionOfSender();
 }
 
-void TfrmAbout::BClick2()
+void AboutBox::BClick2()
 {
     OpenLinkTarget(desktop_.shell, this, TargetOf(sender()), platform::ShowMode::Show);
 }
 
-void TfrmAbout::Image2Click22()
+void AboutBox::Image2Click22()
 {
     desktop_.messageBoxes.Input(this, tr("Support Us"),
                                 tr("If you want to support our Software Development, you can send a Donation to Our "
@@ -175,14 +175,14 @@ void TfrmAbout::Image2Click22()
                                 settings_.Value(support_keys::kBitcoinAddress));
 }
 
-void TfrmAbout::Button1Click2()
+void AboutBox::Button1Click2()
 {
     close();
 }
 
 void RunAboutBox(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings)
 {
-    TfrmAbout box(desktop, settings, owner);
+    AboutBox box(desktop, settings, owner);
     box.exec();
 }
 

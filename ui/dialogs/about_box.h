@@ -14,10 +14,10 @@ class ProgramSettings;
 
 // The About box: logo, name and date, the maker's pages, the credits and the
 // buttons for liking and sharing. It keeps nothing and writes nothing.
-class TfrmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
+    AboutBox(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
 
 public slots:
     void Label9Click();

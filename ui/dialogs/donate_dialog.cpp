@@ -1,13 +1,13 @@
 #include "ui/dialogs/donate_dialog.h"
 
 #include "ui/caption_text.h"
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/show_at_start.h"
 #include "ui/settings/support_settings.h"
 #include "ui/web_links.h"
+#include "ui/widgets/click_label.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -53,7 +53,7 @@ QString ReplacePlaceholder(QString text, const QString& name)
 
 } // namespace
 
-TfrmDonate::TfrmDonate(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
+DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
@@ -76,7 +76,7 @@ TfrmDonate::TfrmDonate(platform::Desktop& desktop, const ProgramSettings& settin
         move(shown->availableGeometry().center() - rect().center());
 }
 
-void TfrmDonate::CreateTextPart()
+void DonateDialog::CreateTextPart()
 {
     label11_ = AddTextLabel(this, "Label11", tr("Support \"%s\" Development"), {12, 10, 398, 24});
     label11_->setFont(TahomaFont(15, true));
@@ -97,27 +97,27 @@ void TfrmDonate::CreateTextPart()
     label2->setFont(TahomaFont(12, true));
 }
 
-void TfrmDonate::CreateActionPart()
+void DonateDialog::CreateActionPart()
 {
     ClickLabel* fb28 = CreateLinkPicture(this, "FB28", SupportPicture::FacebookLike, {90, 166, 70, 24});
     SetTarget(fb28, settings_.Value(support_keys::kFacebookPage));
-    connect(fb28, &ClickLabel::clicked, this, &TfrmDonate::BClick);
+    connect(fb28, &ClickLabel::clicked, this, &DonateDialog::BClick);
     ClickLabel* image2 = CreateLinkPicture(this, "Image2", SupportPicture::FacebookShare, {168, 166, 78, 24});
     SetTarget(image2, settings_.Value(support_keys::kFacebookShare));
-    connect(image2, &ClickLabel::clicked, this, &TfrmDonate::imgPaypalClick);
+    connect(image2, &ClickLabel::clicked, this, &DonateDialog::imgPaypalClick);
     ClickLabel* image3 = CreateLinkPicture(this, "Image3", SupportPicture::TwitterTweet, {254, 166, 78, 24});
     SetTarget(image3, settings_.Value(support_keys::kTwitterTweet));
-    connect(image3, &ClickLabel::clicked, this, &TfrmDonate::imgPaypalClick);
+    connect(image3, &ClickLabel::clicked, this, &DonateDialog::imgPaypalClick);
     ClickLabel* image4 = CreateLinkPicture(this, "Image4", SupportPicture::BitcoinDonate, {131, 198, 160, 32});
-    connect(image4, &ClickLabel::clicked, this, &TfrmDonate::Image4Click);
+    connect(image4, &ClickLabel::clicked, this, &DonateDialog::Image4Click);
     ClickLabel* label3 = CreateLinkLabel(this, "Label3", tr("Don't have BitCoin Wallet? Click Here!"), kWalletOrange);
     label3->setGeometry(0, 236, kClientSize.width(), 16);
     label3->setAlignment(Qt::AlignCenter);
     SetTarget(label3, settings_.Value(support_keys::kCoinWalletSignUp));
-    connect(label3, &ClickLabel::clicked, this, &TfrmDonate::BClick);
+    connect(label3, &ClickLabel::clicked, this, &DonateDialog::BClick);
 }
 
-void TfrmDonate::CreateBottomRow()
+void DonateDialog::CreateBottomRow()
 {
     chkShow_ = new QCheckBox(tr("Show this dialog when \"%s\" starts"), this);
     chkShow_->setObjectName("chkShow");
@@ -130,14 +130,14 @@ void TfrmDonate::CreateBottomRow()
     auto* button1 = new QPushButton(tr("Close"), this);
     button1->setObjectName("Button1");
     button1->setGeometry(341, 261, 75, 24);
-    connect(button2_, &QPushButton::clicked, this, &TfrmDonate::Button2Click);
-    connect(button1, &QPushButton::clicked, this, &TfrmDonate::Button1Click);
+    connect(button2_, &QPushButton::clicked, this, &DonateDialog::Button2Click);
+    connect(button1, &QPushButton::clicked, this, &DonateDialog::Button1Click);
     setTabOrder(button2_, button1);
     setTabOrder(button1, chkShow_);
     button2_->setFocus();
 }
 
-void TfrmDonate::showEvent(QShowEvent* event)
+void DonateDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         FormShow();
@@ -145,7 +145,7 @@ void TfrmDonate::showEvent(QShowEvent* event)
 }
 
 // Escape would reject the dialog; here it does nothing.
-void TfrmDonate::keyPressEvent(QKeyEvent* event)
+void DonateDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -155,13 +155,13 @@ void TfrmDonate::keyPressEvent(QKeyEvent* event)
 }
 
 // Every way of closing passes through here: Close, the close box, accept().
-void TfrmDonate::done(int result)
+void DonateDialog::done(int result)
 {
     FormClose();
     QDialog::done(result);
 }
 
-void TfrmDonate::FormShow()
+void DonateDialog::FormShow()
 {
     productName_ = EscapeAmpersands(productName_);
     setWindowTitle(ReplacePlaceholder(windowTitle(), productName_).replace("&&", "&"));
@@ -175,7 +175,7 @@ void TfrmDonate::FormShow()
         chkShow_->setChecked(stored.Show);
 }
 
-void TfrmDonate::FormClose()
+void DonateDialog::FormClose()
 {
     if (productNumber_ == 0)
         return;
@@ -187,22 +187,22 @@ void TfrmDonate::FormClose()
         desktop_.messageBoxes.Error(this, tr("Error creating system registry entry"));
 }
 
-void TfrmDonate::OpenTargetOfSender()
+void DonateDialog::OpenTargetOfSender()
 {
     OpenLinkTarget(desktop_.shell, this, TargetOf(sender()), platform::ShowMode::Show);
 }
 
-void TfrmDonate::BClick()
+void DonateDialog::BClick()
 {
     OpenTargetOfSender();
 }
 
-void TfrmDonate::imgPaypalClick()
+void DonateDialog::imgPaypalClick()
 {
     OpenTargetOfSender();
 }
 
-void TfrmDonate::Image4Click()
+void DonateDialog::Image4Click()
 {
     desktop_.messageBoxes.Input(this, tr("Support Us"),
                                 tr("If you want to Support Our Software Development, you can Send a Donation to Our "
@@ -210,12 +210,12 @@ void TfrmDonate::Image4Click()
                                 settings_.Value(support_keys::kBitcoinAddress));
 }
 
-void TfrmDonate::Button2Click()
+void DonateDialog::Button2Click()
 {
     OpenLinkTarget(desktop_.shell, this, settings_.Value(support_keys::kSupportPage), platform::ShowMode::Show);
 }
 
-void TfrmDonate::Button1Click()
+void DonateDialog::Button1Click()
 {
     close();
 }
@@ -223,7 +223,7 @@ void TfrmDonate::Button1Click()
 void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName, int productNumber)
 {
     const ProgramSettings settings(desktop.folders.ProgramFolder());
-    TfrmDonate dialog(desktop, settings, owner);
+    DonateDialog dialog(desktop, settings, owner);
     dialog.SetProductName(productName);
     dialog.SetProductNumber(productNumber);
     dialog.exec();

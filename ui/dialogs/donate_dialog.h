@@ -18,10 +18,10 @@ class ProgramSettings;
 // dialog greets the user at start. Set the product name and number, then
 // exec(). Each close stores the show-at-start choice under the number (0:
 // nothing is stored).
-class TfrmDonate : public QDialog {
+class DonateDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmDonate(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
+    DonateDialog(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
 
     void SetProductName(const QString& name) { productName_ = name; }
     void SetProductNumber(int number) { productNumber_ = number; }

@@ -104,7 +104,7 @@ QPushButton* CreateTaggedButton(QWidget* parent, const char* objectName, const Q
 
 } // namespace
 
-TfrmOpt::TfrmOpt(SearchOptions& options, QWidget* parent) : QDialog(parent), options_(options)
+SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent) : QDialog(parent), options_(options)
 {
     setObjectName(QStringLiteral("frmOpt"));
     setWindowTitle(tr("Search Options"));
@@ -119,7 +119,7 @@ TfrmOpt::TfrmOpt(SearchOptions& options, QWidget* parent) : QDialog(parent), opt
     FormCreate();
 }
 
-void TfrmOpt::CreateGenderBoxes()
+void SearchOptionsDialog::CreateGenderBoxes()
 {
     groupBox1_ = new QGroupBox(tr(" Name to Search "), this);
     groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
@@ -143,7 +143,7 @@ void TfrmOpt::CreateGenderBoxes()
     chkAuto_->setGeometry(groupBox1_->geometry().right() + 28, boy.y(), chkAuto_->sizeHint().width(), boy.height());
 }
 
-void TfrmOpt::CreateCategoryBoxes()
+void SearchOptionsDialog::CreateCategoryBoxes()
 {
     groupBox2_ = new QGroupBox(tr(" Category "), this);
     groupBox2_->setObjectName(QStringLiteral("GroupBox2"));
@@ -159,16 +159,16 @@ void TfrmOpt::CreateCategoryBoxes()
     }
 }
 
-void TfrmOpt::CreateCategoryButtons()
+void SearchOptionsDialog::CreateCategoryButtons()
 {
     categoryButtons_ = {CreateTaggedButton(groupBox2_, "Button1", tr("Check All"), 1),
                         CreateTaggedButton(groupBox2_, "Button3", tr("Check None"), 0),
                         CreateTaggedButton(groupBox2_, "Button2", tr("Invert Check"), 2)};
     for (QPushButton* button : categoryButtons_)
-        connect(button, &QPushButton::clicked, this, &TfrmOpt::Button1Click);
+        connect(button, &QPushButton::clicked, this, &SearchOptionsDialog::Button1Click);
 }
 
-void TfrmOpt::PlaceCategoryColumns()
+void SearchOptionsDialog::PlaceCategoryColumns()
 {
     int buttonWidth = kLeastButtonWidth;
     for (const QPushButton* button : categoryButtons_)
@@ -190,7 +190,7 @@ void TfrmOpt::PlaceCategoryColumns()
     PlaceCategoryButtons(x, widths.back());
 }
 
-void TfrmOpt::PlaceCategoryButtons(int columnX, int columnWidth)
+void SearchOptionsDialog::PlaceCategoryButtons(int columnX, int columnWidth)
 {
     const int lastColumnRows = kCategoryCount - (kColumnCount - 1) * kRowsPerColumn;
     int y = kFirstRowY + lastColumnRows * kRowPitch + 12;
@@ -200,7 +200,7 @@ void TfrmOpt::PlaceCategoryButtons(int columnX, int columnWidth)
     }
 }
 
-void TfrmOpt::CreateOkButton()
+void SearchOptionsDialog::CreateOkButton()
 {
     constexpr int width = 240;
     btnOK_ = new QPushButton(tr("OK"), this);
@@ -209,17 +209,17 @@ void TfrmOpt::CreateOkButton()
     // Otherwise the dialog would make Check All the default and Enter on a
     // box would check every category.
     btnOK_->setDefault(true);
-    connect(btnOK_, &QPushButton::clicked, this, &TfrmOpt::btnOKClick);
+    connect(btnOK_, &QPushButton::clicked, this, &SearchOptionsDialog::btnOKClick);
 }
 
-void TfrmOpt::CentreOnScreen()
+void SearchOptionsDialog::CentreOnScreen()
 {
     const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
     if (shown != nullptr)
         move(shown->availableGeometry().center() - rect().center());
 }
 
-void TfrmOpt::ForEachBinding(const std::function<void(QCheckBox*, bool&)>& visit)
+void SearchOptionsDialog::ForEachBinding(const std::function<void(QCheckBox*, bool&)>& visit)
 {
     visit(chkBoy_, options_.BoyOn);
     visit(chkGirl_, options_.GirlOn);
@@ -229,12 +229,12 @@ void TfrmOpt::ForEachBinding(const std::function<void(QCheckBox*, bool&)>& visit
         visit(categoryBoxes_[i], options_.CategoryOn[i]);
 }
 
-void TfrmOpt::FormCreate()
+void SearchOptionsDialog::FormCreate()
 {
     ForEachBinding([](QCheckBox* box, bool& flag) { box->setChecked(flag); });
 }
 
-void TfrmOpt::btnOKClick()
+void SearchOptionsDialog::btnOKClick()
 {
     ForEachBinding([](QCheckBox* box, bool& flag) { flag = box->isChecked(); });
     accept();
@@ -242,7 +242,7 @@ void TfrmOpt::btnOKClick()
 
 // Check All, Check None and Invert Check share this handler; the tag of the
 // button pressed says which it was.
-void TfrmOpt::Button1Click()
+void SearchOptionsDialog::Button1Click()
 {
     if (sender() == nullptr)
         return;

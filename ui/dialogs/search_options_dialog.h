@@ -16,11 +16,11 @@ namespace tamsel::ui {
 // The search options: gender boxes, auto search and the 124 category boxes.
 // The boxes start from `options`; only OK writes them back, any other way of
 // closing leaves `options` as it was. Run it with exec().
-class TfrmOpt : public QDialog {
+class SearchOptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmOpt(SearchOptions& options, QWidget* parent = nullptr);
+    explicit SearchOptionsDialog(SearchOptions& options, QWidget* parent = nullptr);
 
 private:
     void FormCreate();

@@ -4,10 +4,10 @@
 #include "core/text_file.h"
 #include "core/version_compare.h"
 #include "platform/web_address.h"
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
 #include "ui/settings/program_settings.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/click_label.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -131,7 +131,8 @@ private:
 
 } // namespace
 
-TfrmUCheck::TfrmUCheck(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber, QWidget* parent)
+UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
+                                     QWidget* parent)
     : QDialog(parent), desktop_(desktop), productNumber_(productNumber),
       defaultURL_(settings.Value("Update/DefaultURL"))
 {
@@ -147,7 +148,7 @@ TfrmUCheck::TfrmUCheck(platform::Desktop& desktop, const ProgramSettings& settin
     FormCreate();
 }
 
-void TfrmUCheck::CreateVersionPanels()
+void UpdateCheckDialog::CreateVersionPanels()
 {
     QFrame* panel1 = CreateVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), Shape1_, lblCurrent_);
     panel1->move(8, 8);
@@ -159,7 +160,8 @@ void TfrmUCheck::CreateVersionPanels()
 
 // A lowered panel with a coloured title band over a white version field;
 // `number` completes the names Panel<n> and Shape<n>.
-QFrame* TfrmUCheck::CreateVersionPanel(const QString& number, const QString& title, QWidget*& shape, QLabel*& version)
+QFrame* UpdateCheckDialog::CreateVersionPanel(const QString& number, const QString& title, QWidget*& shape,
+                                              QLabel*& version)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel" + number);
@@ -170,7 +172,7 @@ QFrame* TfrmUCheck::CreateVersionPanel(const QString& number, const QString& tit
     return panel;
 }
 
-void TfrmUCheck::CreateServerButtons(const ProgramSettings& settings)
+void UpdateCheckDialog::CreateServerButtons(const ProgramSettings& settings)
 {
     auto* group = new QGroupBox(tr(" Server "), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -198,10 +200,10 @@ void TfrmUCheck::CreateServerButtons(const ProgramSettings& settings)
         servers_->addButton(button);
         serverButtons_[i] = button;
     }
-    connect(servers_, &QButtonGroup::buttonClicked, this, &TfrmUCheck::ServerSelect);
+    connect(servers_, &QButtonGroup::buttonClicked, this, &UpdateCheckDialog::ServerSelect);
 }
 
-void TfrmUCheck::CreateCheckButton()
+void UpdateCheckDialog::CreateCheckButton()
 {
     BitBtn1_ = new QPushButton(tr("Check for Update"), this);
     BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
@@ -210,10 +212,10 @@ void TfrmUCheck::CreateCheckButton()
     bold.setBold(true);
     BitBtn1_->setFont(bold);
     Colour(BitBtn1_, QPalette::ButtonText, kNewUpdateColour);
-    connect(BitBtn1_, &QPushButton::clicked, this, &TfrmUCheck::BitBtn1Click);
+    connect(BitBtn1_, &QPushButton::clicked, this, &UpdateCheckDialog::BitBtn1Click);
 }
 
-void TfrmUCheck::CreateResultLine()
+void UpdateCheckDialog::CreateResultLine()
 {
     auto* field = new QFrame(this);
     field->setObjectName(QStringLiteral("ResultField"));
@@ -227,39 +229,39 @@ void TfrmUCheck::CreateResultLine()
     lblRes_->setGeometry(field->contentsRect());
     Colour(lblRes_, QPalette::WindowText, kNoUpdateColour);
     lblRes_->hide();
-    connect(lblRes_, &ClickLabel::clicked, this, &TfrmUCheck::lblResClick);
+    connect(lblRes_, &ClickLabel::clicked, this, &UpdateCheckDialog::lblResClick);
 }
 
-void TfrmUCheck::SetCurrentVersion(const QString& version)
+void UpdateCheckDialog::SetCurrentVersion(const QString& version)
 {
     lblCurrent_->setText(version);
 }
 
-void TfrmUCheck::SetTitleColour(const QColor& colour)
+void UpdateCheckDialog::SetTitleColour(const QColor& colour)
 {
     Colour(Shape1_, QPalette::Window, colour);
     Colour(Shape2_, QPalette::Window, colour);
 }
 
-void TfrmUCheck::reject()
+void UpdateCheckDialog::reject()
 {
     download_.Cancel();
     QDialog::reject();
 }
 
 // Button "1" is down at first although the default address is server 3's.
-void TfrmUCheck::FormCreate()
+void UpdateCheckDialog::FormCreate()
 {
     updateURL_ = defaultURL_;
     serverButtons_.front()->setChecked(true);
 }
 
-void TfrmUCheck::ServerSelect(QAbstractButton* button)
+void UpdateCheckDialog::ServerSelect(QAbstractButton* button)
 {
     updateURL_ = button->property(kHelpKeyword).toString() + "/update.php";
 }
 
-void TfrmUCheck::BitBtn1Click()
+void UpdateCheckDialog::BitBtn1Click()
 {
     if (!desktop_.network.IsConnected()) {
         ShowFailed();
@@ -285,7 +287,7 @@ void TfrmUCheck::BitBtn1Click()
 // The path of "update.ini" in the temporary folder with the file of any
 // earlier check removed; empty when the folder cannot be made or the old
 // file cannot be removed.
-QString TfrmUCheck::PrepareUpdateFile()
+QString UpdateCheckDialog::PrepareUpdateFile()
 {
     QString folder = desktop_.folders.TemporaryFolder();
     if (folder.isEmpty()) {
@@ -299,13 +301,13 @@ QString TfrmUCheck::PrepareUpdateFile()
     return filePath;
 }
 
-UpdateDownload::Outcome TfrmUCheck::DownloadWhileLocked(const QString& filePath)
+UpdateDownload::Outcome UpdateCheckDialog::DownloadWhileLocked(const QString& filePath)
 {
     const ButtonsLocked locked{BitBtn1_, serverButtons_[0], serverButtons_[1], serverButtons_[2]};
     return download_.Run(QUrl(updateURL_, QUrl::StrictMode), filePath);
 }
 
-void TfrmUCheck::ShowUpdateFile(const std::string& iniText)
+void UpdateCheckDialog::ShowUpdateFile(const std::string& iniText)
 {
     const std::string section = SectionOf(productNumber_);
     lblLatest_->setText(FromWindows1252(ReadIniString(iniText, section, "Version", "-")));
@@ -316,14 +318,14 @@ void TfrmUCheck::ShowUpdateFile(const std::string& iniText)
     lblRes_->show();
 }
 
-void TfrmUCheck::ShowNewVersion(const QString& link)
+void UpdateCheckDialog::ShowNewVersion(const QString& link)
 {
     SetResult(tr("NEW Updates Available, Click here to Download!"), kNewUpdateColour);
     resultLink_ = link;
     lblRes_->setCursor(Qt::PointingHandCursor);
 }
 
-void TfrmUCheck::ShowNoUpdate()
+void UpdateCheckDialog::ShowNoUpdate()
 {
     SetResult(tr("NO Updates Available"), kNoUpdateColour);
     resultLink_.clear();
@@ -331,7 +333,7 @@ void TfrmUCheck::ShowNoUpdate()
 }
 
 // The pointer over the result line stays as it was.
-void TfrmUCheck::ShowFailed()
+void UpdateCheckDialog::ShowFailed()
 {
     SetResult(tr("Update Check failed!"), kFailedColour);
     resultLink_.clear();
@@ -339,25 +341,25 @@ void TfrmUCheck::ShowFailed()
     lblRes_->show();
 }
 
-void TfrmUCheck::SetResult(const QString& text, const QColor& colour)
+void UpdateCheckDialog::SetResult(const QString& text, const QColor& colour)
 {
     lblRes_->setText(text);
     Colour(lblRes_, QPalette::WindowText, colour);
 }
 
-void TfrmUCheck::ReportCheckFailed()
+void UpdateCheckDialog::ReportCheckFailed()
 {
     ShowFailed();
     desktop_.messageBoxes.Error(this, CheckFailedText());
 }
 
-QString TfrmUCheck::CheckFailedText()
+QString UpdateCheckDialog::CheckFailedText()
 {
     return tr("Update Check failed!\r\rPlease check your Internet Connection or Choose another Server!");
 }
 
 // The link comes from the server: only a web address goes to the browser.
-void TfrmUCheck::lblResClick()
+void UpdateCheckDialog::lblResClick()
 {
     if (platform::IsWebAddress(resultLink_))
         desktop_.shell.Open(this, resultLink_, platform::ShowMode::Show);

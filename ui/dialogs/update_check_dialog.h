@@ -25,12 +25,12 @@ class ProgramSettings;
 // shows the latest published version beside the current one and, when it is
 // newer, turns the result line into a link to the download page. The opener
 // sets the current version and the title colour, then runs it with exec().
-class TfrmUCheck : public QDialog {
+class UpdateCheckDialog : public QDialog {
     Q_OBJECT
 public:
     // `productNumber` names this program's section of the update file.
-    TfrmUCheck(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
-               QWidget* parent = nullptr);
+    UpdateCheckDialog(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
+                      QWidget* parent = nullptr);
 
     void SetCurrentVersion(const QString& version);
     void SetTitleColour(const QColor& colour);

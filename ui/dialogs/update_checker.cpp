@@ -1,7 +1,7 @@
 #include "ui/dialogs/update_checker.h"
 
-#include "ui/widgets/header_band.h"
 #include "ui/dialogs/update_check_dialog.h"
+#include "ui/widgets/header_band.h"
 
 #include <QPointer>
 
@@ -12,7 +12,7 @@ void RunUpdateChecker(QWidget* owner, platform::Desktop& desktop, const ProgramS
 {
     // Held by a guarded pointer: if the owner goes during exec(), it takes
     // the dialog with it.
-    QPointer<TfrmUCheck> dialog = new TfrmUCheck(desktop, settings, productNumber, owner);
+    QPointer<UpdateCheckDialog> dialog = new UpdateCheckDialog(desktop, settings, productNumber, owner);
     dialog->SetTitleColour(HeaderBand::BandColour());
     dialog->SetCurrentVersion(currentVersion);
     dialog->exec();

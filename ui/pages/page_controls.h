@@ -44,9 +44,9 @@ inline void FitCaptions(QWidget* parent)
 
 // The arrows of a spin box without its text field: the number stands in a
 // read-only box beside them.
-class UpDown : public QSpinBox {
+class SpinArrows : public QSpinBox {
 public:
-    explicit UpDown(QWidget* parent) : QSpinBox(parent)
+    explicit SpinArrows(QWidget* parent) : QSpinBox(parent)
     {
         lineEdit()->hide();
         setFrame(false);
@@ -67,7 +67,7 @@ inline CountChooser MakeCountChooser(QWidget* parent, const char* boxName, const
     auto* box = Place(new QLineEdit(QString::number(start), parent), boxName, boxPlace);
     box->setReadOnly(true);
     auto* arrows =
-        Place(new UpDown(parent), arrowsName, {boxPlace.topRight() + QPoint(1, 0), QSize(16, boxPlace.height())});
+        Place(new SpinArrows(parent), arrowsName, {boxPlace.topRight() + QPoint(1, 0), QSize(16, boxPlace.height())});
     arrows->setRange(minimum, maximum);
     arrows->setValue(start);
     QObject::connect(arrows, &QSpinBox::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
