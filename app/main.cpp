@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 
     tamsel::app::RealDesktop services;
     tamsel::ui::ProgramState state;
-    tamsel::ui::MainWindow window(state, services.Desktop());
+    tamsel::ui::MainWindow window(state, services.desktop());
     QObject::connect(&window, &tamsel::ui::MainWindow::closed, &application, &QApplication::quit);
     tamsel::app::StartupProbe probe(window, started);
     window.show();

@@ -20,8 +20,8 @@ GeneratorFixture::GeneratorFixture()
         qFatal("cannot make the program folder");
     fakes.folders.programFolder = program.path() + '/';
     page = std::make_unique<ui::GeneratorPage>(fakes.desktop, nullptr);
-    page->SetRandomSource(std::make_unique<SeededRandomSource>(20151201));
-    page->Button7Click();
+    page->setRandomSource(std::make_unique<SeededRandomSource>(20151201));
+    page->refreshCategoryList();
     page->resize(585, 499);
     page->show();
     if (!QTest::qWaitForWindowExposed(page.get()))

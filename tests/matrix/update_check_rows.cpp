@@ -62,7 +62,7 @@ QString TemporaryFolderOf(Case id, const QTemporaryDir& temporary)
 // The program folder's "tamsel.ini" sends the first check to the server.
 void PointUpdatesAt(const TestServer& server, const QString& programFolder)
 {
-    QSettings ini(QDir(programFolder).filePath(tamsel::ui::ProgramSettings::OverrideFileName()), QSettings::IniFormat);
+    QSettings ini(QDir(programFolder).filePath(tamsel::ui::ProgramSettings::overrideFileName()), QSettings::IniFormat);
     ini.setValue("Update/DefaultURL", server.Base() + "/update.php");
     ini.sync();
 }
@@ -97,9 +97,9 @@ void BadInputMatrixTest::updateCheck()
     fakes.folders.temporaryFolder = TemporaryFolderOf(id, temporary) + '/';
     const tamsel::ui::ProgramSettings settings(program.path());
     tamsel::ui::UpdateCheckDialog dialog(fakes.desktop, settings, 27);
-    dialog.SetCurrentVersion("2015.12");
+    dialog.setCurrentVersion("2015.12");
     if (id == Case::UpdateSilent)
-        dialog.SetStallLimit(std::chrono::milliseconds(500));
+        dialog.setStallLimit(std::chrono::milliseconds(500));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Only a guard: should the check never end, closing the dialog ends it

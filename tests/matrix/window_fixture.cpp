@@ -24,7 +24,7 @@ void WindowFixture::ClickSidebar(const char* buttonName) const
 
 QString WindowFixture::PageShown() const
 {
-    return window->Pages()->currentWidget()->objectName();
+    return window->pages()->currentWidget()->objectName();
 }
 
 } // namespace tamsel::matrix

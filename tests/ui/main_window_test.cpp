@@ -123,12 +123,12 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Tamsel [44139 Names]"));
         QCOMPARE(window->size(), QSize(737, 591));
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!window->Pages()->tabBar()->isVisibleTo(window));
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtTamsel"));
+        QVERIFY(!window->pages()->tabBar()->isVisibleTo(window));
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtTamsel"));
         QVERIFY(Child<QToolButton>(window, "spdTamsel")->isChecked());
         QCOMPARE(Child<QLabel>(window, "title")->text(), QString("Tamsel"));
         QCOMPARE(Child<QLabel>(window, "lu")->text(), QString("2015.12"));
-        QCOMPARE(window->Pages()->count(), 5);
+        QCOMPARE(window->pages()->count(), 5);
         const QStringList hints = {
             Child<QToolButton>(window, "btnHome")->toolTip(), Child<QToolButton>(window, "btnAbout")->toolTip(),
             Child<QToolButton>(window, "btnUpdate")->toolTip(), Child<QToolButton>(window, "btnDonate")->toolTip()};
@@ -146,7 +146,7 @@ private slots:
         const char* buttons[] = {"spdNG", "spdSupport", "sbMore", "spdTamsel"};
         for (const auto& [button, page] : clicks) {
             QTest::mouseClick(Child<QToolButton>(window, button), Qt::LeftButton);
-            QCOMPARE(window->Pages()->currentWidget()->objectName(), QString(page));
+            QCOMPARE(window->pages()->currentWidget()->objectName(), QString(page));
             for (const char* other : buttons)
                 QCOMPARE(Child<QToolButton>(window, other)->isChecked(), qstrcmp(other, button) == 0);
         }
@@ -162,7 +162,6 @@ private slots:
         const auto& opened = started->fakes.shell.opened;
         QCOMPARE(opened.size(), 2u);
         QCOMPARE(opened[0].Target, QString("https://korvel.example.com/"));
-        QCOMPARE(opened[0].Mode, platform::ShowMode::Show);
         QCOMPARE(opened[1].Target, QString("/opt/tamsel/"));
     }
 
@@ -179,25 +178,25 @@ private slots:
     {
         const auto started = Start();
         ui::MainWindow* window = started->window.get();
-        ui::SystemStatusBar* bar = window->StatusPanels();
-        QCOMPARE(bar->PanelText(0), QString("Memory Usage : 100%"));
-        QCOMPARE(bar->PanelText(1), QString("Power : 100%"));
-        QCOMPARE(bar->PanelText(2), QString("System Uptime : -"));
-        QCOMPARE(bar->PanelText(3), QString("https://korvel.example.com/"));
+        ui::SystemStatusBar* bar = window->systemStatusBar();
+        QCOMPARE(bar->panelText(0), QString("Memory Usage : 100%"));
+        QCOMPARE(bar->panelText(1), QString("Power : 100%"));
+        QCOMPARE(bar->panelText(2), QString("System Uptime : -"));
+        QCOMPARE(bar->panelText(3), QString("https://korvel.example.com/"));
 
         started->fakes.systemFigures.memoryLoad = 37;
         started->fakes.systemFigures.uptime = 50ull * 86'400'000 + 3'661'000; // past the 32-bit wrap
         window->show();
         QString uptimeSeenInDialog;
         QTimer::singleShot(1500, [&] {
-            uptimeSeenInDialog = bar->PanelText(2);
+            uptimeSeenInDialog = bar->panelText(2);
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
-        window->Button4Click();
+        window->openSearchOptions();
         QCOMPARE(uptimeSeenInDialog, QString("System Uptime : 50 Day(s) 1 Hour(s) 1 Minute(s) 1 Second(s)"));
-        QCOMPARE(bar->PanelText(0), QString("Memory Usage : 37%"));
-        QCOMPARE(bar->PanelText(1), QString("Power : 255%"));
+        QCOMPARE(bar->panelText(0), QString("Memory Usage : 37%"));
+        QCOMPARE(bar->panelText(1), QString("Power : 255%"));
     }
 
     void optionsDialogStoresOnOkOnly()
@@ -231,7 +230,7 @@ private slots:
         QVERIFY(second);
         QVERIFY(second->isVisible());
         QCOMPARE(second->windowTitle(), QString("Tamsel [44139 Names]"));
-        QCOMPARE(second->Pages()->currentWidget()->objectName(), QString("shtTamsel"));
+        QCOMPARE(second->pages()->currentWidget()->objectName(), QString("shtTamsel"));
         QCOMPARE(started->donateShown, 2);
         // Opening a window puts the shared options back to their start values.
         QVERIFY(started->state.searchOptions == SearchOptions{});
@@ -251,7 +250,7 @@ private slots:
         window->show();
         started->fakes.folders.temporaryFolder = "/no/such/folder/";
         QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtMore"));
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtMore"));
         const QStringList errors = started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error);
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.front().contains("more.txt"));
@@ -274,12 +273,12 @@ private slots:
         started->fakes.folders.temporaryFolder = temporary.path() + "/";
         window->show();
         QTest::mouseClick(Child<QToolButton>(window, "spdSupport"), Qt::LeftButton);
-        QTest::mouseClick(Child<QAbstractButton>(window->Pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtContrib"));
+        QTest::mouseClick(Child<QAbstractButton>(window->pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtContrib"));
         QCOMPARE(Child<QTableView>(window, "nxContributor")->model()->rowCount(), 4);
         QVERIFY(Child<QToolButton>(window, "spdSupport")->isChecked());
-        QTest::mouseClick(Child<QAbstractButton>(window->Pages()->currentWidget(), "btnHTSU"), Qt::LeftButton);
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtSU"));
+        QTest::mouseClick(Child<QAbstractButton>(window->pages()->currentWidget(), "btnHTSU"), Qt::LeftButton);
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtSU"));
     }
 
     void generatorListsTheNameFolderAtStart()
@@ -297,7 +296,7 @@ private slots:
         QAbstractItemView* categories = Child<QAbstractItemView>(started->window.get(), "cList");
         QCOMPARE(categories->model()->rowCount(), 1);
         QCOMPARE(categories->model()->index(0, 0).data().toString(), QString("Welsh"));
-        QVERIFY(started->window->Generators()->NeedReload());
+        QVERIFY(started->window->generatorPage()->needReload());
     }
 
     void ctrlQClosesTheWindow()

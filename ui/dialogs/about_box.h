@@ -20,20 +20,17 @@ public:
     AboutBox(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
 
 public slots:
-    void Label9Click();
-    void Label5Click2();
-    void BClick2();
-    void Image2Click22();
-    void Button1Click2();
+    void showBitcoinAddress();
 
 private:
-    void CreateProgramPart();
-    void CreateAboutUsTab(QTabWidget* pages);
-    void CreateThanksTab(QTabWidget* pages);
-    void CreateBottomStrip();
-    ClickLabel* AddAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
+    void createProgramPart();
+    void createAboutUsTab(QTabWidget* pages);
+    void createThanksTab(QTabWidget* pages);
+    void createBottomStrip();
+    ClickLabel* addAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
                               const QString& address, int y);
-    void OpenCaptionOfSender();
+    // The address links open the address they show.
+    void connectAddressLink(ClickLabel* link);
 
     platform::Desktop& desktop_;
     const ProgramSettings& settings_;

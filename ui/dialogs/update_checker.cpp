@@ -13,8 +13,8 @@ void RunUpdateChecker(QWidget* owner, platform::Desktop& desktop, const ProgramS
     // Held by a guarded pointer: if the owner goes during exec(), it takes
     // the dialog with it.
     QPointer<UpdateCheckDialog> dialog = new UpdateCheckDialog(desktop, settings, productNumber, owner);
-    dialog->SetTitleColour(HeaderBand::BandColour());
-    dialog->SetCurrentVersion(currentVersion);
+    dialog->setTitleColour(HeaderBand::bandColour());
+    dialog->setCurrentVersion(currentVersion);
     dialog->exec();
     delete dialog;
 }

@@ -7,6 +7,9 @@
 
 namespace tamsel::ui {
 
+// Every page fills the same fixed area of the main window.
+inline constexpr QSize kPageSize(585, 499);
+
 // The pages are laid out by hand, each control at its fixed place (the
 // window has a fixed size; Qt scales the places on high-density screens).
 template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect geometry)
@@ -16,17 +19,27 @@ template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect
     return widget;
 }
 
-// A label as wide as its text, so that the whole caption always shows.
+// Only the weight (and a size in pixels when given) is set; the family
+// follows the page.
+inline QFont BoldFont(int pixelSize = 0)
+{
+    QFont font;
+    font.setBold(true);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
+// A label as wide as its text, so that the whole caption always shows. A
+// null `name` leaves the label unnamed.
 inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position, bool bold = true)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    if (name != nullptr)
+        label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont font; // only the weight is set; family and size follow the page
-        font.setBold(true);
-        label->setFont(font);
-    }
+    if (bold)
+        label->setFont(BoldFont());
     label->move(position);
     label->adjustSize();
     return label;
