@@ -11,6 +11,7 @@
 #include "ui/pages/more_software_page.h"
 #include "ui/pages/support_page.h"
 #include "ui/pictures/icons.h"
+#include "ui/program_version.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/settings/show_at_start.h"
 #include "ui/widgets/click_label.h"
@@ -228,7 +229,7 @@ void MainWindow::showAboutBox()
 
 void MainWindow::checkForUpdate()
 {
-    RunUpdateChecker(this, desktop_, settings_, header_->version()->text().trimmed(), kProductNumber);
+    RunUpdateChecker(this, desktop_, settings_, QString::fromLatin1(kProgramVersion), kProductNumber);
 }
 
 void MainWindow::openAnotherWindow()

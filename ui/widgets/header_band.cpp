@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
+#include "ui/program_version.h"
 #include "ui/widgets/click_label.h"
 
 #include <QToolButton>
@@ -27,7 +28,7 @@ HeaderBand::HeaderBand(QWidget* parent) : QWidget(parent)
     title->setFont(ComicFont(15, true));
     title_ = title;
 
-    version_ = new ClickLabel("2015.12", this);
+    version_ = new ClickLabel(QString::fromLatin1(kProgramVersion), this);
     version_->setObjectName("lu");
     version_->setGeometry(184, 11, 57, 16);
     version_->setAlignment(Qt::AlignCenter);
