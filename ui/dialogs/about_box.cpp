@@ -20,15 +20,6 @@ constexpr QSize kClientSize(575, 242);
 constexpr int kLogoAreaWidth = 193;
 constexpr int kLinkX = 112;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    SetLabelCaption(label, caption);
-    return label;
-}
-
 ClickLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& address, int x, int y)
 {
     ClickLabel* link = CreateLinkLabel(parent, name, address);
@@ -68,17 +59,18 @@ void AboutBox::createProgramPart()
     logo->setGeometry(0, 8, kLogoAreaWidth, 96);
     logo->setAlignment(Qt::AlignCenter);
     logo->setPixmap(PixmapOf(Picture::Program, 96, devicePixelRatioF()));
-    QLabel* name = AddLabel(this, "Label1", tr("Tamsel"), {0, 108, kLogoAreaWidth, 32});
+    QLabel* name = CreateCaptionLabel(this, "Label1", tr("Tamsel"), {0, 108, kLogoAreaWidth, 32});
     name->setFont(TahomaFont(24, true));
     name->setAlignment(Qt::AlignCenter);
-    QLabel* updated = AddLabel(this, "Label2", tr("Last Updated : December 2015"), {0, 144, kLogoAreaWidth, 18});
+    QLabel* updated =
+        CreateCaptionLabel(this, "Label2", tr("Last Updated : December 2015"), {0, 144, kLogoAreaWidth, 18});
     updated->setAlignment(Qt::AlignCenter);
 }
 
 ClickLabel* AboutBox::addAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
                                     const QString& address, int y)
 {
-    AddLabel(tab, captionName, caption, {12, y, kLinkX - 12, 18});
+    CreateCaptionLabel(tab, captionName, caption, {12, y, kLinkX - 12, 18});
     ClickLabel* link = AddLinkLabel(tab, linkName, address, kLinkX, y);
     connectAddressLink(link);
     return link;
@@ -109,10 +101,12 @@ void AboutBox::createThanksTab(QTabWidget* pages)
     pages->addTab(tab, tr("Special Thanks To"));
     QFont bold;
     bold.setBold(true);
-    AddLabel(tab, "Label7", EscapeAmpersands(settings_.value(setting_keys::kBabyNamesSiteName)), {12, 16, 320, 18})
+    CreateCaptionLabel(tab, "Label7", EscapeAmpersands(settings_.value(setting_keys::kBabyNamesSiteName)),
+                       {12, 16, 320, 18})
         ->setFont(bold);
     ClickLabel* babyNames = AddLinkLabel(tab, "Label8", settings_.value(setting_keys::kBabyNamesSite), 12, 36);
-    AddLabel(tab, "Label12", EscapeAmpersands(settings_.value(setting_keys::kIconSiteName)), {12, 72, 320, 18})
+    CreateCaptionLabel(tab, "Label12", EscapeAmpersands(settings_.value(setting_keys::kIconSiteName)),
+                       {12, 72, 320, 18})
         ->setFont(bold);
     ClickLabel* icons = AddLinkLabel(tab, "Label13", settings_.value(setting_keys::kIconSite), 12, 92);
     for (ClickLabel* link : {babyNames, icons})
@@ -142,8 +136,8 @@ void AboutBox::createBottomStrip()
         connect(link, &ClickLabel::clicked, this,
                 [this, link] { OpenLinkTarget(desktop_.shell, this, TargetOf(link)); });
     }
-    QLabel* copyright = AddLabel(this, "Label3", tr("Copyright \u00A9 2015 Korvel Software"),
-                                 {230, 214, kClientSize.width() - 240, 18});
+    QLabel* copyright = CreateCaptionLabel(this, "Label3", tr("Copyright \u00A9 2015 Korvel Software"),
+                                           {230, 214, kClientSize.width() - 240, 18});
     copyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -35,15 +35,6 @@ void AddOutline(QWidget* dialog, const QRect& area)
     SetColour(frame, kOutlineGrey);
 }
 
-QLabel* AddTextLabel(QWidget* dialog, const char* name, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(dialog);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    SetLabelCaption(label, caption);
-    return label;
-}
-
 QString ReplacePlaceholder(QString text, const QString& name)
 {
     return text.replace("%s", name);
@@ -76,20 +67,21 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
 
 void DonateDialog::createTextPart()
 {
-    headline_ = AddTextLabel(this, "Label11", tr("Support \"%s\" Development"), {12, 10, 398, 24});
+    headline_ = CreateCaptionLabel(this, "Label11", tr("Support \"%s\" Development"), {12, 10, 398, 24});
     headline_->setFont(TahomaFont(15, true));
     headline_->setAlignment(Qt::AlignCenter);
     SetColour(headline_, kHeadlineBlue);
-    invitation_ = AddTextLabel(this, "Label1",
-                               tr("If you like our software and want to say thanks, you can promote our software via "
-                                  "Facebook, Twitter, etc or make a donation via Bitcoin."),
-                               {18, 42, 386, 48});
+    invitation_ =
+        CreateCaptionLabel(this, "Label1",
+                           tr("If you like our software and want to say thanks, you can promote our software via "
+                              "Facebook, Twitter, etc or make a donation via Bitcoin."),
+                           {18, 42, 386, 48});
     invitation_->setWordWrap(true);
     invitation_->setFont(TahomaFont(12));
-    QLabel* label4 =
-        AddTextLabel(this, "Label4", tr("Your support && contributions are greatly appreciated!"), {18, 96, 386, 18});
+    QLabel* label4 = CreateCaptionLabel(this, "Label4", tr("Your support && contributions are greatly appreciated!"),
+                                        {18, 96, 386, 18});
     label4->setFont(TahomaFont(12));
-    QLabel* label2 = AddTextLabel(this, "Label2", tr("Thanks!"), {18, 122, 386, 18});
+    QLabel* label2 = CreateCaptionLabel(this, "Label2", tr("Thanks!"), {18, 122, 386, 18});
     label2->setFont(TahomaFont(12, true));
 }
 

@@ -28,14 +28,6 @@ QWidget* AddTab(QTabWidget* tabs, const char* name, const QString& caption)
     return page;
 }
 
-QLabel* AddLabel(QWidget* tab, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(tab);
-    label->setGeometry(place);
-    SetLabelCaption(label, caption);
-    return label;
-}
-
 QLineEdit* AddReadOnlyEdit(QWidget* tab, const char* name, const QString& text, const QRect& place)
 {
     auto* edit = new QLineEdit(text, tab);
@@ -86,7 +78,7 @@ QPushButton* Builder::addCopyButton(QWidget* tab, const char* name, const QRect&
 
 AmountEdit* Builder::addAmountRow(QWidget* tab, const char* name)
 {
-    AddLabel(tab, tr("Donation Amount ($) :"), {12, 30, 140, 20});
+    CreateCaptionLabel(tab, nullptr, tr("Donation Amount ($) :"), {12, 30, 140, 20});
     auto* amount = new AmountEdit(tab);
     amount->setObjectName(name);
     amount->setGeometry(156, 29, 80, 22);
@@ -113,7 +105,7 @@ void Builder::fillCoinTab(QWidget* tab)
     };
     int y = 12;
     for (const Row& row : rows) {
-        AddLabel(tab, row.caption, {12, y + 2, 70, 20});
+        CreateCaptionLabel(tab, nullptr, row.caption, {12, y + 2, 70, 20});
         row.editSlot = AddReadOnlyEdit(tab, row.edit, settings_.value(row.key), {86, y, 350, 22});
         row.buttonSlot = addCopyButton(tab, row.button, {444, y - 1, 86, 24});
         y += 30;
@@ -133,11 +125,11 @@ void Builder::fillCoinPaymentsTab(QWidget* tab)
 
 void Builder::fillPayeerTab(QWidget* tab)
 {
-    QLabel* thanks =
-        AddLabel(tab, tr("If you like Our Software && want to say thanks, You can Donate to Our Payeer Account :"),
-                 {12, 10, 520, 20});
+    QLabel* thanks = CreateCaptionLabel(
+        tab, nullptr, tr("If you like Our Software && want to say thanks, You can Donate to Our Payeer Account :"),
+        {12, 10, 520, 20});
     thanks->setObjectName("lblPayeer");
-    AddLabel(tab, tr("Account Number :"), {12, 50, 110, 20});
+    CreateCaptionLabel(tab, nullptr, tr("Account Number :"), {12, 50, 110, 20});
     tabs_.payeerAccount =
         AddReadOnlyEdit(tab, "Payeer_AN", settings_.value(setting_keys::kPayeerAccount), {124, 48, 160, 22});
     tabs_.copyPayeerAccount = addCopyButton(tab, "sBitBtn5", {292, 47, 86, 24});
