@@ -1,7 +1,7 @@
 #include "app/real_desktop.h"
 #include "app/startup_probe.h"
-#include "ui/pictures/icons.h"
 #include "ui/main_window.h"
+#include "ui/pictures/icons.h"
 
 #include <QApplication>
 
@@ -16,8 +16,8 @@ int main(int argc, char* argv[])
 
     tamsel::app::RealDesktop services;
     tamsel::ui::ProgramState state;
-    tamsel::ui::TTamsel window(state, services.Desktop());
-    QObject::connect(&window, &tamsel::ui::TTamsel::closed, &application, &QApplication::quit);
+    tamsel::ui::MainWindow window(state, services.desktop());
+    QObject::connect(&window, &tamsel::ui::MainWindow::closed, &application, &QApplication::quit);
     tamsel::app::StartupProbe probe(window, started);
     window.show();
     return QApplication::exec();

@@ -16,7 +16,7 @@ class RealDesktop {
 public:
     RealDesktop();
 
-    platform::Desktop& Desktop() { return desktop_; }
+    platform::Desktop& desktop() { return desktop_; }
 
 private:
     platform::QtShell shell_;

@@ -35,12 +35,12 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
         QCoreApplication::instance()->removeEventFilter(this);
         // Queued, so that the window paints first.
-        QTimer::singleShot(0, this, &StartupProbe::ReportAndQuit);
+        QTimer::singleShot(0, this, &StartupProbe::reportAndQuit);
     }
     return false;
 }
 
-void StartupProbe::ReportAndQuit() const
+void StartupProbe::reportAndQuit() const
 {
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started_;
     std::printf("startup-ms=%.2f rss-kb=%ld\n", elapsed.count(), ResidentKilobytes());

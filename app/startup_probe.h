@@ -21,7 +21,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ReportAndQuit() const;
+    void reportAndQuit() const;
 
     const QWidget& window_;
     Clock::time_point started_;

@@ -18,7 +18,7 @@ QUrl OpenableUrl(const QString& target)
     return IsWebAddress(url) ? url : QUrl();
 }
 
-void QtShell::Open(QWidget*, const QString& target, ShowMode)
+void QtShell::Open(QWidget*, const QString& target)
 {
     const QUrl url = OpenableUrl(target);
     if (!url.isEmpty())

@@ -11,7 +11,7 @@ namespace tamsel::platform {
 // from outside can start a program.
 class QtShell : public Shell {
 public:
-    void Open(QWidget* owner, const QString& target, ShowMode mode) override;
+    void Open(QWidget* owner, const QString& target) override;
 };
 
 // Where a target would lead, or an empty URL when it is not allowed.

@@ -2,20 +2,22 @@
 
 #include "core/name_tables.h"
 #include "ui/dialogs/about_box.h"
-#include "ui/widgets/click_label.h"
+#include "ui/dialogs/search_options_dialog.h"
+#include "ui/dialogs/update_checker.h"
+#include "ui/fonts.h"
 #include "ui/pages/contributor_page.h"
 #include "ui/pages/dictionary_page.h"
-#include "ui/fonts.h"
 #include "ui/pages/generator_page.h"
-#include "ui/widgets/header_band.h"
-#include "ui/pictures/icons.h"
 #include "ui/pages/more_software_page.h"
-#include "ui/dialogs/search_options_dialog.h"
-#include "ui/settings/show_at_start.h"
-#include "ui/widgets/sidebar.h"
 #include "ui/pages/support_page.h"
+#include "ui/pictures/icons.h"
+#include "ui/program_version.h"
+#include "ui/settings/setting_keys.h"
+#include "ui/settings/show_at_start.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/header_band.h"
+#include "ui/widgets/sidebar.h"
 #include "ui/widgets/system_status_bar.h"
-#include "ui/dialogs/update_checker.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -25,13 +27,7 @@
 #include <QToolButton>
 
 namespace tamsel::ui {
-namespace {
-
-const QString kProgramKey = "Software\\Korvel";
-
-} // namespace
-
-TTamsel::TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opener)
+MainWindow::MainWindow(ProgramState& state, platform::Desktop& desktop, MainWindow* opener)
     : QMainWindow(opener, opener ? Qt::Window : Qt::WindowFlags()), state_(state), desktop_(desktop),
       settings_(desktop.folders.ProgramFolder())
 {
@@ -41,13 +37,13 @@ TTamsel::TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opene
     setWindowIcon(IconOf(Picture::Program));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);
-    BuildFrame();
-    BuildPages();
-    ConnectHandlers();
-    FormCreate();
+    buildFrame();
+    buildPages();
+    connectSignals();
+    setUpFirstView();
 }
 
-void TTamsel::BuildFrame()
+void MainWindow::buildFrame()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -55,70 +51,71 @@ void TTamsel::BuildFrame()
     header_->setGeometry(0, 0, 737, 60);
     sidebar_ = new Sidebar(client);
     sidebar_->setGeometry(0, 60, 145, 509);
-    PageControl1_ = new QTabWidget(client);
-    PageControl1_->setObjectName("PageControl1");
-    PageControl1_->setGeometry(144, 60, 593, 510);
-    statusBar_ = new SystemStatusBar(desktop_.systemFigures, settings_.HomePage(), this);
+    pages_ = new QTabWidget(client);
+    pages_->setObjectName("PageControl1");
+    pages_->setGeometry(144, 60, 593, 510);
+    statusBar_ = new SystemStatusBar(desktop_.systemFigures, settings_.homePage(), this);
     setStatusBar(statusBar_);
     setFixedSize(737, 591);
 }
 
-void TTamsel::BuildPages()
+void MainWindow::buildPages()
 {
-    shtTamsel_ = new DictionaryPage(state_.searchOptions, desktop_, PageControl1_);
-    PageControl1_->addTab(shtTamsel_, tr("Tamsel"));
-    shtNG_ = new GeneratorPage(desktop_, PageControl1_);
-    PageControl1_->addTab(shtNG_, tr("Name Generator"));
+    dictionaryPage_ = new DictionaryPage(state_.searchOptions, desktop_, pages_);
+    pages_->addTab(dictionaryPage_, tr("Tamsel"));
+    generatorPage_ = new GeneratorPage(desktop_, pages_);
+    pages_->addTab(generatorPage_, tr("Name Generator"));
     // The support, contributor and more-software pages are built when first
     // shown: most runs never open them, and start-up stays short.
-    PageControl1_->addTab(new QWidget, tr("Support Us!"));
-    PageControl1_->addTab(new QWidget, tr("Contributor"));
-    PageControl1_->addTab(new QWidget, tr("More Software"));
+    pages_->addTab(new QWidget, tr("Support Us!"));
+    pages_->addTab(new QWidget, tr("Contributor"));
+    pages_->addTab(new QWidget, tr("More Software"));
 }
 
-void TTamsel::ConnectHandlers()
+void MainWindow::connectSignals()
 {
-    connect(sidebar_, &Sidebar::clicked, this, &TTamsel::SidebarClick);
-    connect(header_->HomeButton(), &QToolButton::clicked, this, &TTamsel::btnHomeClick);
-    connect(header_->AboutButton(), &QToolButton::clicked, this, &TTamsel::btnAboutClick);
-    connect(header_->UpdateButton(), &QToolButton::clicked, this, &TTamsel::btnUpdateClick);
-    connect(header_->DonateButton(), &QToolButton::clicked, this, &TTamsel::Button3Click2);
-    connect(header_->Icon(), &ClickLabel::doubleClicked, this, &TTamsel::IconDblClick);
-    connect(header_->Version(), &ClickLabel::doubleClicked, this, &TTamsel::luDblClick);
-    connect(shtTamsel_, &DictionaryPage::searchOptionsRequested, this, &TTamsel::Button4Click);
+    connect(sidebar_, &Sidebar::pageChosen, this, &MainWindow::showSidebarPage);
+    connect(header_->homeButton(), &QToolButton::clicked, this, &MainWindow::openHomePage);
+    connect(header_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAboutBox);
+    connect(header_->updateButton(), &QToolButton::clicked, this, &MainWindow::checkForUpdate);
+    connect(header_->donateButton(), &QToolButton::clicked, this, &MainWindow::openDonateDialog);
+    connect(header_->icon(), &ClickLabel::doubleClicked, this, &MainWindow::openAnotherWindow);
+    connect(header_->version(), &ClickLabel::doubleClicked, this, &MainWindow::openProgramFolder);
+    connect(dictionaryPage_, &DictionaryPage::searchOptionsRequested, this, &MainWindow::openSearchOptions);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TTamsel::FormCreate()
+void MainWindow::setUpFirstView()
 {
-    shtNG_->SetNeedReload(true);
-    RecordProgramPath();
-    PageControl1_->tabBar()->hide();
-    PageControl1_->setCurrentWidget(shtTamsel_);
+    generatorPage_->setNeedReload(true);
+    recordProgramPath();
+    pages_->tabBar()->hide();
+    pages_->setCurrentWidget(dictionaryPage_);
     state_.searchOptions = SearchOptions{};
-    shtNG_->Button7Click();
-    static_cast<QLabel*>(header_->Title())->setText(tr("Tamsel"));
-    static_cast<QLabel*>(header_->Copyright())->setText(tr("Copyright \u00A9 2015 Korvel Software"));
-    DonateDecision();
+    generatorPage_->refreshCategoryList();
+    header_->title()->setText(tr("Tamsel"));
+    header_->copyright()->setText(tr("Copyright \u00A9 2015 Korvel Software"));
+    offerDonateDialog();
 }
 
-void TTamsel::RecordProgramPath()
+void MainWindow::recordProgramPath()
 {
-    if (!desktop_.userStrings.Write(kProgramKey, QString::number(kProductNumber), desktop_.folders.ProgramFile()))
+    if (!desktop_.userStrings.Write(setting_keys::kProgramKeyPath, QString::number(kProductNumber),
+                                    desktop_.folders.ProgramFile()))
         desktop_.messageBoxes.Error(this, tr("Error creating system registry entry"));
 }
 
-void TTamsel::DonateDecision()
+void MainWindow::offerDonateDialog()
 {
     const ShowAtStart decision = ReadShowAtStart(desktop_.userStrings, kProductNumber);
     if (decision.Error)
         desktop_.messageBoxes.Error(this, *decision.Error);
     else if (decision.Show)
-        Button3Click2();
+        openDonateDialog();
 }
 
-void TTamsel::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The shared dictionary lists are constants; closing releases nothing
     // another window could still be using.
@@ -126,120 +123,118 @@ void TTamsel::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void TTamsel::SidebarClick(int tag)
+void MainWindow::showSidebarPage(SidebarPage page)
 {
-    switch (tag) {
-    case 0:
-        PageControl1_->setCurrentWidget(shtTamsel_);
+    switch (page) {
+    case SidebarPage::Dictionary:
+        pages_->setCurrentWidget(dictionaryPage_);
         break;
-    case 1:
-        PageControl1_->setCurrentWidget(shtNG_);
+    case SidebarPage::Generator:
+        pages_->setCurrentWidget(generatorPage_);
         break;
-    case 3:
-        PageControl1_->setCurrentWidget(SupportPageBuilt());
+    case SidebarPage::Support:
+        pages_->setCurrentWidget(builtSupportPage());
         break;
-    case 11: {
+    case SidebarPage::MoreSoftware: {
         // The page is shown whether or not its list could be filled; a
         // failure is reported once the page is up.
-        const std::optional<QString> error = MorePageBuilt()->FillIfEmpty();
-        PageControl1_->setCurrentWidget(shtMore_);
-        ReportFailure(error);
+        const std::optional<QString> error = builtMoreSoftwarePage()->fillIfEmpty();
+        pages_->setCurrentWidget(moreSoftwarePage_);
+        reportFailure(error);
         break;
     }
-    default:
-        return;
     }
-    sidebar_->SetDown(tag);
+    sidebar_->setCurrentPage(page);
 }
 
-void TTamsel::sBitBtn1Click()
+void MainWindow::showContributorPage()
 {
-    PageControl1_->setCurrentWidget(ContributorPageBuilt());
-    ReportFailure(shtContrib_->FillIfEmpty());
+    pages_->setCurrentWidget(builtContributorPage());
+    reportFailure(contributorPage_->fillIfEmpty());
 }
 
-void TTamsel::btnHTSUClick()
+void MainWindow::showSupportPage()
 {
-    PageControl1_->setCurrentWidget(SupportPageBuilt());
+    pages_->setCurrentWidget(builtSupportPage());
 }
 
-void TTamsel::PutPage(int index, QWidget* page, const QString& caption)
+void MainWindow::putPage(int index, QWidget* page, const QString& caption)
 {
-    QWidget* placeholder = PageControl1_->widget(index);
-    PageControl1_->removeTab(index);
-    PageControl1_->insertTab(index, page, caption);
+    QWidget* placeholder = pages_->widget(index);
+    pages_->removeTab(index);
+    pages_->insertTab(index, page, caption);
     delete placeholder;
 }
 
-SupportPage* TTamsel::SupportPageBuilt()
+SupportPage* MainWindow::builtSupportPage()
 {
-    if (!shtSU_) {
-        shtSU_ = new SupportPage(desktop_, settings_, PageControl1_);
-        connect(shtSU_, &SupportPage::contributorListRequested, this, &TTamsel::sBitBtn1Click);
-        PutPage(kSupportPage, shtSU_, tr("Support Us!"));
+    if (!supportPage_) {
+        supportPage_ = new SupportPage(desktop_, settings_, pages_);
+        connect(supportPage_, &SupportPage::contributorListRequested, this, &MainWindow::showContributorPage);
+        putPage(kSupportPage, supportPage_, tr("Support Us!"));
     }
-    return shtSU_;
+    return supportPage_;
 }
 
-ContributorPage* TTamsel::ContributorPageBuilt()
+ContributorPage* MainWindow::builtContributorPage()
 {
-    if (!shtContrib_) {
-        shtContrib_ = new ContributorPage(desktop_, PageControl1_);
-        connect(shtContrib_, &ContributorPage::supportRequested, this, &TTamsel::btnHTSUClick);
-        PutPage(kContributorPage, shtContrib_, tr("Contributor"));
+    if (!contributorPage_) {
+        contributorPage_ = new ContributorPage(desktop_, pages_);
+        connect(contributorPage_, &ContributorPage::supportRequested, this, &MainWindow::showSupportPage);
+        putPage(kContributorPage, contributorPage_, tr("Contributor"));
     }
-    return shtContrib_;
+    return contributorPage_;
 }
 
-MoreSoftwarePage* TTamsel::MorePageBuilt()
+MoreSoftwarePage* MainWindow::builtMoreSoftwarePage()
 {
-    if (!shtMore_) {
-        shtMore_ = new MoreSoftwarePage(desktop_, tr("Tamsel"), PageControl1_);
-        PutPage(kMorePage, shtMore_, tr("More Software"));
+    if (!moreSoftwarePage_) {
+        moreSoftwarePage_ = new MoreSoftwarePage(desktop_, tr("Tamsel"), pages_);
+        putPage(kMorePage, moreSoftwarePage_, tr("More Software"));
     }
-    return shtMore_;
+    return moreSoftwarePage_;
 }
 
-void TTamsel::ReportFailure(const std::optional<QString>& error)
+void MainWindow::reportFailure(const std::optional<QString>& error)
 {
     if (error)
         desktop_.messageBoxes.Error(this, *error);
 }
 
-void TTamsel::btnHomeClick()
+void MainWindow::openHomePage()
 {
-    desktop_.shell.Open(this, settings_.HomePage(), platform::ShowMode::Show);
+    desktop_.shell.Open(this, settings_.homePage());
 }
 
-void TTamsel::luDblClick()
+void MainWindow::openProgramFolder()
 {
-    desktop_.shell.Open(this, desktop_.folders.ProgramFolder(), platform::ShowMode::Show);
+    desktop_.shell.Open(this, desktop_.folders.ProgramFolder());
 }
 
-void TTamsel::Button4Click()
+void MainWindow::openSearchOptions()
 {
-    TfrmOpt dialog(state_.searchOptions, this);
+    SearchOptionsDialog dialog(state_.searchOptions, this);
     dialog.exec();
 }
 
-void TTamsel::Button3Click2()
+void MainWindow::openDonateDialog()
 {
     state_.showDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
 }
 
-void TTamsel::btnAboutClick()
+void MainWindow::showAboutBox()
 {
     RunAboutBox(this, desktop_, settings_);
 }
 
-void TTamsel::btnUpdateClick()
+void MainWindow::checkForUpdate()
 {
-    RunUpdateChecker(this, desktop_, settings_, header_->Version()->text().trimmed(), kProductNumber);
+    RunUpdateChecker(this, desktop_, settings_, QString::fromLatin1(kProgramVersion), kProductNumber);
 }
 
-void TTamsel::IconDblClick()
+void MainWindow::openAnotherWindow()
 {
-    auto* another = new TTamsel(state_, desktop_, this);
+    auto* another = new MainWindow(state_, desktop_, this);
     another->show();
 }
 

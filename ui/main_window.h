@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "ui/settings/program_settings.h"
 #include "ui/program_state.h"
+#include "ui/settings/program_settings.h"
+#include "ui/widgets/sidebar.h"
 
 #include <QMainWindow>
 
@@ -17,37 +18,36 @@ class DictionaryPage;
 class GeneratorPage;
 class HeaderBand;
 class MoreSoftwarePage;
-class Sidebar;
 class SupportPage;
 class SystemStatusBar;
 
 // The main window: header band, sidebar, the five pages and the status bar.
 // Every main window of a run shares one ProgramState.
-class TTamsel : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kProductNumber = 27;
 
     // `opener` is the window whose icon was double-clicked, or null for the
     // first window of the run.
-    TTamsel(ProgramState& state, platform::Desktop& desktop, TTamsel* opener = nullptr);
+    MainWindow(ProgramState& state, platform::Desktop& desktop, MainWindow* opener = nullptr);
 
-    DictionaryPage* Dictionary() const { return shtTamsel_; }
-    GeneratorPage* Generators() const { return shtNG_; }
-    SystemStatusBar* StatusPanels() const { return statusBar_; }
-    QTabWidget* Pages() const { return PageControl1_; }
+    DictionaryPage* dictionaryPage() const { return dictionaryPage_; }
+    GeneratorPage* generatorPage() const { return generatorPage_; }
+    SystemStatusBar* systemStatusBar() const { return statusBar_; }
+    QTabWidget* pages() const { return pages_; }
 
 public slots:
-    void SidebarClick(int tag);
-    void btnHomeClick();
-    void btnAboutClick();
-    void btnUpdateClick();
-    void Button3Click2();
-    void Button4Click();
-    void IconDblClick();
-    void luDblClick();
-    void sBitBtn1Click();
-    void btnHTSUClick();
+    void showSidebarPage(SidebarPage page);
+    void openHomePage();
+    void showAboutBox();
+    void checkForUpdate();
+    void openDonateDialog();
+    void openSearchOptions();
+    void openAnotherWindow();
+    void openProgramFolder();
+    void showContributorPage();
+    void showSupportPage();
 
 signals:
     void closed();
@@ -56,17 +56,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildFrame();
-    void BuildPages();
-    void ConnectHandlers();
-    void FormCreate();
-    void RecordProgramPath();
-    void DonateDecision();
-    void ReportFailure(const std::optional<QString>& error);
-    void PutPage(int index, QWidget* page, const QString& caption);
-    SupportPage* SupportPageBuilt();
-    ContributorPage* ContributorPageBuilt();
-    MoreSoftwarePage* MorePageBuilt();
+    void buildFrame();
+    void buildPages();
+    void connectSignals();
+    void setUpFirstView();
+    void recordProgramPath();
+    void offerDonateDialog();
+    void reportFailure(const std::optional<QString>& error);
+    void putPage(int index, QWidget* page, const QString& caption);
+    SupportPage* builtSupportPage();
+    ContributorPage* builtContributorPage();
+    MoreSoftwarePage* builtMoreSoftwarePage();
 
     static constexpr int kSupportPage = 2;
     static constexpr int kContributorPage = 3;
@@ -77,12 +77,12 @@ private:
     ProgramSettings settings_;
     HeaderBand* header_ = nullptr;
     Sidebar* sidebar_ = nullptr;
-    QTabWidget* PageControl1_ = nullptr;
-    DictionaryPage* shtTamsel_ = nullptr;
-    GeneratorPage* shtNG_ = nullptr;
-    SupportPage* shtSU_ = nullptr;
-    ContributorPage* shtContrib_ = nullptr;
-    MoreSoftwarePage* shtMore_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    DictionaryPage* dictionaryPage_ = nullptr;
+    GeneratorPage* generatorPage_ = nullptr;
+    SupportPage* supportPage_ = nullptr;
+    ContributorPage* contributorPage_ = nullptr;
+    MoreSoftwarePage* moreSoftwarePage_ = nullptr;
     SystemStatusBar* statusBar_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/web_address.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/palette_colour.h"
 
 #include <QUrl>
 
@@ -12,10 +13,10 @@ const char* const kTargetProperty = "target";
 
 } // namespace
 
-void OpenLinkTarget(platform::Shell& shell, QWidget* owner, const QString& target, platform::ShowMode mode)
+void OpenLinkTarget(platform::Shell& shell, QWidget* owner, const QString& target)
 {
     if (platform::IsWebAddress(target))
-        shell.Open(owner, target, mode);
+        shell.Open(owner, target);
 }
 
 ClickLabel* CreateLinkLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour)
@@ -28,9 +29,7 @@ ClickLabel* CreateLinkLabel(QWidget* parent, const char* name, const QString& te
     QFont underlined; // only the underline is set; family and size follow the parent
     underlined.setUnderline(true);
     label->setFont(underlined);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    SetColour(label, colour);
     return label;
 }
 

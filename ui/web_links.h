@@ -16,7 +16,7 @@ class ClickLabel;
 
 // Hands `target` to the shell when it is an http or https address with a
 // host; whatever else a settings file or a label might hold is dropped.
-void OpenLinkTarget(platform::Shell& shell, QWidget* owner, const QString& target, platform::ShowMode mode);
+void OpenLinkTarget(platform::Shell& shell, QWidget* owner, const QString& target);
 
 inline QColor LinkBlue()
 {
@@ -29,8 +29,8 @@ ClickLabel* CreateLinkLabel(QWidget* parent, const char* name, const QString& te
 // A picture with the hand cursor, drawn to fill `geometry`.
 ClickLabel* CreateLinkPicture(QWidget* parent, const char* name, SupportPicture picture, const QRect& geometry);
 
-// The address a link control opens, kept on the control itself so that one
-// handler can serve every link of a window.
+// The address a link control opens, kept on the control itself: every
+// link of the program carries its target this way.
 void SetTarget(QObject* control, const QString& target);
 QString TargetOf(const QObject* control);
 

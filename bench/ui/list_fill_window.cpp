@@ -57,7 +57,7 @@ void ListFillWindow::Empty()
 
 void ListFillWindow::Search()
 {
-    window_.Dictionary()->FFindClick();
+    window_.dictionaryPage()->runSearch();
 }
 
 void ListFillWindow::Settle()

@@ -37,7 +37,7 @@ protected:
 private:
     test::FakeDesktop fakes_;
     tamsel::ui::ProgramState state_;
-    tamsel::ui::TTamsel window_;
+    tamsel::ui::MainWindow window_;
     QListView* list_ = nullptr;
     int listPaints_ = 0;
 };

@@ -48,7 +48,7 @@ void Visit(const WindowFixture& started, Case id)
         return;
     }
     started.ClickSidebar("spdSupport");
-    QTest::mouseClick(Child<QAbstractButton>(started.window->Pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QAbstractButton>(started.window->pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
 }
 
 int GridRows(const WindowFixture& started, const ScratchPage& page)

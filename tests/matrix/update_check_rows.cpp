@@ -64,7 +64,7 @@ QString TemporaryFolderOf(Case id, const QTemporaryDir& temporary)
 // The program folder's "tamsel.ini" sends the first check to the server.
 void PointUpdatesAt(const LoopbackServer& server, const QString& programFolder)
 {
-    QSettings ini(QDir(programFolder).filePath(tamsel::ui::ProgramSettings::OverrideFileName()), QSettings::IniFormat);
+    QSettings ini(QDir(programFolder).filePath(tamsel::ui::ProgramSettings::overrideFileName()), QSettings::IniFormat);
     ini.setValue("Update/DefaultURL", server.Base() + "/update.php");
     ini.sync();
 }
@@ -98,15 +98,15 @@ void BadInputMatrixTest::updateCheck()
     fakes.folders.programFolder = program.path() + '/';
     fakes.folders.temporaryFolder = TemporaryFolderOf(id, temporary) + '/';
     const tamsel::ui::ProgramSettings settings(program.path());
-    tamsel::ui::TfrmUCheck dialog(fakes.desktop, settings, 27);
-    dialog.SetCurrentVersion("2015.12");
+    tamsel::ui::UpdateCheckDialog dialog(fakes.desktop, settings, 27);
+    dialog.setCurrentVersion("2015.12");
     if (id == Case::UpdateSilent)
-        dialog.SetStallLimit(std::chrono::milliseconds(500));
+        dialog.setStallLimit(std::chrono::milliseconds(500));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Only a guard: should the check never end, closing the dialog ends it
     // without the box the row expects.
-    QTimer::singleShot(std::chrono::minutes(1), &dialog, &tamsel::ui::TfrmUCheck::reject);
+    QTimer::singleShot(std::chrono::minutes(1), &dialog, &tamsel::ui::UpdateCheckDialog::reject);
 
     QTest::mouseClick(Child<QPushButton>(&dialog, "BitBtn1"), Qt::LeftButton);
 

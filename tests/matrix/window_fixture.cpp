@@ -11,7 +11,7 @@ namespace tamsel::matrix {
 WindowFixture::WindowFixture(platform::Desktop& desktop)
 {
     state.showDonateDialog = [this](QWidget*, platform::Desktop&, const QString&, int) { ++donateShown; };
-    window = std::make_unique<ui::TTamsel>(state, desktop);
+    window = std::make_unique<ui::MainWindow>(state, desktop);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the main window is not shown");
@@ -24,7 +24,7 @@ void WindowFixture::ClickSidebar(const char* buttonName) const
 
 QString WindowFixture::PageShown() const
 {
-    return window->Pages()->currentWidget()->objectName();
+    return window->pages()->currentWidget()->objectName();
 }
 
 } // namespace tamsel::matrix

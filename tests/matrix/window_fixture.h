@@ -19,7 +19,7 @@ public:
 
     ui::ProgramState state;
     int donateShown = 0;
-    std::unique_ptr<ui::TTamsel> window;
+    std::unique_ptr<ui::MainWindow> window;
 };
 
 } // namespace tamsel::matrix

@@ -2,9 +2,9 @@
 
 namespace tamsel::test {
 
-void FakeShell::Open(QWidget*, const QString& target, platform::ShowMode mode)
+void FakeShell::Open(QWidget*, const QString& target)
 {
-    opened.push_back({target, mode});
+    opened.push_back({target});
 }
 
 void FakeMessageBoxes::Error(QWidget*, const QString& text)

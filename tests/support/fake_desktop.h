@@ -17,10 +17,9 @@ class FakeShell : public platform::Shell {
 public:
     struct Opened {
         QString Target;
-        platform::ShowMode Mode;
     };
 
-    void Open(QWidget* owner, const QString& target, platform::ShowMode mode) override;
+    void Open(QWidget* owner, const QString& target) override;
 
     std::vector<Opened> opened;
 };

@@ -36,9 +36,9 @@ void GeneratorPageFixture::Open()
     fakes_ = std::make_unique<FakeDesktop>();
     fakes_->folders.programFolder = folder_->path() + u'/';
     page_ = std::make_unique<ui::GeneratorPage>(fakes_->desktop, nullptr);
-    page_->SetRandomSource(std::make_unique<SeededRandomSource>(20151201));
-    page_->SetNeedReload(true);
-    page_->Button7Click();
+    page_->setRandomSource(std::make_unique<SeededRandomSource>(20151201));
+    page_->setNeedReload(true);
+    page_->refreshCategoryList();
     page_->resize(585, 499);
     page_->show();
     if (!QTest::qWaitForWindowExposed(page_.get()))

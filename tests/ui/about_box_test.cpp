@@ -3,7 +3,7 @@
 
 #include "ui/dialogs/about_box.h"
 #include "ui/settings/program_settings.h"
-#include "ui/settings/support_settings.h"
+#include "ui/settings/setting_keys.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 using namespace tamsel;
 using Kind = test::FakeMessageBoxes::Kind;
-namespace keys = ui::support_keys;
+namespace keys = ui::setting_keys;
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Shown {
     test::FakeDesktop fakes;
     QTemporaryDir programFolder;
     ui::ProgramSettings settings{programFolder.path()};
-    ui::TfrmAbout box{fakes.desktop, settings};
+    ui::AboutBox box{fakes.desktop, settings};
 
     Shown() { box.show(); }
 
@@ -129,8 +129,8 @@ void AboutBoxTest::creditsShowTheSitesNames()
 {
     Shown shown;
     shown.ShowTab("Special Thanks To");
-    QCOMPARE(shown.Child<QLabel>("Label7")->text(), shown.settings.Value(keys::kBabyNamesSiteName));
-    QCOMPARE(shown.Child<QLabel>("Label12")->text(), shown.settings.Value(keys::kIconSiteName));
+    QCOMPARE(shown.Child<QLabel>("Label7")->text(), shown.settings.value(keys::kBabyNamesSiteName));
+    QCOMPARE(shown.Child<QLabel>("Label12")->text(), shown.settings.value(keys::kIconSiteName));
     QVERIFY(!shown.Child<QLabel>("Label7")->text().isEmpty());
     QVERIFY(!shown.Child<QLabel>("Label12")->text().isEmpty());
 }
@@ -161,7 +161,7 @@ void AboutBoxTest::linkLabelsOpenTheirCaption()
     Shown shown;
     shown.ShowTab(tab);
     auto* link = shown.Child<QLabel>(label);
-    QCOMPARE(link->text(), shown.settings.Value(key));
+    QCOMPARE(link->text(), shown.settings.value(key));
     QVERIFY(link->text().startsWith("https://"));
     QCOMPARE(link->textFormat(), Qt::PlainText);
     QVERIFY(link->font().underline());
@@ -171,10 +171,8 @@ void AboutBoxTest::linkLabelsOpenTheirCaption()
     Click(link);
     const auto& opened = shown.fakes.shell.opened;
     QCOMPARE(opened.size(), 2u);
-    QCOMPARE(opened[0].Target, shown.settings.Value(key));
+    QCOMPARE(opened[0].Target, shown.settings.value(key));
     QCOMPARE(opened[1].Target, QString("https://elsewhere.example.net/changed"));
-    QCOMPARE(opened[0].Mode, platform::ShowMode::Show);
-    QCOMPARE(opened[1].Mode, platform::ShowMode::Show);
     QVERIFY(shown.box.isVisible());
     QVERIFY(shown.NothingElseHappened());
 }
@@ -209,9 +207,8 @@ void AboutBoxTest::linkPicturesOpenTheirTargets()
     Click(link);
     const auto& opened = shown.fakes.shell.opened;
     QCOMPARE(opened.size(), 1u);
-    QCOMPARE(opened[0].Target, shown.settings.Value(key));
+    QCOMPARE(opened[0].Target, shown.settings.value(key));
     QVERIFY(opened[0].Target.startsWith("https://"));
-    QCOMPARE(opened[0].Mode, platform::ShowMode::Show);
 }
 
 void AboutBoxTest::bitcoinPictureShowsTheAddressToCopy()
@@ -224,7 +221,7 @@ void AboutBoxTest::bitcoinPictureShowsTheAddressToCopy()
     QCOMPARE(boxes[0].Caption, QString("Support Us"));
     QCOMPARE(boxes[0].Text, QString("If you want to support our Software Development, you can send a Donation to Our "
                                     "BitCoin Address\r\rThanks!"));
-    QCOMPARE(boxes[0].DefaultText, shown.settings.Value(keys::kBitcoinAddress));
+    QCOMPARE(boxes[0].DefaultText, shown.settings.value(keys::kBitcoinAddress));
     QVERIFY(!boxes[0].DefaultText.isEmpty());
     QVERIFY(shown.box.isVisible());
     QVERIFY(shown.fakes.shell.opened.empty());
@@ -258,7 +255,7 @@ void AboutBoxTest::runAboutBoxShowsItModally()
     const ui::ProgramSettings settings(programFolder.path());
     bool sawModalBox = false;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<ui::TfrmAbout*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<ui::AboutBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             RejectOpenDialogs();
             return;

@@ -114,7 +114,7 @@ void ContributorPageTest::MakePage(std::span<const std::u16string_view> lines)
 
 void ContributorPageTest::Fill() const
 {
-    const std::optional<QString> error = page_->FillIfEmpty();
+    const std::optional<QString> error = page_->fillIfEmpty();
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
 }
 
@@ -224,7 +224,7 @@ void ContributorPageTest::emptyTemporaryFolderFallsBackToSystemOne()
     const QByteArray previous = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(folder_->path()));
     fakes_->folders.temporaryFolder.clear();
-    const std::optional<QString> error = page_->FillIfEmpty();
+    const std::optional<QString> error = page_->fillIfEmpty();
     qputenv("TMPDIR", previous);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
     QVERIFY(QFile::exists(ScratchFile()));
@@ -246,7 +246,7 @@ void ContributorPageTest::writeFailureLeavesGridEmptyUntilNextFill()
     plain.close();
     fakes_->folders.temporaryFolder = GoodFolder() + badFolder;
 
-    const std::optional<QString> error = page_->FillIfEmpty();
+    const std::optional<QString> error = page_->fillIfEmpty();
     QVERIFY(error.has_value());
     QVERIFY2(error->contains(GoodFolder() + badFolder + "Contributor.txt"), qPrintable(*error));
     QCOMPARE(Rows()->rowCount(), 0);
@@ -330,7 +330,6 @@ void ContributorPageTest::enabledButtonsOpenTheirTargets()
     QCOMPARE(fakes_->shell.opened.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QCOMPARE(fakes_->shell.opened[i].Target, expected[i]);
-        QCOMPARE(fakes_->shell.opened[i].Mode, tamsel::platform::ShowMode::Normal);
     }
 }
 
@@ -360,7 +359,7 @@ void ContributorPageTest::onlyWebAddressesEnableButtons()
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(Button(i)->property("target").toString(), targets[i]);
         QCOMPARE(Button(i)->isEnabled(), targets[i] == opened && !opened.isEmpty());
-        page_->VisitURL(Button(i)); // even a direct call opens nothing but web addresses
+        page_->openLink(Button(i)); // even a direct call opens nothing but web addresses
     }
     QCOMPARE(fakes_->shell.opened.size(), opened.isEmpty() ? 0u : 1u);
     if (!opened.isEmpty())

@@ -3,7 +3,7 @@
 
 #include "ui/dialogs/donate_dialog.h"
 #include "ui/settings/program_settings.h"
-#include "ui/settings/support_settings.h"
+#include "ui/settings/setting_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ struct Opened {
     test::FakeDesktop fakes;
     QTemporaryDir programFolder;
     std::unique_ptr<ui::ProgramSettings> settings;
-    std::unique_ptr<ui::TfrmDonate> dialog;
+    std::unique_ptr<ui::DonateDialog> dialog;
 
     template <typename Widget> Widget* Child(const char* name) const { return test::Child<Widget>(dialog.get(), name); }
     QCheckBox* ShowBox() const { return Child<QCheckBox>("chkShow"); }
@@ -43,9 +43,9 @@ std::unique_ptr<Opened> Create(const QString& productName = "Tamsel", int produc
     auto opened = std::make_unique<Opened>();
     opened->fakes.folders.programFolder = opened->programFolder.path() + "/";
     opened->settings = std::make_unique<ui::ProgramSettings>(opened->fakes.folders.programFolder);
-    opened->dialog = std::make_unique<ui::TfrmDonate>(opened->fakes.desktop, *opened->settings);
-    opened->dialog->SetProductName(productName);
-    opened->dialog->SetProductNumber(productNumber);
+    opened->dialog = std::make_unique<ui::DonateDialog>(opened->fakes.desktop, *opened->settings);
+    opened->dialog->setProductName(productName);
+    opened->dialog->setProductNumber(productNumber);
     return opened;
 }
 
@@ -284,7 +284,6 @@ void DonateDialogTest::donateOpensTheSupportPageAndStaysOpen()
     const auto& shell = opened->fakes.shell.opened;
     QCOMPARE(shell.size(), 1u);
     QCOMPARE(shell[0].Target, QString("https://korvel.example.com/support.php"));
-    QCOMPARE(shell[0].Mode, platform::ShowMode::Show);
     QVERIFY(opened->dialog->isVisible());
     QVERIFY(opened->fakes.userStrings.values.isEmpty());
 }
@@ -292,12 +291,12 @@ void DonateDialogTest::donateOpensTheSupportPageAndStaysOpen()
 void DonateDialogTest::donateOpensNothingButWebAddresses()
 {
     auto opened = std::make_unique<Opened>();
-    QFile override(opened->programFolder.filePath(ui::ProgramSettings::OverrideFileName()));
+    QFile override(opened->programFolder.filePath(ui::ProgramSettings::overrideFileName()));
     QVERIFY(override.open(QIODevice::WriteOnly));
     override.write("[Support]\nSupportPage=file:///etc/passwd\n");
     override.close();
     opened->settings = std::make_unique<ui::ProgramSettings>(opened->programFolder.path());
-    opened->dialog = std::make_unique<ui::TfrmDonate>(opened->fakes.desktop, *opened->settings);
+    opened->dialog = std::make_unique<ui::DonateDialog>(opened->fakes.desktop, *opened->settings);
     opened->dialog->show();
     Click(opened->Donate());
     QVERIFY(opened->fakes.shell.opened.empty());
@@ -330,7 +329,7 @@ void DonateDialogTest::productNameFillsTitleHeadlineAndCheckBox()
     QCOMPARE(opened->Child<QLabel>("Label11")->textFormat(), Qt::PlainText);
     // A check box shows "&&" as one ampersand.
     QCOMPARE(opened->ShowBox()->text(), QString("Show this dialog when \"%1\" starts").arg(boxCaptionName));
-    QCOMPARE(opened->dialog->ProductName(), boxCaptionName);
+    QCOMPARE(opened->dialog->productName(), boxCaptionName);
 }
 
 void DonateDialogTest::fixedTexts()
@@ -349,7 +348,7 @@ void DonateDialogTest::fixedTexts()
 void DonateDialogTest::windowIsAFixedWhiteDialogWithOnlyACloseBox()
 {
     auto opened = Show();
-    ui::TfrmDonate* dialog = opened->dialog.get();
+    ui::DonateDialog* dialog = opened->dialog.get();
     QCOMPARE(dialog->size(), QSize(422, 288));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QCOMPARE(dialog->palette().color(QPalette::Window), QColor(Qt::white));
@@ -364,10 +363,10 @@ void DonateDialogTest::linkPicturesOpenTheirTargets_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
-    QTest::newRow("like button") << "FB28" << ui::support_keys::kFacebookPage;
-    QTest::newRow("share button") << "Image2" << ui::support_keys::kFacebookShare;
-    QTest::newRow("tweet button") << "Image3" << ui::support_keys::kTwitterTweet;
-    QTest::newRow("wallet link") << "Label3" << ui::support_keys::kCoinWalletSignUp;
+    QTest::newRow("like button") << "FB28" << ui::setting_keys::kFacebookPage;
+    QTest::newRow("share button") << "Image2" << ui::setting_keys::kFacebookShare;
+    QTest::newRow("tweet button") << "Image3" << ui::setting_keys::kTwitterTweet;
+    QTest::newRow("wallet link") << "Label3" << ui::setting_keys::kCoinWalletSignUp;
 }
 
 void DonateDialogTest::linkPicturesOpenTheirTargets()
@@ -378,12 +377,11 @@ void DonateDialogTest::linkPicturesOpenTheirTargets()
     auto* link = opened->Child<QLabel>(qPrintable(control));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     Click(link);
-    const QString target = opened->settings->Value(key);
+    const QString target = opened->settings->value(key);
     QVERIFY(target.startsWith("https://"));
     const auto& shell = opened->fakes.shell.opened;
     QCOMPARE(shell.size(), 1u);
     QCOMPARE(shell[0].Target, target);
-    QCOMPARE(shell[0].Mode, platform::ShowMode::Show);
     QVERIFY(opened->dialog->isVisible());
 }
 
@@ -397,7 +395,7 @@ void DonateDialogTest::bitcoinPictureShowsTheAddressToCopy()
     QCOMPARE(boxes[0].Caption, QString("Support Us"));
     QCOMPARE(boxes[0].Text, QString("If you want to Support Our Software Development, you can Send a Donation to Our "
                                     "BitCoin Address\r\rThanks!"));
-    QCOMPARE(boxes[0].DefaultText, opened->settings->Value(ui::support_keys::kBitcoinAddress));
+    QCOMPARE(boxes[0].DefaultText, opened->settings->value(ui::setting_keys::kBitcoinAddress));
     QVERIFY(!boxes[0].DefaultText.isEmpty());
     QVERIFY(opened->fakes.shell.opened.empty());
     QVERIFY(opened->dialog->isVisible());
@@ -411,7 +409,7 @@ void DonateDialogTest::runDonateDialogShowsItModallyAndStores()
     QString titleSeen;
     bool modal = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<ui::TfrmDonate*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ui::DonateDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             RejectOpenDialogs();
             return;

@@ -116,8 +116,8 @@ private slots:
     void categoryListFollowsFolder_data();
     void categoryListFollowsFolder();
     void refreshRelistsUnchecked();
-    void checkButtonsApplyTheirTag_data();
-    void checkButtonsApplyTheirTag();
+    void checkButtonsApplyTheirRule_data();
+    void checkButtonsApplyTheirRule();
     void categoryGenerationDrawsPoolLines_data();
     void categoryGenerationDrawsPoolLines();
     void nameInTwoFilesIsDrawnTwiceAsOften();
@@ -199,8 +199,8 @@ void GeneratorPageTest::startsWithDefaults()
     QCOMPARE(Control<QLineEdit>("GNT")->text(), "5");
     QCOMPARE(Control<QLineEdit>("Edit1")->text(), "20");
     QCOMPARE(Control<QLabel>("Label9")->buddy(), ReNG());
-    QCOMPARE(page_->GeneratedBy(), 0);
-    QVERIFY(page_->NeedReload());
+    QCOMPARE(page_->generatedBy(), 0);
+    QVERIFY(page_->needReload());
     QCOMPARE(GL()->model()->rowCount(), 0);
 }
 
@@ -315,7 +315,7 @@ void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses()
     }
     for (const QString& name : names)
         QVERIFY2(genders.contains(GenderClassOfName(name)), qPrintable(name + ": " + GenderClassOfName(name)));
-    QCOMPARE(page_->GeneratedBy(), 1);
+    QCOMPARE(page_->generatedBy(), 1);
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }
 
@@ -376,7 +376,7 @@ void GeneratorPageTest::letterGenerateWithNothingToDraw()
 
     QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(ReNG()->toPlainText(), "");
-    QCOMPARE(page_->GeneratedBy(), 1);
+    QCOMPARE(page_->generatedBy(), 1);
     QCOMPARE(MessagesOf(Kind::Information), information);
     QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(information.size()));
 }
@@ -444,7 +444,7 @@ void GeneratorPageTest::switchingTabsKeepsNames()
     ShowTab(byLetters ? kLetterTab : kCategoryTab);
 
     QCOMPARE(GeneratedNames(), names);
-    QCOMPARE(page_->GeneratedBy(), byLetters ? 1 : 2);
+    QCOMPARE(page_->generatedBy(), byLetters ? 1 : 2);
 }
 
 void GeneratorPageTest::categoryListFollowsFolder_data()
@@ -490,7 +490,7 @@ void GeneratorPageTest::refreshRelistsUnchecked()
 {
     ListCategories({{"a.txt", "Anna\r\n"}, {"b.txt", "Bea\r\n"}});
     GenerateFromCategories(1);
-    QVERIFY(!page_->NeedReload());
+    QVERIFY(!page_->needReload());
     WriteNameFile("c.txt", "Cara\r\n");
     QVERIFY(QFile::remove(QDir(NameFolder()).filePath("a.txt")));
 
@@ -498,31 +498,28 @@ void GeneratorPageTest::refreshRelistsUnchecked()
 
     QCOMPARE(Categories(), (QStringList{"b", "c"}));
     QCOMPARE(CategoryMarks(), "..");
-    QVERIFY(page_->NeedReload());
+    QVERIFY(page_->needReload());
 }
 
-void GeneratorPageTest::checkButtonsApplyTheirTag_data()
+void GeneratorPageTest::checkButtonsApplyTheirRule_data()
 {
     QTest::addColumn<QString>("before"); // rows clicked before, as marks
     QTest::addColumn<QByteArray>("button");
-    QTest::addColumn<QVariant>("tag"); // given to the button first, unless invalid
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("Check All from none") << "...." << QByteArray("Button8") << QVariant() << "xxxx";
-    QTest::newRow("Check All from some") << "x..x" << QByteArray("Button8") << QVariant() << "xxxx";
-    QTest::newRow("Check None from some") << ".xx." << QByteArray("Button9") << QVariant() << "....";
-    QTest::newRow("Check None from none") << "...." << QByteArray("Button9") << QVariant() << "....";
-    QTest::newRow("Invert Check from none") << "...." << QByteArray("Button10") << QVariant() << "xxxx";
-    QTest::newRow("Invert Check from all") << "xxxx" << QByteArray("Button10") << QVariant() << "....";
-    QTest::newRow("Invert Check from some") << "x.x." << QByteArray("Button10") << QVariant() << ".x.x";
-    QTest::newRow("another tag changes nothing") << "x.x." << QByteArray("Button10") << QVariant(7) << "x.x.";
+    QTest::newRow("Check All from none") << "...." << QByteArray("Button8") << "xxxx";
+    QTest::newRow("Check All from some") << "x..x" << QByteArray("Button8") << "xxxx";
+    QTest::newRow("Check None from some") << ".xx." << QByteArray("Button9") << "....";
+    QTest::newRow("Check None from none") << "...." << QByteArray("Button9") << "....";
+    QTest::newRow("Invert Check from none") << "...." << QByteArray("Button10") << "xxxx";
+    QTest::newRow("Invert Check from all") << "xxxx" << QByteArray("Button10") << "....";
+    QTest::newRow("Invert Check from some") << "x.x." << QByteArray("Button10") << ".x.x";
 }
 
-void GeneratorPageTest::checkButtonsApplyTheirTag()
+void GeneratorPageTest::checkButtonsApplyTheirRule()
 {
     QFETCH(QString, before);
     QFETCH(QByteArray, button);
-    QFETCH(QVariant, tag);
     QFETCH(QString, after);
     WriteNameFiles({{"a.txt", "A\r\n"}, {"b.txt", "B\r\n"}, {"c.txt", "C\r\n"}, {"d.txt", "D\r\n"}});
     ShowTab(kCategoryTab);
@@ -532,14 +529,12 @@ void GeneratorPageTest::checkButtonsApplyTheirTag()
             ToggleCategory(int(row));
     }
     QCOMPARE(CategoryMarks(), before);
-    page_->SetNeedReload(false);
-    if (tag.isValid())
-        Control<QPushButton>(button.constData())->setProperty("tag", tag);
+    page_->setNeedReload(false);
 
     Click(button.constData());
 
     QCOMPARE(CategoryMarks(), after);
-    QVERIFY(page_->NeedReload());
+    QVERIFY(page_->needReload());
 }
 
 void GeneratorPageTest::categoryGenerationDrawsPoolLines_data()
@@ -586,8 +581,8 @@ void GeneratorPageTest::categoryGenerationDrawsPoolLines()
         for (const QString& line : pool)
             QVERIFY2(names.contains(line), qPrintable('"' + line + '"'));
     }
-    QCOMPARE(page_->GeneratedBy(), 2);
-    QVERIFY(!page_->NeedReload());
+    QCOMPARE(page_->generatedBy(), 2);
+    QVERIFY(!page_->needReload());
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }
 
@@ -644,11 +639,11 @@ void GeneratorPageTest::poolIsKeptUntilMarksChange()
         break;
     }
     QCOMPARE(CategoryMarks(), "x");
-    QCOMPARE(page_->NeedReload(), change != MarkChange::Nothing);
+    QCOMPARE(page_->needReload(), change != MarkChange::Nothing);
     Click("Button6");
 
     QCOMPARE(GeneratedNames(), (QStringList{drawn, drawn}));
-    QVERIFY(!page_->NeedReload());
+    QVERIFY(!page_->needReload());
 }
 
 void GeneratorPageTest::removedFileIsSkipped()
@@ -686,8 +681,8 @@ void GeneratorPageTest::unreadableFileIsReported()
     QVERIFY2(errors.first().contains(QDir(NameFolder()).filePath("b.txt")), qPrintable(errors.first()));
     QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
     QCOMPARE(GeneratedNames(), QStringList());
-    QCOMPARE(page_->GeneratedBy(), 2);
-    QVERIFY(!page_->NeedReload());
+    QCOMPARE(page_->generatedBy(), 2);
+    QVERIFY(!page_->needReload());
 
     ToggleCategory(1); // leaves only the readable file
     Click("Button6");
@@ -719,7 +714,7 @@ void GeneratorPageTest::emptyPoolIsReported()
     QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(MessagesOf(Kind::Information), QStringList{kNoNamesMessage});
     QCOMPARE(fakes_->messageBoxes.shown.size(), std::size_t(1));
-    QCOMPARE(page_->GeneratedBy(), 2);
+    QCOMPARE(page_->generatedBy(), 2);
 }
 
 void GeneratorPageTest::categoryGenerateWithNothingChecked_data()
@@ -757,8 +752,8 @@ void GeneratorPageTest::categoryGenerateWithNothingChecked()
 
     QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(ReNG()->toPlainText(), "");
-    QCOMPARE(page_->GeneratedBy(), 1);
-    QVERIFY(page_->NeedReload());
+    QCOMPARE(page_->generatedBy(), 1);
+    QVERIFY(page_->needReload());
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }
 

@@ -34,7 +34,7 @@ private:
         test::FakeDesktop fakes;
         ui::ProgramState state;
         int donateShown = 0;
-        std::unique_ptr<ui::TTamsel> window;
+        std::unique_ptr<ui::MainWindow> window;
     };
 
     static std::unique_ptr<Started> Start(const QString* showAtStart = nullptr, bool failWrites = false,
@@ -51,7 +51,7 @@ private:
             QCOMPARE(number, 27);
             ++raw->donateShown;
         };
-        started->window = std::make_unique<ui::TTamsel>(started->state, started->fakes.desktop);
+        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         return started;
     }
 
@@ -113,16 +113,16 @@ private slots:
     void windowAsItStarts()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         QCOMPARE(window->windowTitle(), QString("Tamsel [44139 Names]"));
         QCOMPARE(window->size(), QSize(737, 591));
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!window->Pages()->tabBar()->isVisibleTo(window));
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtTamsel"));
+        QVERIFY(!window->pages()->tabBar()->isVisibleTo(window));
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtTamsel"));
         QVERIFY(Child<QToolButton>(window, "spdTamsel")->isChecked());
         QCOMPARE(Child<QLabel>(window, "title")->text(), QString("Tamsel"));
         QCOMPARE(Child<QLabel>(window, "lu")->text(), QString("2015.12"));
-        QCOMPARE(window->Pages()->count(), 5);
+        QCOMPARE(window->pages()->count(), 5);
         const QStringList hints = {
             Child<QToolButton>(window, "btnHome")->toolTip(), Child<QToolButton>(window, "btnAbout")->toolTip(),
             Child<QToolButton>(window, "btnUpdate")->toolTip(), Child<QToolButton>(window, "btnDonate")->toolTip()};
@@ -133,14 +133,14 @@ private slots:
     void sidebarShowsThePageOfEachButton()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         const std::pair<const char*, const char*> clicks[] = {
             {"spdNG", "shtNG"}, {"spdSupport", "shtSU"}, {"sbMore", "shtMore"}, {"spdTamsel", "shtTamsel"}};
         const char* buttons[] = {"spdNG", "spdSupport", "sbMore", "spdTamsel"};
         for (const auto& [button, page] : clicks) {
             QTest::mouseClick(Child<QToolButton>(window, button), Qt::LeftButton);
-            QCOMPARE(window->Pages()->currentWidget()->objectName(), QString(page));
+            QCOMPARE(window->pages()->currentWidget()->objectName(), QString(page));
             for (const char* other : buttons)
                 QCOMPARE(Child<QToolButton>(window, other)->isChecked(), qstrcmp(other, button) == 0);
         }
@@ -149,14 +149,13 @@ private slots:
     void headerOpensHomePageAndProgramFolder()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         QTest::mouseClick(Child<QToolButton>(window, "btnHome"), Qt::LeftButton);
         QTest::mouseDClick(Child<QLabel>(window, "lu"), Qt::LeftButton);
         const auto& opened = started->fakes.shell.opened;
         QCOMPARE(opened.size(), 2u);
         QCOMPARE(opened[0].Target, QString("https://korvel.example.com/"));
-        QCOMPARE(opened[0].Mode, platform::ShowMode::Show);
         QCOMPARE(opened[1].Target, QString("/opt/tamsel/"));
     }
 
@@ -172,36 +171,36 @@ private slots:
     void statusBarTicksEverySecondAlsoUnderAModalDialog()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
-        ui::SystemStatusBar* bar = window->StatusPanels();
-        QCOMPARE(bar->PanelText(0), QString("Memory Usage : 100%"));
-        QCOMPARE(bar->PanelText(1), QString("Power : 100%"));
-        QCOMPARE(bar->PanelText(2), QString("System Uptime : -"));
-        QCOMPARE(bar->PanelText(3), QString("https://korvel.example.com/"));
+        ui::MainWindow* window = started->window.get();
+        ui::SystemStatusBar* bar = window->systemStatusBar();
+        QCOMPARE(bar->panelText(0), QString("Memory Usage : 100%"));
+        QCOMPARE(bar->panelText(1), QString("Power : 100%"));
+        QCOMPARE(bar->panelText(2), QString("System Uptime : -"));
+        QCOMPARE(bar->panelText(3), QString("https://korvel.example.com/"));
 
         started->fakes.systemFigures.memoryLoad = 37;
         started->fakes.systemFigures.uptime = 50ull * 86'400'000 + 3'661'000; // past the 32-bit wrap
         window->show();
         QString uptimeSeenInDialog;
         QTimer::singleShot(1500, [&] {
-            uptimeSeenInDialog = bar->PanelText(2);
+            uptimeSeenInDialog = bar->panelText(2);
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
-        window->Button4Click();
+        window->openSearchOptions();
         QCOMPARE(uptimeSeenInDialog, QString("System Uptime : 50 Day(s) 1 Hour(s) 1 Minute(s) 1 Second(s)"));
-        QCOMPARE(bar->PanelText(0), QString("Memory Usage : 37%"));
-        QCOMPARE(bar->PanelText(1), QString("Power : 255%"));
+        QCOMPARE(bar->panelText(0), QString("Memory Usage : 37%"));
+        QCOMPARE(bar->panelText(1), QString("Power : 255%"));
     }
 
     void optionsDialogStoresOnOkOnly()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         for (bool pressOk : {false, true}) {
             QTimer::singleShot(0, [pressOk] {
-                auto* dialog = qobject_cast<ui::TfrmOpt*>(QApplication::activeModalWidget());
+                auto* dialog = qobject_cast<ui::SearchOptionsDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
                 QTest::mouseClick(dialog->findChild<QCheckBox*>("chkAuto"), Qt::LeftButton);
                 if (pressOk)
@@ -217,15 +216,15 @@ private slots:
     void secondWindowSharesTheListsAndOutlivesTheFirstsSearches()
     {
         const auto started = Start();
-        ui::TTamsel* first = started->window.get();
+        ui::MainWindow* first = started->window.get();
         first->show();
         started->state.searchOptions.BoyOn = false;
         QTest::mouseDClick(Child<QLabel>(first, "Icon"), Qt::LeftButton);
-        auto* second = first->findChild<ui::TTamsel*>();
+        auto* second = first->findChild<ui::MainWindow*>();
         QVERIFY(second);
         QVERIFY(second->isVisible());
         QCOMPARE(second->windowTitle(), QString("Tamsel [44139 Names]"));
-        QCOMPARE(second->Pages()->currentWidget()->objectName(), QString("shtTamsel"));
+        QCOMPARE(second->pages()->currentWidget()->objectName(), QString("shtTamsel"));
         QCOMPARE(started->donateShown, 2);
         // Opening a window puts the shared options back to their start values.
         QVERIFY(started->state.searchOptions == SearchOptions{});
@@ -241,11 +240,11 @@ private slots:
     void moreSoftwareFillsOnFirstVisitAndReportsFailureAfterShowing()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         started->fakes.folders.temporaryFolder = "/no/such/folder/";
         QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtMore"));
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtMore"));
         const QStringList errors = started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error);
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.front().contains("more.txt"));
@@ -263,17 +262,17 @@ private slots:
     void supportAndContributorPagesLeadToEachOther()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         QTemporaryDir temporary;
         started->fakes.folders.temporaryFolder = temporary.path() + "/";
         window->show();
         QTest::mouseClick(Child<QToolButton>(window, "spdSupport"), Qt::LeftButton);
-        QTest::mouseClick(Child<QAbstractButton>(window->Pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtContrib"));
+        QTest::mouseClick(Child<QAbstractButton>(window->pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtContrib"));
         QCOMPARE(Child<QTableView>(window, "nxContributor")->model()->rowCount(), 4);
         QVERIFY(Child<QToolButton>(window, "spdSupport")->isChecked());
-        QTest::mouseClick(Child<QAbstractButton>(window->Pages()->currentWidget(), "btnHTSU"), Qt::LeftButton);
-        QCOMPARE(window->Pages()->currentWidget()->objectName(), QString("shtSU"));
+        QTest::mouseClick(Child<QAbstractButton>(window->pages()->currentWidget(), "btnHTSU"), Qt::LeftButton);
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtSU"));
     }
 
     void generatorListsTheNameFolderAtStart()
@@ -287,21 +286,21 @@ private slots:
         auto started = std::make_unique<Started>();
         started->fakes.folders.programFolder = program.path() + "/";
         started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
-        started->window = std::make_unique<ui::TTamsel>(started->state, started->fakes.desktop);
+        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         QAbstractItemView* categories = Child<QAbstractItemView>(started->window.get(), "cList");
         QCOMPARE(categories->model()->rowCount(), 1);
         QCOMPARE(categories->model()->index(0, 0).data().toString(), QString("Welsh"));
-        QVERIFY(started->window->Generators()->NeedReload());
+        QVERIFY(started->window->generatorPage()->needReload());
     }
 
     void ctrlQClosesTheWindow()
     {
         const auto started = Start();
-        ui::TTamsel* window = started->window.get();
+        ui::MainWindow* window = started->window.get();
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QSignalSpy closed(window, &ui::TTamsel::closed);
+        QSignalSpy closed(window, &ui::MainWindow::closed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(closed.count(), 1);
         QVERIFY(!window->isVisible());

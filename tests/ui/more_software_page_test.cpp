@@ -113,7 +113,7 @@ void MoreSoftwarePageTest::MakePage(const QString& productName, std::span<const 
 
 void MoreSoftwarePageTest::Fill() const
 {
-    const std::optional<QString> error = page_->FillIfEmpty();
+    const std::optional<QString> error = page_->fillIfEmpty();
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
 }
 
@@ -294,7 +294,7 @@ void MoreSoftwarePageTest::writeFailureLeavesGridEmptyUntilNextFill()
 {
     const QString good = fakes_->folders.temporaryFolder;
     fakes_->folders.temporaryFolder = good + "missing/";
-    const std::optional<QString> error = page_->FillIfEmpty();
+    const std::optional<QString> error = page_->fillIfEmpty();
     QVERIFY(error.has_value());
     QVERIFY2(error->contains(good + "missing/more.txt"), qPrintable(*error));
     QCOMPARE(Rows()->rowCount(), 0);
@@ -388,7 +388,6 @@ void MoreSoftwarePageTest::downloadOpensLink()
     QTest::mouseClick(Download(), Qt::LeftButton);
     QCOMPARE(fakes_->shell.opened.size(), std::size_t{1});
     QCOMPARE(fakes_->shell.opened.front().Target, link);
-    QCOMPARE(fakes_->shell.opened.front().Mode, tamsel::platform::ShowMode::Normal);
 }
 
 void MoreSoftwarePageTest::onlyWebAddressesCanBeDownloaded_data()
@@ -420,7 +419,7 @@ void MoreSoftwarePageTest::onlyWebAddressesCanBeDownloaded()
     QCOMPARE(Download()->property("target").toString(), link);
     QCOMPARE(Icon()->pixmap().isNull(), !hasPicture);
     QTest::mouseClick(Download(), Qt::LeftButton);
-    page_->VisitURL2(); // even a direct call opens nothing but web addresses
+    page_->openDownloadPage(); // even a direct call opens nothing but web addresses
     QCOMPARE(fakes_->shell.opened.size(), std::size_t{0});
 }
 

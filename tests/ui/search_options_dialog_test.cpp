@@ -11,7 +11,7 @@
 #include <map>
 
 using tamsel::SearchOptions;
-using tamsel::ui::TfrmOpt;
+using tamsel::ui::SearchOptionsDialog;
 
 namespace {
 
@@ -69,26 +69,26 @@ SearchOptions MixedOptions()
     return options;
 }
 
-QCheckBox* Box(const TfrmOpt& dialog, const QString& name)
+QCheckBox* Box(const SearchOptionsDialog& dialog, const QString& name)
 {
     return dialog.findChild<QCheckBox*>(name);
 }
 
-void ClickBox(const TfrmOpt& dialog, const QString& name)
+void ClickBox(const SearchOptionsDialog& dialog, const QString& name)
 {
     QCheckBox* box = Box(dialog, name);
     QVERIFY2(box != nullptr, qPrintable(name));
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
 }
 
-void ClickButton(const TfrmOpt& dialog, const QString& name)
+void ClickButton(const SearchOptionsDialog& dialog, const QString& name)
 {
     auto* button = dialog.findChild<QPushButton*>(name);
     QVERIFY2(button != nullptr, qPrintable(name));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void VerifyBoxesShow(const TfrmOpt& dialog, SearchOptions options)
+void VerifyBoxesShow(const SearchOptionsDialog& dialog, SearchOptions options)
 {
     for (int number = 0; number < kFlagCount; ++number) {
         const QCheckBox* box = Box(dialog, BoxNameOfFlag(number));
@@ -99,7 +99,7 @@ void VerifyBoxesShow(const TfrmOpt& dialog, SearchOptions options)
 
 // The category boxes of one column, top to bottom; columns counted from 0 by
 // their distinct x positions, left to right.
-std::vector<QCheckBox*> CategoryColumn(const TfrmOpt& dialog, int column)
+std::vector<QCheckBox*> CategoryColumn(const SearchOptionsDialog& dialog, int column)
 {
     std::map<int, std::vector<QCheckBox*>> byX;
     for (int number = 0; number < tamsel::kCategoryCount; ++number) {
@@ -139,7 +139,7 @@ private slots:
 void SearchOptionsDialogTest::firstOpeningChecksEveryBoxButAutoSearch()
 {
     SearchOptions options;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     dialog.show();
     for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
         QVERIFY2(box->isChecked() == (box->objectName() != QLatin1String("chkAuto")), qPrintable(box->objectName()));
@@ -149,7 +149,7 @@ void SearchOptionsDialogTest::openingShowsEveryFlagAndOkKeepsThem()
 {
     const SearchOptions mixed = MixedOptions();
     SearchOptions options = mixed;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     dialog.show();
     VerifyBoxesShow(dialog, mixed);
     ClickButton(dialog, QStringLiteral("btnOK"));
@@ -183,7 +183,7 @@ void SearchOptionsDialogTest::clickingOneBoxThenOkFlipsOnlyItsFlag()
     SearchOptions expected = options;
     Flag(expected, flag) = !Flag(expected, flag);
     {
-        TfrmOpt dialog(options);
+        SearchOptionsDialog dialog(options);
         dialog.show();
         ClickBox(dialog, boxName);
         ClickButton(dialog, QStringLiteral("btnOK"));
@@ -191,7 +191,7 @@ void SearchOptionsDialogTest::clickingOneBoxThenOkFlipsOnlyItsFlag()
         QVERIFY(!dialog.isVisible());
     }
     QCOMPARE(options, expected);
-    TfrmOpt reopened(options);
+    SearchOptionsDialog reopened(options);
     VerifyBoxesShow(reopened, expected);
 }
 
@@ -215,7 +215,7 @@ void SearchOptionsDialogTest::categoryButtonsChangeOnlyCategoryBoxes()
     SearchOptions wanted = options;
     for (bool& on : wanted.CategoryOn)
         on = expected == "all" || (expected == "inverted" && !on) || (expected == "unchanged" && on);
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     dialog.show();
     for (const QString& button : buttons)
         ClickButton(dialog, button);
@@ -245,7 +245,7 @@ void SearchOptionsDialogTest::onlyConfirmingStoresTheBoxes()
     changed.CategoryOn.fill(false);
     changed.CategoryOn[0] = true;
     SearchOptions options = before;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     dialog.show();
     ClickBox(dialog, QStringLiteral("chkBoy"));
     ClickBox(dialog, QStringLiteral("chkAuto"));
@@ -267,7 +267,7 @@ void SearchOptionsDialogTest::onlyConfirmingStoresTheBoxes()
 void SearchOptionsDialogTest::everyCategoryBoxHasItsNameAndCaption()
 {
     SearchOptions options;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     const auto* group = dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
     QVERIFY(group != nullptr);
     QCOMPARE(group->findChildren<QCheckBox*>().size(), tamsel::kCategoryCount);
@@ -306,7 +306,7 @@ void SearchOptionsDialogTest::columnsHoldTheCategoriesInCaptionOrder()
     QFETCH(QString, first);
     QFETCH(QString, last);
     SearchOptions options;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     const std::vector<QCheckBox*> boxes = CategoryColumn(dialog, column);
     QCOMPARE(static_cast<int>(boxes.size()), count);
     QCOMPARE(boxes.front()->text(), first);
@@ -321,7 +321,7 @@ void SearchOptionsDialogTest::columnsHoldTheCategoriesInCaptionOrder()
 void SearchOptionsDialogTest::everyCaptionFitsItsColumn()
 {
     SearchOptions options;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     dialog.show();
     const auto* group = dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
     QVERIFY(group != nullptr);
@@ -357,7 +357,7 @@ void SearchOptionsDialogTest::categoryButtonsStandUnderTheSixthColumn()
     QFETCH(QString, caption);
     QFETCH(QString, above);
     SearchOptions options;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     const auto* button = dialog.findChild<QPushButton*>(name);
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(), caption);
@@ -373,7 +373,7 @@ void SearchOptionsDialogTest::categoryButtonsStandUnderTheSixthColumn()
 void SearchOptionsDialogTest::windowIsAFixedModalDialog()
 {
     SearchOptions options;
-    TfrmOpt dialog(options);
+    SearchOptionsDialog dialog(options);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Search Options"));
     QVERIFY(dialog.isModal());
     QCOMPARE(dialog.minimumSize(), QSize(888, 518));

@@ -3,7 +3,7 @@
 
 #include "ui/pages/support_page.h"
 #include "ui/settings/program_settings.h"
-#include "ui/settings/support_settings.h"
+#include "ui/settings/setting_keys.h"
 #include "ui/widgets/amount_edit.h"
 
 #include <QClipboard>
@@ -22,7 +22,7 @@
 
 using namespace tamsel;
 using Kind = test::FakeMessageBoxes::Kind;
-namespace keys = ui::support_keys;
+namespace keys = ui::setting_keys;
 
 namespace {
 
@@ -159,26 +159,24 @@ void SupportPageTest::linkControlsOpenTheirTargets_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<platform::ShowMode>("mode");
-    const auto normal = platform::ShowMode::Normal;
     QTest::newRow("share") << ""
-                           << "Image2" << keys::kFacebookShare << normal;
+                           << "Image2" << keys::kFacebookShare;
     QTest::newRow("tweet") << ""
-                           << "Image5" << keys::kTwitterTweet << normal;
+                           << "Image5" << keys::kTwitterTweet;
     QTest::newRow("AlternativeTo") << ""
-                                   << "Image4" << keys::kAlternativeTo << platform::ShowMode::Show;
+                                   << "Image4" << keys::kAlternativeTo;
     QTest::newRow("fan page") << ""
-                              << "Image3" << keys::kFacebookPage << normal;
+                              << "Image3" << keys::kFacebookPage;
     QTest::newRow("coin wallet") << "Bitcoin, Litecoin, Dogecoin"
-                                 << "lnkCoinWallet" << keys::kCoinWalletSignUp << normal;
+                                 << "lnkCoinWallet" << keys::kCoinWalletSignUp;
     QTest::newRow("CoinPayments sign-up") << "CoinPayments"
-                                          << "lnkCoinPayments" << keys::kCoinPaymentsSignUp << normal;
+                                          << "lnkCoinPayments" << keys::kCoinPaymentsSignUp;
     QTest::newRow("Payeer logo") << "Payeer"
-                                 << "Image6" << keys::kPayeerHome << normal;
+                                 << "Image6" << keys::kPayeerHome;
     QTest::newRow("Payeer sign-up") << "Payeer"
-                                    << "lnkPayeer" << keys::kPayeerSignUp << normal;
+                                    << "lnkPayeer" << keys::kPayeerSignUp;
     QTest::newRow("Skrill sign-up") << "Skrill"
-                                    << "lnkSkrill" << keys::kSkrillSignUp << normal;
+                                    << "lnkSkrill" << keys::kSkrillSignUp;
 }
 
 void SupportPageTest::linkControlsOpenTheirTargets()
@@ -186,17 +184,15 @@ void SupportPageTest::linkControlsOpenTheirTargets()
     QFETCH(QString, tab);
     QFETCH(QString, control);
     QFETCH(QString, key);
-    QFETCH(platform::ShowMode, mode);
     Shown shown;
     shown.ShowTab(tab);
     auto* link = shown.Child<QLabel>(control);
     QVERIFY(link->isVisible());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     Click(link);
-    const QString target = shown.settings.Value(key);
+    const QString target = shown.settings.value(key);
     QVERIFY(target.startsWith("https://"));
     QCOMPARE(shown.OnlyOpened().Target, target);
-    QCOMPARE(shown.OnlyOpened().Mode, mode);
 }
 
 void SupportPageTest::builtInAddressesKeepTheServicesForms_data()
@@ -223,7 +219,7 @@ void SupportPageTest::builtInAddressesKeepTheServicesForms()
     QFETCH(QString, begins);
     QFETCH(QString, ends);
     QTemporaryDir noOverride;
-    const QString value = ui::ProgramSettings(noOverride.path()).Value(key);
+    const QString value = ui::ProgramSettings(noOverride.path()).value(key);
     QVERIFY2(value.startsWith(begins), qPrintable(value));
     QVERIFY2(value.endsWith(ends), qPrintable(value));
 }
@@ -256,7 +252,7 @@ void SupportPageTest::copyButtonsPutTheWholeTextOnTheClipboard()
     shown.ShowTab(tab);
     auto* field = shown.Child<QLineEdit>(edit);
     QVERIFY(field->isReadOnly());
-    QCOMPARE(field->text(), shown.settings.Value(key));
+    QCOMPARE(field->text(), shown.settings.value(key));
     QVERIFY(!field->text().isEmpty());
     QGuiApplication::clipboard()->setText("something else");
     Click(shown.Child<QPushButton>(button));
@@ -328,8 +324,8 @@ void SupportPageTest::amountValueIsA32BitInteger()
     QFETCH(int, value);
     ui::AmountEdit field;
     field.setText(text);
-    QCOMPARE(field.Value(), value);
-    field.SetValue(-42);
+    QCOMPARE(field.value(), value);
+    field.setValue(-42);
     QCOMPARE(field.text(), QString("-42"));
 }
 
@@ -378,7 +374,6 @@ void SupportPageTest::paymentPagesCarryTheAmount()
     Click(shown.Child<QLabel>(picture));
     QCOMPARE(edit->text(), amount);
     QCOMPARE(shown.OnlyOpened().Target, prefix + amount + rest);
-    QCOMPARE(shown.OnlyOpened().Mode, platform::ShowMode::Show);
     QVERIFY(shown.fakes.messageBoxes.shown.empty());
 }
 
@@ -405,7 +400,7 @@ void SupportPageTest::operatorLogoShowsTheMobileNumber()
     QCOMPARE(boxes[0].Caption, QString("Support Us"));
     QCOMPARE(boxes[0].Text, QString("If you live in \"Indonesia\" and want to support our Software Development.\r\r"
                                     "You can send a Donation to Our \"Tri\" Modem Number :"));
-    QCOMPARE(boxes[0].DefaultText, shown.settings.Value(keys::kMobileNumber));
+    QCOMPARE(boxes[0].DefaultText, shown.settings.value(keys::kMobileNumber));
     QVERIFY(!boxes[0].DefaultText.isEmpty());
     QVERIFY(shown.fakes.shell.opened.empty());
 }

@@ -36,7 +36,7 @@ private slots:
         fakes.folders.temporaryFolder = program.path() + "/";
         ui::ProgramState state;
         state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
-        auto window = std::make_unique<ui::TTamsel>(state, fakes.desktop);
+        auto window = std::make_unique<ui::MainWindow>(state, fakes.desktop);
         window->show();
 
         auto* find = window->findChild<QLineEdit*>("Find");
@@ -45,15 +45,15 @@ private slots:
         QCOMPARE(window->findChild<QAbstractItemView*>("List")->model()->rowCount(), 44139);
 
         QTest::mouseClick(window->findChild<QToolButton*>("spdNG"), Qt::LeftButton);
-        ui::GeneratorPage* generators = window->Generators();
-        generators->AllClick();
-        generators->GenerateClick();
+        ui::GeneratorPage* generators = window->generatorPage();
+        generators->checkAllLetters();
+        generators->generateFromLetters();
         auto* generated = window->findChild<QAbstractItemView*>("GL");
         QCOMPARE(generated->model()->rowCount(), 24 * 5);
         window->findChild<QPushButton*>("Button8")->click();
-        generators->Button6Click();
+        generators->generateFromCategories();
         QCOMPARE(generated->model()->rowCount(), 20);
-        generators->Button2Click();
+        generators->saveGeneratedNames();
         QVERIFY(QFile::exists(program.filePath("Generated Names.txt")));
 
         QTest::mouseClick(window->findChild<QToolButton*>("sbMore"), Qt::LeftButton);

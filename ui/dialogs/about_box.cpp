@@ -1,12 +1,12 @@
 #include "ui/dialogs/about_box.h"
 
 #include "ui/caption_text.h"
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
-#include "ui/settings/support_settings.h"
+#include "ui/settings/setting_keys.h"
 #include "ui/web_links.h"
+#include "ui/widgets/click_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,15 +20,6 @@ constexpr QSize kClientSize(575, 242);
 constexpr int kLogoAreaWidth = 193;
 constexpr int kLinkX = 112;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    SetLabelCaption(label, caption);
-    return label;
-}
-
 ClickLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& address, int x, int y)
 {
     ClickLabel* link = CreateLinkLabel(parent, name, address);
@@ -39,7 +30,7 @@ ClickLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& addre
 
 } // namespace
 
-TfrmAbout::TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
+AboutBox::AboutBox(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
@@ -49,77 +40,80 @@ TfrmAbout::TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings
     setWindowIcon(IconOf(Picture::About));
     setFont(WindowFont());
     setFixedSize(kClientSize);
-    CreateProgramPart();
+    createProgramPart();
     auto* pages = new QTabWidget(this);
     pages->setObjectName("PageControl2");
     pages->setGeometry(kLogoAreaWidth + 6, 8, kClientSize.width() - kLogoAreaWidth - 14, 186);
-    CreateAboutUsTab(pages);
-    CreateThanksTab(pages);
+    createAboutUsTab(pages);
+    createThanksTab(pages);
     pages->setCurrentIndex(0);
-    CreateBottomStrip();
+    createBottomStrip();
     if (parent != nullptr)
         move(parent->geometry().center() - rect().center());
 }
 
-void TfrmAbout::CreateProgramPart()
+void AboutBox::createProgramPart()
 {
     auto* logo = new QLabel(this);
     logo->setObjectName("Image1");
     logo->setGeometry(0, 8, kLogoAreaWidth, 96);
     logo->setAlignment(Qt::AlignCenter);
     logo->setPixmap(PixmapOf(Picture::Program, 96, devicePixelRatioF()));
-    QLabel* name = AddLabel(this, "Label1", tr("Tamsel"), {0, 108, kLogoAreaWidth, 32});
+    QLabel* name = CreateCaptionLabel(this, "Label1", tr("Tamsel"), {0, 108, kLogoAreaWidth, 32});
     name->setFont(TahomaFont(24, true));
     name->setAlignment(Qt::AlignCenter);
-    QLabel* updated = AddLabel(this, "Label2", tr("Last Updated : December 2015"), {0, 144, kLogoAreaWidth, 18});
+    QLabel* updated =
+        CreateCaptionLabel(this, "Label2", tr("Last Updated : December 2015"), {0, 144, kLogoAreaWidth, 18});
     updated->setAlignment(Qt::AlignCenter);
 }
 
-ClickLabel* TfrmAbout::AddAddressRow(QWidget* tab, const char* captionName, const QString& caption,
-                                     const char* linkName, const QString& address, int y)
+ClickLabel* AboutBox::addAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
+                                    const QString& address, int y)
 {
-    AddLabel(tab, captionName, caption, {12, y, kLinkX - 12, 18});
+    CreateCaptionLabel(tab, captionName, caption, {12, y, kLinkX - 12, 18});
     ClickLabel* link = AddLinkLabel(tab, linkName, address, kLinkX, y);
-    connect(link, &ClickLabel::clicked, this, &TfrmAbout::Label9Click);
+    connectAddressLink(link);
     return link;
 }
 
-void TfrmAbout::CreateAboutUsTab(QTabWidget* pages)
+void AboutBox::createAboutUsTab(QTabWidget* pages)
 {
     auto* tab = new QWidget;
     tab->setObjectName("tsAboutUs");
     pages->addTab(tab, tr("About Us"));
-    AddAddressRow(tab, "Label6", tr("Homepage        :"), "Label4", settings_.HomePage(), 16);
-    AddAddressRow(tab, "Label10", tr("Fanpage           :"), "Label11", settings_.Value(support_keys::kFacebookPage),
+    addAddressRow(tab, "Label6", tr("Homepage        :"), "Label4", settings_.homePage(), 16);
+    addAddressRow(tab, "Label10", tr("Fanpage           :"), "Label11", settings_.value(setting_keys::kFacebookPage),
                   40);
-    AddAddressRow(tab, "Label5", tr("Forum                :"), "Label9", settings_.Value(support_keys::kForum), 64);
+    addAddressRow(tab, "Label5", tr("Forum                :"), "Label9", settings_.value(setting_keys::kForum), 64);
     ClickLabel* bitcoin = CreateLinkPicture(tab, "Image2", SupportPicture::BitcoinDonate, {12, 102, 150, 32});
-    connect(bitcoin, &ClickLabel::clicked, this, &TfrmAbout::Image2Click22);
+    connect(bitcoin, &ClickLabel::clicked, this, &AboutBox::showBitcoinAddress);
     auto* close = new QPushButton(tr("Close"), tab);
     close->setObjectName("Button1");
     close->setGeometry(256, 106, 85, 26);
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &TfrmAbout::Button1Click2);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TfrmAbout::CreateThanksTab(QTabWidget* pages)
+void AboutBox::createThanksTab(QTabWidget* pages)
 {
     auto* tab = new QWidget;
     tab->setObjectName("tsThanks");
     pages->addTab(tab, tr("Special Thanks To"));
     QFont bold;
     bold.setBold(true);
-    AddLabel(tab, "Label7", EscapeAmpersands(settings_.Value(support_keys::kBabyNamesSiteName)), {12, 16, 320, 18})
+    CreateCaptionLabel(tab, "Label7", EscapeAmpersands(settings_.value(setting_keys::kBabyNamesSiteName)),
+                       {12, 16, 320, 18})
         ->setFont(bold);
-    ClickLabel* babyNames = AddLinkLabel(tab, "Label8", settings_.Value(support_keys::kBabyNamesSite), 12, 36);
-    AddLabel(tab, "Label12", EscapeAmpersands(settings_.Value(support_keys::kIconSiteName)), {12, 72, 320, 18})
+    ClickLabel* babyNames = AddLinkLabel(tab, "Label8", settings_.value(setting_keys::kBabyNamesSite), 12, 36);
+    CreateCaptionLabel(tab, "Label12", EscapeAmpersands(settings_.value(setting_keys::kIconSiteName)),
+                       {12, 72, 320, 18})
         ->setFont(bold);
-    ClickLabel* icons = AddLinkLabel(tab, "Label13", settings_.Value(support_keys::kIconSite), 12, 92);
+    ClickLabel* icons = AddLinkLabel(tab, "Label13", settings_.value(setting_keys::kIconSite), 12, 92);
     for (ClickLabel* link : {babyNames, icons})
-        connect(link, &ClickLabel::clicked, this, &TfrmAbout::Label5Click2);
+        connectAddressLink(link);
 }
 
-void TfrmAbout::CreateBottomStrip()
+void AboutBox::createBottomStrip()
 {
     auto* bevel = new QFrame(this);
     bevel->setObjectName("Bevel1");
@@ -132,57 +126,37 @@ void TfrmAbout::CreateBottomStrip()
         QString targetKey;
     };
     const LinkPicture pictures[] = {
-        {"FB28", SupportPicture::FacebookLike, {8, 212, 62, 22}, support_keys::kFacebookPage},
-        {"Image3", SupportPicture::FacebookShare, {76, 212, 70, 22}, support_keys::kFacebookShare},
-        {"Image4", SupportPicture::TwitterTweet, {152, 212, 70, 22}, support_keys::kTwitterTweet},
+        {"FB28", SupportPicture::FacebookLike, {8, 212, 62, 22}, setting_keys::kFacebookPage},
+        {"Image3", SupportPicture::FacebookShare, {76, 212, 70, 22}, setting_keys::kFacebookShare},
+        {"Image4", SupportPicture::TwitterTweet, {152, 212, 70, 22}, setting_keys::kTwitterTweet},
     };
     for (const LinkPicture& shown : pictures) {
         ClickLabel* link = CreateLinkPicture(this, shown.name, shown.picture, shown.place);
-        SetTarget(link, settings_.Value(shown.targetKey));
-        connect(link, &ClickLabel::clicked, this, &TfrmAbout::BClick2);
+        SetTarget(link, settings_.value(shown.targetKey));
+        connect(link, &ClickLabel::clicked, this,
+                [this, link] { OpenLinkTarget(desktop_.shell, this, TargetOf(link)); });
     }
-    QLabel* copyright = AddLabel(this, "Label3", tr("Copyright \u00A9 2015 Korvel Software"),
-                                 {230, 214, kClientSize.width() - 240, 18});
+    QLabel* copyright = CreateCaptionLabel(this, "Label3", tr("Copyright \u00A9 2015 Korvel Software"),
+                                           {230, 214, kClientSize.width() - 240, 18});
     copyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void TfrmAbout::OpenCaptionOfSender()
+void AboutBox::connectAddressLink(ClickLabel* link)
 {
-    if (const auto* link = qobject_cast<const QLabel*>(sender()))
-        OpenLinkTarget(desktop_.shell, this, link->text(), platform::ShowMode::Show);
+    connect(link, &ClickLabel::clicked, this, [this, link] { OpenLinkTarget(desktop_.shell, this, link->text()); });
 }
 
-void TfrmAbout::Label9Click()
-{
-    OpenCaptionOfSender();
-}
-
-void TfrmAbout::Label5Click2()
-{
-    OpenCaptionOfSender();
-}
-
-void TfrmAbout::BClick2()
-{
-    OpenLinkTarget(desktop_.shell, this, TargetOf(sender()), platform::ShowMode::Show);
-}
-
-void TfrmAbout::Image2Click22()
+void AboutBox::showBitcoinAddress()
 {
     desktop_.messageBoxes.Input(this, tr("Support Us"),
                                 tr("If you want to support our Software Development, you can send a Donation to Our "
                                    "BitCoin Address\r\rThanks!"),
-                                settings_.Value(support_keys::kBitcoinAddress));
-}
-
-void TfrmAbout::Button1Click2()
-{
-    close();
+                                settings_.value(setting_keys::kBitcoinAddress));
 }
 
 void RunAboutBox(QWidget* owner, platform::Desktop& desktop, const ProgramSettings& settings)
 {
-    TfrmAbout box(desktop, settings, owner);
+    AboutBox box(desktop, settings, owner);
     box.exec();
 }
 

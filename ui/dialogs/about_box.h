@@ -14,26 +14,23 @@ class ProgramSettings;
 
 // The About box: logo, name and date, the maker's pages, the credits and the
 // buttons for liking and sharing. It keeps nothing and writes nothing.
-class TfrmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    TfrmAbout(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
+    AboutBox(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
 
 public slots:
-    void Label9Click();
-    void Label5Click2();
-    void BClick2();
-    void Image2Click22();
-    void Button1Click2();
+    void showBitcoinAddress();
 
 private:
-    void CreateProgramPart();
-    void CreateAboutUsTab(QTabWidget* pages);
-    void CreateThanksTab(QTabWidget* pages);
-    void CreateBottomStrip();
-    ClickLabel* AddAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
+    void createProgramPart();
+    void createAboutUsTab(QTabWidget* pages);
+    void createThanksTab(QTabWidget* pages);
+    void createBottomStrip();
+    ClickLabel* addAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
                               const QString& address, int y);
-    void OpenCaptionOfSender();
+    // The address links open the address they show.
+    void connectAddressLink(ClickLabel* link);
 
     platform::Desktop& desktop_;
     const ProgramSettings& settings_;

@@ -1,13 +1,14 @@
 #include "ui/dialogs/donate_dialog.h"
 
 #include "ui/caption_text.h"
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
+#include "ui/settings/setting_keys.h"
 #include "ui/settings/show_at_start.h"
-#include "ui/settings/support_settings.h"
 #include "ui/web_links.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/palette_colour.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -22,7 +23,6 @@ namespace {
 constexpr QSize kClientSize(422, 288);
 constexpr QRect kTextPart(0, 0, 422, 153);
 constexpr QRect kActionPart(0, 153, 422, 105);
-const QString kCompanyKey = "Software\\Korvel";
 const QColor kOutlineGrey(192, 192, 192);
 const QColor kHeadlineBlue(0, 64, 128);
 const QColor kWalletOrange(230, 110, 0);
@@ -32,18 +32,7 @@ void AddOutline(QWidget* dialog, const QRect& area)
     auto* frame = new QFrame(dialog);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setGeometry(area);
-    QPalette grey = frame->palette();
-    grey.setColor(QPalette::WindowText, kOutlineGrey);
-    frame->setPalette(grey);
-}
-
-QLabel* AddTextLabel(QWidget* dialog, const char* name, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(dialog);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    SetLabelCaption(label, caption);
-    return label;
+    SetColour(frame, kOutlineGrey);
 }
 
 QString ReplacePlaceholder(QString text, const QString& name)
@@ -53,7 +42,7 @@ QString ReplacePlaceholder(QString text, const QString& name)
 
 } // namespace
 
-TfrmDonate::TfrmDonate(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
+DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
@@ -69,83 +58,82 @@ TfrmDonate::TfrmDonate(platform::Desktop& desktop, const ProgramSettings& settin
     setPalette(white);
     AddOutline(this, kTextPart);
     AddOutline(this, kActionPart);
-    CreateTextPart();
-    CreateActionPart();
-    CreateBottomRow();
+    createTextPart();
+    createActionPart();
+    createBottomRow();
     if (const QScreen* shown = parent != nullptr ? parent->screen() : screen())
         move(shown->availableGeometry().center() - rect().center());
 }
 
-void TfrmDonate::CreateTextPart()
+void DonateDialog::createTextPart()
 {
-    label11_ = AddTextLabel(this, "Label11", tr("Support \"%s\" Development"), {12, 10, 398, 24});
-    label11_->setFont(TahomaFont(15, true));
-    label11_->setAlignment(Qt::AlignCenter);
-    QPalette blue = label11_->palette();
-    blue.setColor(QPalette::WindowText, kHeadlineBlue);
-    label11_->setPalette(blue);
-    label1_ = AddTextLabel(this, "Label1",
+    headline_ = CreateCaptionLabel(this, "Label11", tr("Support \"%s\" Development"), {12, 10, 398, 24});
+    headline_->setFont(TahomaFont(15, true));
+    headline_->setAlignment(Qt::AlignCenter);
+    SetColour(headline_, kHeadlineBlue);
+    invitation_ =
+        CreateCaptionLabel(this, "Label1",
                            tr("If you like our software and want to say thanks, you can promote our software via "
                               "Facebook, Twitter, etc or make a donation via Bitcoin."),
                            {18, 42, 386, 48});
-    label1_->setWordWrap(true);
-    label1_->setFont(TahomaFont(12));
-    QLabel* label4 =
-        AddTextLabel(this, "Label4", tr("Your support && contributions are greatly appreciated!"), {18, 96, 386, 18});
+    invitation_->setWordWrap(true);
+    invitation_->setFont(TahomaFont(12));
+    QLabel* label4 = CreateCaptionLabel(this, "Label4", tr("Your support && contributions are greatly appreciated!"),
+                                        {18, 96, 386, 18});
     label4->setFont(TahomaFont(12));
-    QLabel* label2 = AddTextLabel(this, "Label2", tr("Thanks!"), {18, 122, 386, 18});
+    QLabel* label2 = CreateCaptionLabel(this, "Label2", tr("Thanks!"), {18, 122, 386, 18});
     label2->setFont(TahomaFont(12, true));
 }
 
-void TfrmDonate::CreateActionPart()
+void DonateDialog::createActionPart()
 {
     ClickLabel* fb28 = CreateLinkPicture(this, "FB28", SupportPicture::FacebookLike, {90, 166, 70, 24});
-    SetTarget(fb28, settings_.Value(support_keys::kFacebookPage));
-    connect(fb28, &ClickLabel::clicked, this, &TfrmDonate::BClick);
+    SetTarget(fb28, settings_.value(setting_keys::kFacebookPage));
+    connectLink(fb28);
     ClickLabel* image2 = CreateLinkPicture(this, "Image2", SupportPicture::FacebookShare, {168, 166, 78, 24});
-    SetTarget(image2, settings_.Value(support_keys::kFacebookShare));
-    connect(image2, &ClickLabel::clicked, this, &TfrmDonate::imgPaypalClick);
+    SetTarget(image2, settings_.value(setting_keys::kFacebookShare));
+    connectLink(image2);
     ClickLabel* image3 = CreateLinkPicture(this, "Image3", SupportPicture::TwitterTweet, {254, 166, 78, 24});
-    SetTarget(image3, settings_.Value(support_keys::kTwitterTweet));
-    connect(image3, &ClickLabel::clicked, this, &TfrmDonate::imgPaypalClick);
+    SetTarget(image3, settings_.value(setting_keys::kTwitterTweet));
+    connectLink(image3);
     ClickLabel* image4 = CreateLinkPicture(this, "Image4", SupportPicture::BitcoinDonate, {131, 198, 160, 32});
-    connect(image4, &ClickLabel::clicked, this, &TfrmDonate::Image4Click);
+    connect(image4, &ClickLabel::clicked, this, &DonateDialog::showBitcoinAddress);
     ClickLabel* label3 = CreateLinkLabel(this, "Label3", tr("Don't have BitCoin Wallet? Click Here!"), kWalletOrange);
     label3->setGeometry(0, 236, kClientSize.width(), 16);
     label3->setAlignment(Qt::AlignCenter);
-    SetTarget(label3, settings_.Value(support_keys::kCoinWalletSignUp));
-    connect(label3, &ClickLabel::clicked, this, &TfrmDonate::BClick);
+    SetTarget(label3, settings_.value(setting_keys::kCoinWalletSignUp));
+    connectLink(label3);
 }
 
-void TfrmDonate::CreateBottomRow()
+void DonateDialog::createBottomRow()
 {
-    chkShow_ = new QCheckBox(tr("Show this dialog when \"%s\" starts"), this);
-    chkShow_->setObjectName("chkShow");
-    chkShow_->setGeometry(10, 263, 248, 20);
-    chkShow_->setChecked(true);
-    button2_ = new QPushButton(tr("Donate"), this);
-    button2_->setObjectName("Button2");
-    button2_->setGeometry(262, 261, 75, 24);
-    button2_->setDefault(true);
+    showAtStart_ = new QCheckBox(tr("Show this dialog when \"%s\" starts"), this);
+    showAtStart_->setObjectName("chkShow");
+    showAtStart_->setGeometry(10, 263, 248, 20);
+    showAtStart_->setChecked(true);
+    donateButton_ = new QPushButton(tr("Donate"), this);
+    donateButton_->setObjectName("Button2");
+    donateButton_->setGeometry(262, 261, 75, 24);
+    donateButton_->setDefault(true);
     auto* button1 = new QPushButton(tr("Close"), this);
     button1->setObjectName("Button1");
     button1->setGeometry(341, 261, 75, 24);
-    connect(button2_, &QPushButton::clicked, this, &TfrmDonate::Button2Click);
-    connect(button1, &QPushButton::clicked, this, &TfrmDonate::Button1Click);
-    setTabOrder(button2_, button1);
-    setTabOrder(button1, chkShow_);
-    button2_->setFocus();
+    connect(donateButton_, &QPushButton::clicked, this, &DonateDialog::openSupportPage);
+    connect(button1, &QPushButton::clicked, this, &QDialog::close);
+    setTabOrder(donateButton_, button1);
+    setTabOrder(button1, showAtStart_);
+    donateButton_->setFocus();
 }
 
-void TfrmDonate::showEvent(QShowEvent* event)
+void DonateDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        FormShow();
+        putProductNameIn();
     QDialog::showEvent(event);
 }
 
 // Escape would reject the dialog; here it does nothing.
-void TfrmDonate::keyPressEvent(QKeyEvent* event)
+void DonateDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -155,77 +143,63 @@ void TfrmDonate::keyPressEvent(QKeyEvent* event)
 }
 
 // Every way of closing passes through here: Close, the close box, accept().
-void TfrmDonate::done(int result)
+void DonateDialog::done(int result)
 {
-    FormClose();
+    storeShowAtStart();
     QDialog::done(result);
 }
 
-void TfrmDonate::FormShow()
+void DonateDialog::putProductNameIn()
 {
     productName_ = EscapeAmpersands(productName_);
     setWindowTitle(ReplacePlaceholder(windowTitle(), productName_).replace("&&", "&"));
-    for (QLabel* label : {label1_, label11_})
+    for (QLabel* label : {invitation_, headline_})
         SetLabelCaption(label, ReplacePlaceholder(LabelCaption(label), productName_));
-    chkShow_->setText(ReplacePlaceholder(chkShow_->text(), productName_));
+    showAtStart_->setText(ReplacePlaceholder(showAtStart_->text(), productName_));
     const ShowAtStart stored = ReadShowAtStart(desktop_.userStrings, productNumber_);
     if (stored.Error)
         desktop_.messageBoxes.Error(this, *stored.Error);
     else
-        chkShow_->setChecked(stored.Show);
+        showAtStart_->setChecked(stored.Show);
 }
 
-void TfrmDonate::FormClose()
+void DonateDialog::storeShowAtStart()
 {
     if (productNumber_ == 0)
         return;
     const QString valueName = ShowAtStartValueName(productNumber_).left(2);
     platform::UserStrings& strings = desktop_.userStrings;
-    const bool stored = strings.CreateKey(kCompanyKey) && strings.CreateKey(kSupportKey) &&
-                        strings.Write(kSupportKey, valueName, chkShow_->isChecked() ? "1" : "0");
+    const bool stored = strings.CreateKey(setting_keys::kProgramKeyPath) &&
+                        strings.CreateKey(setting_keys::kSupportKeyPath) &&
+                        strings.Write(setting_keys::kSupportKeyPath, valueName, showAtStart_->isChecked() ? "1" : "0");
     if (!stored)
         desktop_.messageBoxes.Error(this, tr("Error creating system registry entry"));
 }
 
-void TfrmDonate::OpenTargetOfSender()
+void DonateDialog::connectLink(ClickLabel* link)
 {
-    OpenLinkTarget(desktop_.shell, this, TargetOf(sender()), platform::ShowMode::Show);
+    connect(link, &ClickLabel::clicked, this, [this, link] { OpenLinkTarget(desktop_.shell, this, TargetOf(link)); });
 }
 
-void TfrmDonate::BClick()
-{
-    OpenTargetOfSender();
-}
-
-void TfrmDonate::imgPaypalClick()
-{
-    OpenTargetOfSender();
-}
-
-void TfrmDonate::Image4Click()
+void DonateDialog::showBitcoinAddress()
 {
     desktop_.messageBoxes.Input(this, tr("Support Us"),
                                 tr("If you want to Support Our Software Development, you can Send a Donation to Our "
                                    "BitCoin Address\r\rThanks!"),
-                                settings_.Value(support_keys::kBitcoinAddress));
+                                settings_.value(setting_keys::kBitcoinAddress));
 }
 
-void TfrmDonate::Button2Click()
+void DonateDialog::openSupportPage()
 {
-    OpenLinkTarget(desktop_.shell, this, settings_.Value(support_keys::kSupportPage), platform::ShowMode::Show);
-}
-
-void TfrmDonate::Button1Click()
-{
-    close();
+    OpenLinkTarget(desktop_.shell, this, settings_.value(setting_keys::kSupportPage));
 }
 
 void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName, int productNumber)
 {
     const ProgramSettings settings(desktop.folders.ProgramFolder());
-    TfrmDonate dialog(desktop, settings, owner);
-    dialog.SetProductName(productName);
-    dialog.SetProductNumber(productNumber);
+    DonateDialog dialog(desktop, settings, owner);
+    dialog.setProductName(productName);
+    dialog.setProductNumber(productNumber);
     dialog.exec();
 }
 

@@ -12,51 +12,49 @@ class QWidget;
 
 namespace tamsel::ui {
 
+class ClickLabel;
 class ProgramSettings;
 
 // The donate dialog: ways to promote or fund the program, and whether the
 // dialog greets the user at start. Set the product name and number, then
 // exec(). Each close stores the show-at-start choice under the number (0:
 // nothing is stored).
-class TfrmDonate : public QDialog {
+class DonateDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmDonate(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
+    DonateDialog(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent = nullptr);
 
-    void SetProductName(const QString& name) { productName_ = name; }
-    void SetProductNumber(int number) { productNumber_ = number; }
-    QString ProductName() const { return productName_; }
-    int ProductNumber() const { return productNumber_; }
+    void setProductName(const QString& name) { productName_ = name; }
+    void setProductNumber(int number) { productNumber_ = number; }
+    QString productName() const { return productName_; }
 
     void done(int result) override;
 
 public slots:
-    void BClick();
-    void imgPaypalClick();
-    void Image4Click();
-    void Button2Click();
-    void Button1Click();
+    void showBitcoinAddress();
+    void openSupportPage();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CreateTextPart();
-    void CreateActionPart();
-    void CreateBottomRow();
-    void FormShow();
-    void FormClose();
-    void OpenTargetOfSender();
+    void createTextPart();
+    void createActionPart();
+    void createBottomRow();
+    // Each opens the target the link carries.
+    void connectLink(ClickLabel* link);
+    void putProductNameIn();
+    void storeShowAtStart();
 
     platform::Desktop& desktop_;
     const ProgramSettings& settings_;
     QString productName_;
     int productNumber_ = 0;
-    QLabel* label11_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QCheckBox* chkShow_ = nullptr;
-    QPushButton* button2_ = nullptr;
+    QLabel* headline_ = nullptr;
+    QLabel* invitation_ = nullptr;
+    QCheckBox* showAtStart_ = nullptr;
+    QPushButton* donateButton_ = nullptr;
 };
 
 // Creates the donate dialog for a product, shows it modally and discards it.

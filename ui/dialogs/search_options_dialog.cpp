@@ -94,81 +94,83 @@ void ShrinkUntilColumnsFit(const Columns& columns, int lastColumnLeast)
     }
 }
 
-QPushButton* CreateTaggedButton(QWidget* parent, const char* objectName, const QString& caption, int tag)
+QPushButton* CreateNamedButton(QWidget* parent, const char* objectName, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setProperty("tag", tag);
     return button;
 }
 
 } // namespace
 
-TfrmOpt::TfrmOpt(SearchOptions& options, QWidget* parent) : QDialog(parent), options_(options)
+SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent) : QDialog(parent), options_(options)
 {
     setObjectName(QStringLiteral("frmOpt"));
     setWindowTitle(tr("Search Options"));
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
-    CreateGenderBoxes();
-    CreateCategoryBoxes();
-    CreateCategoryButtons();
-    PlaceCategoryColumns();
-    CreateOkButton();
-    CentreOnScreen();
-    FormCreate();
+    createGenderBoxes();
+    createCategoryBoxes();
+    createCategoryButtons();
+    placeCategoryColumns();
+    createOkButton();
+    centreOnScreen();
+    loadOptions();
 }
 
-void TfrmOpt::CreateGenderBoxes()
+void SearchOptionsDialog::createGenderBoxes()
 {
-    groupBox1_ = new QGroupBox(tr(" Name to Search "), this);
-    groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    chkBoy_ = new QCheckBox(tr("Boy Name"), groupBox1_);
-    chkBoy_->setObjectName(QStringLiteral("chkBoy"));
-    chkGirl_ = new QCheckBox(tr("Girl Name"), groupBox1_);
-    chkGirl_->setObjectName(QStringLiteral("chkGirl"));
-    chkBoyGirl_ = new QCheckBox(tr("Boy && Girl Name"), groupBox1_);
-    chkBoyGirl_->setObjectName(QStringLiteral("chkBoyGirl"));
-    auto* row = new QHBoxLayout(groupBox1_);
+    genders_ = new QGroupBox(tr(" Name to Search "), this);
+    genders_->setObjectName(QStringLiteral("GroupBox1"));
+    boy_ = new QCheckBox(tr("Boy Name"), genders_);
+    boy_->setObjectName(QStringLiteral("chkBoy"));
+    girl_ = new QCheckBox(tr("Girl Name"), genders_);
+    girl_->setObjectName(QStringLiteral("chkGirl"));
+    boyAndGirl_ = new QCheckBox(tr("Boy && Girl Name"), genders_);
+    boyAndGirl_->setObjectName(QStringLiteral("chkBoyGirl"));
+    auto* row = new QHBoxLayout(genders_);
     row->setContentsMargins(14, 0, 14, 0);
     row->setSpacing(28);
-    for (QCheckBox* box : {chkBoy_, chkGirl_, chkBoyGirl_})
+    for (QCheckBox* box : {boy_, girl_, boyAndGirl_})
         row->addWidget(box);
-    groupBox1_->setGeometry(8, 6, groupBox1_->sizeHint().width(), 50);
+    genders_->setGeometry(8, 6, genders_->sizeHint().width(), 50);
     row->activate();
-    chkAuto_ = new QCheckBox(tr("Auto Search"), this);
-    chkAuto_->setObjectName(QStringLiteral("chkAuto"));
+    autoSearch_ = new QCheckBox(tr("Auto Search"), this);
+    autoSearch_->setObjectName(QStringLiteral("chkAuto"));
     // In the top row, level with the gender boxes.
-    const QRect boy = chkBoy_->geometry().translated(groupBox1_->pos());
-    chkAuto_->setGeometry(groupBox1_->geometry().right() + 28, boy.y(), chkAuto_->sizeHint().width(), boy.height());
+    const QRect boy = boy_->geometry().translated(genders_->pos());
+    autoSearch_->setGeometry(genders_->geometry().right() + 28, boy.y(), autoSearch_->sizeHint().width(), boy.height());
 }
 
-void TfrmOpt::CreateCategoryBoxes()
+void SearchOptionsDialog::createCategoryBoxes()
 {
-    groupBox2_ = new QGroupBox(tr(" Category "), this);
-    groupBox2_->setObjectName(QStringLiteral("GroupBox2"));
-    groupBox2_->setGeometry(8, 62, kClientWidth - 16, 408);
+    categories_ = new QGroupBox(tr(" Category "), this);
+    categories_->setObjectName(QStringLiteral("GroupBox2"));
+    categories_->setGeometry(8, 62, kClientWidth - 16, 408);
     const auto categories = OriginCategories();
     // Created in caption order, so that Tab walks down the columns.
     for (int index : CaptionOrder()) {
         const OriginCategory& category = categories[static_cast<std::size_t>(index)];
         const QByteArray caption(category.Caption.data(), static_cast<qsizetype>(category.Caption.size()));
-        auto* box = new QCheckBox(tr(caption.constData()), groupBox2_);
+        auto* box = new QCheckBox(tr(caption.constData()), categories_);
         box->setObjectName(Latin1(category.CheckBoxName));
         categoryBoxes_[static_cast<std::size_t>(index)] = box;
     }
 }
 
-void TfrmOpt::CreateCategoryButtons()
+void SearchOptionsDialog::createCategoryButtons()
 {
-    categoryButtons_ = {CreateTaggedButton(groupBox2_, "Button1", tr("Check All"), 1),
-                        CreateTaggedButton(groupBox2_, "Button3", tr("Check None"), 0),
-                        CreateTaggedButton(groupBox2_, "Button2", tr("Invert Check"), 2)};
-    for (QPushButton* button : categoryButtons_)
-        connect(button, &QPushButton::clicked, this, &TfrmOpt::Button1Click);
+    categoryButtons_ = {CreateNamedButton(categories_, "Button1", tr("Check All")),
+                        CreateNamedButton(categories_, "Button3", tr("Check None")),
+                        CreateNamedButton(categories_, "Button2", tr("Invert Check"))};
+    const int tags[] = {1, 0, 2};
+    for (std::size_t i = 0; i < categoryButtons_.size(); ++i) {
+        const int tag = tags[i];
+        connect(categoryButtons_[i], &QPushButton::clicked, this, [this, tag] { applyCategoryTag(tag); });
+    }
 }
 
-void TfrmOpt::PlaceCategoryColumns()
+void SearchOptionsDialog::placeCategoryColumns()
 {
     int buttonWidth = kLeastButtonWidth;
     for (const QPushButton* button : categoryButtons_)
@@ -187,10 +189,10 @@ void TfrmOpt::PlaceCategoryColumns()
         if (c + 1 < columns.size())
             x += widths[c] + gap;
     }
-    PlaceCategoryButtons(x, widths.back());
+    placeCategoryButtons(x, widths.back());
 }
 
-void TfrmOpt::PlaceCategoryButtons(int columnX, int columnWidth)
+void SearchOptionsDialog::placeCategoryButtons(int columnX, int columnWidth)
 {
     const int lastColumnRows = kCategoryCount - (kColumnCount - 1) * kRowsPerColumn;
     int y = kFirstRowY + lastColumnRows * kRowPitch + 12;
@@ -200,56 +202,52 @@ void TfrmOpt::PlaceCategoryButtons(int columnX, int columnWidth)
     }
 }
 
-void TfrmOpt::CreateOkButton()
+void SearchOptionsDialog::createOkButton()
 {
     constexpr int width = 240;
-    btnOK_ = new QPushButton(tr("OK"), this);
-    btnOK_->setObjectName(QStringLiteral("btnOK"));
-    btnOK_->setGeometry((kClientWidth - width) / 2, 476, width, 34);
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("btnOK"));
+    okButton_->setGeometry((kClientWidth - width) / 2, 476, width, 34);
     // Otherwise the dialog would make Check All the default and Enter on a
     // box would check every category.
-    btnOK_->setDefault(true);
-    connect(btnOK_, &QPushButton::clicked, this, &TfrmOpt::btnOKClick);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &SearchOptionsDialog::storeOptions);
 }
 
-void TfrmOpt::CentreOnScreen()
+void SearchOptionsDialog::centreOnScreen()
 {
     const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
     if (shown != nullptr)
         move(shown->availableGeometry().center() - rect().center());
 }
 
-void TfrmOpt::ForEachBinding(const std::function<void(QCheckBox*, bool&)>& visit)
+void SearchOptionsDialog::forEachBinding(const std::function<void(QCheckBox*, bool&)>& visit)
 {
-    visit(chkBoy_, options_.BoyOn);
-    visit(chkGirl_, options_.GirlOn);
-    visit(chkBoyGirl_, options_.BoyGirlOn);
-    visit(chkAuto_, options_.AutoSearch);
+    visit(boy_, options_.BoyOn);
+    visit(girl_, options_.GirlOn);
+    visit(boyAndGirl_, options_.BoyGirlOn);
+    visit(autoSearch_, options_.AutoSearch);
     for (std::size_t i = 0; i < categoryBoxes_.size(); ++i)
         visit(categoryBoxes_[i], options_.CategoryOn[i]);
 }
 
-void TfrmOpt::FormCreate()
+void SearchOptionsDialog::loadOptions()
 {
-    ForEachBinding([](QCheckBox* box, bool& flag) { box->setChecked(flag); });
+    forEachBinding([](QCheckBox* box, bool& flag) { box->setChecked(flag); });
 }
 
-void TfrmOpt::btnOKClick()
+void SearchOptionsDialog::storeOptions()
 {
-    ForEachBinding([](QCheckBox* box, bool& flag) { flag = box->isChecked(); });
+    forEachBinding([](QCheckBox* box, bool& flag) { flag = box->isChecked(); });
     accept();
 }
 
-// Check All, Check None and Invert Check share this handler; the tag of the
-// button pressed says which it was.
-void TfrmOpt::Button1Click()
+void SearchOptionsDialog::applyCategoryTag(int tag)
 {
-    if (sender() == nullptr)
-        return;
     std::array<bool, kCategoryCount> checked{};
     for (std::size_t i = 0; i < checked.size(); ++i)
         checked[i] = categoryBoxes_[i]->isChecked();
-    ApplyCategoryTag(checked, sender()->property("tag").toInt());
+    ApplyCategoryTag(checked, tag);
     for (std::size_t i = 0; i < checked.size(); ++i)
         categoryBoxes_[i]->setChecked(checked[i]);
 }

@@ -16,37 +16,38 @@ namespace tamsel::ui {
 // The search options: gender boxes, auto search and the 124 category boxes.
 // The boxes start from `options`; only OK writes them back, any other way of
 // closing leaves `options` as it was. Run it with exec().
-class TfrmOpt : public QDialog {
+class SearchOptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmOpt(SearchOptions& options, QWidget* parent = nullptr);
+    explicit SearchOptionsDialog(SearchOptions& options, QWidget* parent = nullptr);
 
 private:
-    void FormCreate();
-    void btnOKClick();
-    void Button1Click();
+    void loadOptions();
+    void storeOptions();
+    // The category tag of a button: 1 checks, 0 unchecks, 2 inverts.
+    void applyCategoryTag(int tag);
 
-    void CreateGenderBoxes();
-    void CreateCategoryBoxes();
-    void CreateCategoryButtons();
-    void PlaceCategoryColumns();
-    void PlaceCategoryButtons(int columnX, int columnWidth);
-    void CreateOkButton();
-    void CentreOnScreen();
+    void createGenderBoxes();
+    void createCategoryBoxes();
+    void createCategoryButtons();
+    void placeCategoryColumns();
+    void placeCategoryButtons(int columnX, int columnWidth);
+    void createOkButton();
+    void centreOnScreen();
     // Calls `visit` with each of the 128 boxes and the flag it is bound to.
-    void ForEachBinding(const std::function<void(QCheckBox*, bool&)>& visit);
+    void forEachBinding(const std::function<void(QCheckBox*, bool&)>& visit);
 
     SearchOptions& options_;
-    QGroupBox* groupBox1_ = nullptr;
-    QGroupBox* groupBox2_ = nullptr;
-    QCheckBox* chkBoy_ = nullptr;
-    QCheckBox* chkGirl_ = nullptr;
-    QCheckBox* chkBoyGirl_ = nullptr;
-    QCheckBox* chkAuto_ = nullptr;
+    QGroupBox* genders_ = nullptr;
+    QGroupBox* categories_ = nullptr;
+    QCheckBox* boy_ = nullptr;
+    QCheckBox* girl_ = nullptr;
+    QCheckBox* boyAndGirl_ = nullptr;
+    QCheckBox* autoSearch_ = nullptr;
     std::array<QCheckBox*, kCategoryCount> categoryBoxes_{}; // by category index
     std::array<QPushButton*, 3> categoryButtons_{};          // Check All, Check None, Invert Check
-    QPushButton* btnOK_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace tamsel::ui

@@ -4,10 +4,13 @@
 #include "core/text_file.h"
 #include "core/version_compare.h"
 #include "platform/web_address.h"
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
 #include "ui/settings/program_settings.h"
+#include "ui/settings/setting_keys.h"
 #include "ui/text_conversion.h"
+#include "ui/web_links.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/palette_colour.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -30,29 +33,21 @@ const QColor kOwnTitleColour(125, 139, 196);
 const QColor kNoUpdateColour(0, 0, 255);
 const QColor kNewUpdateColour(0, 128, 0);
 const QColor kFailedColour(255, 0, 0);
-const char* const kHelpKeyword = "HelpKeyword";
 const QString kUpdateFileName = "update.ini";
 
 struct ServerButton {
     const char* Name;
     const char* Caption;
-    const char* SettingKey;
+    const QString& SettingKey;
     int X;
 };
 
 // The third button is named srv4, as it always was.
-constexpr std::array<ServerButton, 3> kServerButtons{{
-    {"srv1", "1", "Update/Server1", 61},
-    {"srv2", "2", "Update/Server2", 96},
-    {"srv4", "3", "Update/Server3", 131},
+const std::array<ServerButton, 3> kServerButtons{{
+    {"srv1", "1", setting_keys::kUpdateServer1, 61},
+    {"srv2", "2", setting_keys::kUpdateServer2, 96},
+    {"srv4", "3", setting_keys::kUpdateServer3, 131},
 }};
-
-void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 QLabel* CreateVersionLabel(QWidget* panel, const QString& name)
 {
@@ -62,8 +57,8 @@ QLabel* CreateVersionLabel(QWidget* panel, const QString& name)
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ComicFont(16));
     label->setAutoFillBackground(true);
-    Colour(label, QPalette::Window, Qt::white);
-    Colour(label, QPalette::WindowText, Qt::black);
+    SetColour(label, Qt::white, QPalette::Window);
+    SetColour(label, Qt::black, QPalette::WindowText);
     label->setGeometry(16, 48, 193, 21);
     return label;
 }
@@ -74,12 +69,12 @@ QWidget* CreateTitleShape(QWidget* panel, const QString& name, const QString& ti
     shape->setObjectName(name);
     shape->setGeometry(1, 1, 223, 33);
     shape->setAutoFillBackground(true);
-    Colour(shape, QPalette::Window, kOwnTitleColour);
+    SetColour(shape, kOwnTitleColour, QPalette::Window);
     auto* caption = new QLabel(title, shape);
     caption->setObjectName(name + "Caption");
     caption->setAlignment(Qt::AlignCenter);
     caption->setFont(ComicFont(13, true));
-    Colour(caption, QPalette::WindowText, Qt::white);
+    SetColour(caption, Qt::white, QPalette::WindowText);
     caption->setGeometry(shape->rect());
     return shape;
 }
@@ -131,35 +126,37 @@ private:
 
 } // namespace
 
-TfrmUCheck::TfrmUCheck(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber, QWidget* parent)
+UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
+                                     QWidget* parent)
     : QDialog(parent), desktop_(desktop), productNumber_(productNumber),
-      defaultURL_(settings.Value("Update/DefaultURL"))
+      defaultUrl_(settings.value(setting_keys::kUpdateDefaultUrl))
 {
     setObjectName(QStringLiteral("frmUCheck"));
     setWindowTitle(tr("Update Checker"));
     setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
-    CreateVersionPanels();
-    CreateServerButtons(settings);
-    CreateCheckButton();
-    CreateResultLine();
-    FormCreate();
+    createVersionPanels();
+    createServerButtons(settings);
+    createCheckButton();
+    createResultLine();
+    selectFirstServer();
 }
 
-void TfrmUCheck::CreateVersionPanels()
+void UpdateCheckDialog::createVersionPanels()
 {
-    QFrame* panel1 = CreateVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), Shape1_, lblCurrent_);
+    QFrame* panel1 = createVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), currentTitle_, currentVersion_);
     panel1->move(8, 8);
-    lblCurrent_->setObjectName(QStringLiteral("lblCurrent"));
-    QFrame* panel2 = CreateVersionPanel(QStringLiteral("2"), tr("LATEST VERSION"), Shape2_, lblLatest_);
+    currentVersion_->setObjectName(QStringLiteral("lblCurrent"));
+    QFrame* panel2 = createVersionPanel(QStringLiteral("2"), tr("LATEST VERSION"), latestTitle_, latestVersion_);
     panel2->move(240, 8);
-    lblLatest_->setObjectName(QStringLiteral("lblLatest"));
+    latestVersion_->setObjectName(QStringLiteral("lblLatest"));
 }
 
 // A lowered panel with a coloured title band over a white version field;
 // `number` completes the names Panel<n> and Shape<n>.
-QFrame* TfrmUCheck::CreateVersionPanel(const QString& number, const QString& title, QWidget*& shape, QLabel*& version)
+QFrame* UpdateCheckDialog::createVersionPanel(const QString& number, const QString& title, QWidget*& shape,
+                                              QLabel*& version)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel" + number);
@@ -170,7 +167,7 @@ QFrame* TfrmUCheck::CreateVersionPanel(const QString& number, const QString& tit
     return panel;
 }
 
-void TfrmUCheck::CreateServerButtons(const ProgramSettings& settings)
+void UpdateCheckDialog::createServerButtons(const ProgramSettings& settings)
 {
     auto* group = new QGroupBox(tr(" Server "), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -181,12 +178,12 @@ void TfrmUCheck::CreateServerButtons(const ProgramSettings& settings)
     auto* silver = new QFrame(group);
     silver->setGeometry(59, 22, 108, 28);
     silver->setAutoFillBackground(true);
-    Colour(silver, QPalette::Window, QColor(192, 192, 192));
+    SetColour(silver, QColor(192, 192, 192), QPalette::Window);
     servers_ = new QButtonGroup(this);
     servers_->setExclusive(true);
     for (std::size_t i = 0; i < kServerButtons.size(); ++i) {
         const ServerButton& server = kServerButtons[i];
-        const QString base = settings.Value(QString::fromLatin1(server.SettingKey));
+        const QString base = settings.value(server.SettingKey);
         auto* button = new QToolButton(group);
         button->setObjectName(QString::fromLatin1(server.Name));
         button->setText(QString::fromLatin1(server.Caption));
@@ -194,98 +191,98 @@ void TfrmUCheck::CreateServerButtons(const ProgramSettings& settings)
         button->setCheckable(true);
         button->setGeometry(server.X, 24, 34, 24);
         button->setToolTip(tr("Server %1 : %2").arg(QString::fromLatin1(server.Caption), base));
-        button->setProperty(kHelpKeyword, base);
+        SetTarget(button, base);
         servers_->addButton(button);
         serverButtons_[i] = button;
     }
-    connect(servers_, &QButtonGroup::buttonClicked, this, &TfrmUCheck::ServerSelect);
+    connect(servers_, &QButtonGroup::buttonClicked, this, &UpdateCheckDialog::selectServer);
 }
 
-void TfrmUCheck::CreateCheckButton()
+void UpdateCheckDialog::createCheckButton()
 {
-    BitBtn1_ = new QPushButton(tr("Check for Update"), this);
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1_->setGeometry(240, 118, 225, 57);
+    checkButton_ = new QPushButton(tr("Check for Update"), this);
+    checkButton_->setObjectName(QStringLiteral("BitBtn1"));
+    checkButton_->setGeometry(240, 118, 225, 57);
     QFont bold = font();
     bold.setBold(true);
-    BitBtn1_->setFont(bold);
-    Colour(BitBtn1_, QPalette::ButtonText, kNewUpdateColour);
-    connect(BitBtn1_, &QPushButton::clicked, this, &TfrmUCheck::BitBtn1Click);
+    checkButton_->setFont(bold);
+    SetColour(checkButton_, kNewUpdateColour, QPalette::ButtonText);
+    connect(checkButton_, &QPushButton::clicked, this, &UpdateCheckDialog::checkForUpdate);
 }
 
-void TfrmUCheck::CreateResultLine()
+void UpdateCheckDialog::createResultLine()
 {
     auto* field = new QFrame(this);
     field->setObjectName(QStringLiteral("ResultField"));
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     field->setGeometry(16, 196, 441, 21);
-    lblRes_ = new ClickLabel(QStringLiteral("-"), field);
-    lblRes_->setObjectName(QStringLiteral("lblRes"));
-    lblRes_->setTextFormat(Qt::PlainText);
-    lblRes_->setAlignment(Qt::AlignCenter);
-    lblRes_->setFont(ComicFont(16));
-    lblRes_->setGeometry(field->contentsRect());
-    Colour(lblRes_, QPalette::WindowText, kNoUpdateColour);
-    lblRes_->hide();
-    connect(lblRes_, &ClickLabel::clicked, this, &TfrmUCheck::lblResClick);
+    result_ = new ClickLabel(QStringLiteral("-"), field);
+    result_->setObjectName(QStringLiteral("lblRes"));
+    result_->setTextFormat(Qt::PlainText);
+    result_->setAlignment(Qt::AlignCenter);
+    result_->setFont(ComicFont(16));
+    result_->setGeometry(field->contentsRect());
+    SetColour(result_, kNoUpdateColour, QPalette::WindowText);
+    result_->hide();
+    connect(result_, &ClickLabel::clicked, this, &UpdateCheckDialog::openDownloadPage);
 }
 
-void TfrmUCheck::SetCurrentVersion(const QString& version)
+void UpdateCheckDialog::setCurrentVersion(const QString& version)
 {
-    lblCurrent_->setText(version);
+    currentVersion_->setText(version);
 }
 
-void TfrmUCheck::SetTitleColour(const QColor& colour)
+void UpdateCheckDialog::setTitleColour(const QColor& colour)
 {
-    Colour(Shape1_, QPalette::Window, colour);
-    Colour(Shape2_, QPalette::Window, colour);
+    SetColour(currentTitle_, colour, QPalette::Window);
+    SetColour(latestTitle_, colour, QPalette::Window);
 }
 
-void TfrmUCheck::reject()
+void UpdateCheckDialog::reject()
 {
-    download_.Cancel();
+    download_.cancel();
     QDialog::reject();
 }
 
 // Button "1" is down at first although the default address is server 3's.
-void TfrmUCheck::FormCreate()
+void UpdateCheckDialog::selectFirstServer()
 {
-    updateURL_ = defaultURL_;
+    updateUrl_ = defaultUrl_;
     serverButtons_.front()->setChecked(true);
 }
 
-void TfrmUCheck::ServerSelect(QAbstractButton* button)
+void UpdateCheckDialog::selectServer(QAbstractButton* button)
 {
-    updateURL_ = button->property(kHelpKeyword).toString() + "/update.php";
+    updateUrl_ = TargetOf(button) + "/update.php";
 }
 
-void TfrmUCheck::BitBtn1Click()
+void UpdateCheckDialog::checkForUpdate()
 {
     if (!desktop_.network.IsConnected()) {
-        ShowFailed();
+        showFailed();
         desktop_.messageBoxes.Error(this, tr("You're not Connected to Internet!"));
         return;
     }
-    const QString filePath = PrepareUpdateFile();
+    const QString filePath = prepareUpdateFile();
     bool saved = false;
     if (filePath.isEmpty()) {
-        ShowFailed();
-        desktop_.messageBoxes.Plain(this, CheckFailedText());
+        showFailed();
+        desktop_.messageBoxes.Plain(this, checkFailedText());
     } else {
-        const UpdateDownload::Outcome outcome = DownloadWhileLocked(filePath);
+        const UpdateDownload::Outcome outcome = downloadWhileLocked(filePath);
         if (outcome == UpdateDownload::Outcome::Cancelled)
             return; // the dialog was closed meanwhile
         saved = outcome == UpdateDownload::Outcome::Saved;
     }
-    ShowUpdateFile(saved ? UpdateFileText(filePath) : std::string());
-    if (lblLatest_->text() == "-")
-        ReportCheckFailed();
+    showUpdateFile(saved ? UpdateFileText(filePath) : std::string());
+    if (latestVersion_->text() == "-")
+        reportCheckFailed();
 }
 
 // The path of "update.ini" in the temporary folder with the file of any
 // earlier check removed; empty when the folder cannot be made or the old
 // file cannot be removed.
-QString TfrmUCheck::PrepareUpdateFile()
+QString UpdateCheckDialog::prepareUpdateFile()
 {
     QString folder = desktop_.folders.TemporaryFolder();
     if (folder.isEmpty()) {
@@ -299,68 +296,68 @@ QString TfrmUCheck::PrepareUpdateFile()
     return filePath;
 }
 
-UpdateDownload::Outcome TfrmUCheck::DownloadWhileLocked(const QString& filePath)
+UpdateDownload::Outcome UpdateCheckDialog::downloadWhileLocked(const QString& filePath)
 {
-    const ButtonsLocked locked{BitBtn1_, serverButtons_[0], serverButtons_[1], serverButtons_[2]};
-    return download_.Run(QUrl(updateURL_, QUrl::StrictMode), filePath);
+    const ButtonsLocked locked{checkButton_, serverButtons_[0], serverButtons_[1], serverButtons_[2]};
+    return download_.run(QUrl(updateUrl_, QUrl::StrictMode), filePath);
 }
 
-void TfrmUCheck::ShowUpdateFile(const std::string& iniText)
+void UpdateCheckDialog::showUpdateFile(const std::string& iniText)
 {
     const std::string section = SectionOf(productNumber_);
-    lblLatest_->setText(FromWindows1252(ReadIniString(iniText, section, "Version", "-")));
-    if (IsNewer(ToWindows1252(lblCurrent_->text()), ToWindows1252(lblLatest_->text())))
-        ShowNewVersion(FromWindows1252(ReadIniString(iniText, section, "DLink", "")));
+    latestVersion_->setText(FromWindows1252(ReadIniString(iniText, section, "Version", "-")));
+    if (IsNewer(ToWindows1252(currentVersion_->text()), ToWindows1252(latestVersion_->text())))
+        showNewVersion(FromWindows1252(ReadIniString(iniText, section, "DLink", "")));
     else
-        ShowNoUpdate();
-    lblRes_->show();
+        showNoUpdate();
+    result_->show();
 }
 
-void TfrmUCheck::ShowNewVersion(const QString& link)
+void UpdateCheckDialog::showNewVersion(const QString& link)
 {
-    SetResult(tr("NEW Updates Available, Click here to Download!"), kNewUpdateColour);
+    setResult(tr("NEW Updates Available, Click here to Download!"), kNewUpdateColour);
     resultLink_ = link;
-    lblRes_->setCursor(Qt::PointingHandCursor);
+    result_->setCursor(Qt::PointingHandCursor);
 }
 
-void TfrmUCheck::ShowNoUpdate()
+void UpdateCheckDialog::showNoUpdate()
 {
-    SetResult(tr("NO Updates Available"), kNoUpdateColour);
+    setResult(tr("NO Updates Available"), kNoUpdateColour);
     resultLink_.clear();
-    lblRes_->setCursor(Qt::ArrowCursor);
+    result_->setCursor(Qt::ArrowCursor);
 }
 
 // The pointer over the result line stays as it was.
-void TfrmUCheck::ShowFailed()
+void UpdateCheckDialog::showFailed()
 {
-    SetResult(tr("Update Check failed!"), kFailedColour);
+    setResult(tr("Update Check failed!"), kFailedColour);
     resultLink_.clear();
-    lblLatest_->setText(QStringLiteral("-"));
-    lblRes_->show();
+    latestVersion_->setText(QStringLiteral("-"));
+    result_->show();
 }
 
-void TfrmUCheck::SetResult(const QString& text, const QColor& colour)
+void UpdateCheckDialog::setResult(const QString& text, const QColor& colour)
 {
-    lblRes_->setText(text);
-    Colour(lblRes_, QPalette::WindowText, colour);
+    result_->setText(text);
+    SetColour(result_, colour, QPalette::WindowText);
 }
 
-void TfrmUCheck::ReportCheckFailed()
+void UpdateCheckDialog::reportCheckFailed()
 {
-    ShowFailed();
-    desktop_.messageBoxes.Error(this, CheckFailedText());
+    showFailed();
+    desktop_.messageBoxes.Error(this, checkFailedText());
 }
 
-QString TfrmUCheck::CheckFailedText()
+QString UpdateCheckDialog::checkFailedText()
 {
     return tr("Update Check failed!\r\rPlease check your Internet Connection or Choose another Server!");
 }
 
 // The link comes from the server: only a web address goes to the browser.
-void TfrmUCheck::lblResClick()
+void UpdateCheckDialog::openDownloadPage()
 {
     if (platform::IsWebAddress(resultLink_))
-        desktop_.shell.Open(this, resultLink_, platform::ShowMode::Show);
+        desktop_.shell.Open(this, resultLink_);
 }
 
 } // namespace tamsel::ui

@@ -25,60 +25,60 @@ class ProgramSettings;
 // shows the latest published version beside the current one and, when it is
 // newer, turns the result line into a link to the download page. The opener
 // sets the current version and the title colour, then runs it with exec().
-class TfrmUCheck : public QDialog {
+class UpdateCheckDialog : public QDialog {
     Q_OBJECT
 public:
     // `productNumber` names this program's section of the update file.
-    TfrmUCheck(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
-               QWidget* parent = nullptr);
+    UpdateCheckDialog(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
+                      QWidget* parent = nullptr);
 
-    void SetCurrentVersion(const QString& version);
-    void SetTitleColour(const QColor& colour);
-    void SetStallLimit(std::chrono::milliseconds limit) { download_.SetStallLimit(limit); }
+    void setCurrentVersion(const QString& version);
+    void setTitleColour(const QColor& colour);
+    void setStallLimit(std::chrono::milliseconds limit) { download_.setStallLimit(limit); }
 
     // The address of the update file the next check fetches.
-    QString UpdateURL() const { return updateURL_; }
+    QString updateUrl() const { return updateUrl_; }
 
     // Closing the dialog during a check cancels the download.
     void reject() override;
 
 private:
-    void CreateVersionPanels();
-    QFrame* CreateVersionPanel(const QString& name, const QString& title, QWidget*& shape, QLabel*& version);
-    void CreateServerButtons(const ProgramSettings& settings);
-    void CreateCheckButton();
-    void CreateResultLine();
+    void createVersionPanels();
+    QFrame* createVersionPanel(const QString& name, const QString& title, QWidget*& shape, QLabel*& version);
+    void createServerButtons(const ProgramSettings& settings);
+    void createCheckButton();
+    void createResultLine();
 
-    void FormCreate();
-    void ServerSelect(QAbstractButton* button);
-    void BitBtn1Click();
-    void lblResClick();
+    void selectFirstServer();
+    void selectServer(QAbstractButton* button);
+    void checkForUpdate();
+    void openDownloadPage();
 
-    QString PrepareUpdateFile();
-    UpdateDownload::Outcome DownloadWhileLocked(const QString& filePath);
-    void ShowUpdateFile(const std::string& iniText);
-    void ShowNewVersion(const QString& link);
-    void ShowNoUpdate();
-    void ShowFailed();
-    void SetResult(const QString& text, const QColor& colour);
-    void ReportCheckFailed();
-    static QString CheckFailedText();
+    QString prepareUpdateFile();
+    UpdateDownload::Outcome downloadWhileLocked(const QString& filePath);
+    void showUpdateFile(const std::string& iniText);
+    void showNewVersion(const QString& link);
+    void showNoUpdate();
+    void showFailed();
+    void setResult(const QString& text, const QColor& colour);
+    void reportCheckFailed();
+    static QString checkFailedText();
 
     platform::Desktop& desktop_;
     const int productNumber_;
-    QString defaultURL_;
-    QString updateURL_;
+    QString defaultUrl_;
+    QString updateUrl_;
     QString resultLink_;
     UpdateDownload download_;
 
-    QWidget* Shape1_ = nullptr;
-    QWidget* Shape2_ = nullptr;
-    QLabel* lblCurrent_ = nullptr;
-    QLabel* lblLatest_ = nullptr;
+    QWidget* currentTitle_ = nullptr;
+    QWidget* latestTitle_ = nullptr;
+    QLabel* currentVersion_ = nullptr;
+    QLabel* latestVersion_ = nullptr;
     QButtonGroup* servers_ = nullptr;
     std::array<QToolButton*, 3> serverButtons_{};
-    QPushButton* BitBtn1_ = nullptr;
-    ClickLabel* lblRes_ = nullptr;
+    QPushButton* checkButton_ = nullptr;
+    ClickLabel* result_ = nullptr;
 };
 
 } // namespace tamsel::ui

@@ -1,7 +1,7 @@
 #include "ui/dialogs/update_checker.h"
 
-#include "ui/widgets/header_band.h"
 #include "ui/dialogs/update_check_dialog.h"
+#include "ui/widgets/header_band.h"
 
 #include <QPointer>
 
@@ -12,9 +12,9 @@ void RunUpdateChecker(QWidget* owner, platform::Desktop& desktop, const ProgramS
 {
     // Held by a guarded pointer: if the owner goes during exec(), it takes
     // the dialog with it.
-    QPointer<TfrmUCheck> dialog = new TfrmUCheck(desktop, settings, productNumber, owner);
-    dialog->SetTitleColour(HeaderBand::BandColour());
-    dialog->SetCurrentVersion(currentVersion);
+    QPointer<UpdateCheckDialog> dialog = new UpdateCheckDialog(desktop, settings, productNumber, owner);
+    dialog->setTitleColour(HeaderBand::bandColour());
+    dialog->setCurrentVersion(currentVersion);
     dialog->exec();
     delete dialog;
 }

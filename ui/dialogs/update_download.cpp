@@ -49,12 +49,12 @@ bool SaveWhole(const QByteArray& body, const QString& filePath)
 
 } // namespace
 
-UpdateDownload::Outcome UpdateDownload::Run(const QUrl& url, const QString& filePath)
+UpdateDownload::Outcome UpdateDownload::run(const QUrl& url, const QString& filePath)
 {
     cancelled_ = false;
     if (!platform::IsWebAddress(url))
         return Outcome::Failed;
-    const std::optional<QByteArray> body = Fetch(url);
+    const std::optional<QByteArray> body = fetch(url);
     if (cancelled_)
         return Outcome::Cancelled;
     if (!body || !SaveWhole(*body, filePath))
@@ -62,7 +62,7 @@ UpdateDownload::Outcome UpdateDownload::Run(const QUrl& url, const QString& file
     return Outcome::Saved;
 }
 
-void UpdateDownload::Cancel()
+void UpdateDownload::cancel()
 {
     if (reply_.isNull())
         return;
@@ -70,12 +70,12 @@ void UpdateDownload::Cancel()
     reply_->abort();
 }
 
-std::optional<QByteArray> UpdateDownload::Fetch(const QUrl& url)
+std::optional<QByteArray> UpdateDownload::fetch(const QUrl& url)
 {
     QByteArray body;
     const std::unique_ptr<QNetworkReply> reply(manager_.get(RequestFor(url, stallLimit_)));
     reply_ = reply.get();
-    WatchTransfer(reply.get(), body);
+    watchTransfer(reply.get(), body);
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
@@ -90,7 +90,7 @@ std::optional<QByteArray> UpdateDownload::Fetch(const QUrl& url)
 
 // Reads the body as it arrives and aborts the transfer as soon as it is known
 // to be too large or is redirected where it may not go.
-void UpdateDownload::WatchTransfer(QNetworkReply* reply, QByteArray& body)
+void UpdateDownload::watchTransfer(QNetworkReply* reply, QByteArray& body)
 {
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, from = reply->url()](const QUrl& to) mutable {
         if (!RedirectAllowed(from, to)) {

@@ -12,7 +12,7 @@ class QUrl;
 
 namespace tamsel::ui {
 
-// Fetches the small update file from a web server into a file. Run() returns
+// Fetches the small update file from a web server into a file. run() returns
 // when the transfer has ended, like a blocking call, but runs the event loop
 // meanwhile so that the windows keep painting and timers keep firing.
 class UpdateDownload {
@@ -24,20 +24,19 @@ public:
     static constexpr std::chrono::milliseconds kDefaultStallLimit{30000};
 
     // How long the transfer may go without receiving anything before it fails.
-    void SetStallLimit(std::chrono::milliseconds limit) { stallLimit_ = limit; }
+    void setStallLimit(std::chrono::milliseconds limit) { stallLimit_ = limit; }
 
     // Fetches `url` (http or https only) and, only when the whole body arrived
     // with a success status, writes it to `filePath`; a failed transfer
     // leaves no file behind.
-    Outcome Run(const QUrl& url, const QString& filePath);
+    Outcome run(const QUrl& url, const QString& filePath);
 
-    // Ends a running transfer; its Run() returns Cancelled.
-    void Cancel();
-    bool Running() const { return !reply_.isNull(); }
+    // Ends a running transfer; its run() returns Cancelled.
+    void cancel();
 
 private:
-    std::optional<QByteArray> Fetch(const QUrl& url);
-    void WatchTransfer(QNetworkReply* reply, QByteArray& body);
+    std::optional<QByteArray> fetch(const QUrl& url);
+    void watchTransfer(QNetworkReply* reply, QByteArray& body);
 
     QNetworkAccessManager manager_;
     QPointer<QNetworkReply> reply_;

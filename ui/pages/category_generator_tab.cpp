@@ -1,7 +1,7 @@
 #include "ui/pages/category_generator_tab.h"
 
-#include "ui/widgets/column_list_view.h"
 #include "ui/pages/page_controls.h"
+#include "ui/widgets/column_list_view.h"
 
 #include <QEvent>
 #include <QFile>
@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kListColumns = 3;
 constexpr int kMaxCount = 300;
-
-QPushButton* MakeCheckButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, CheckRule rule)
-{
-    auto* button = Place(new QPushButton(caption, parent), name, geometry);
-    button->setProperty("tag", static_cast<int>(rule));
-    return button;
-}
 
 Qt::CheckState MarkAfter(CheckRule rule, Qt::CheckState mark)
 {
@@ -39,27 +32,28 @@ Qt::CheckState MarkAfter(CheckRule rule, Qt::CheckState mark)
 CategoryGeneratorTab::CategoryGeneratorTab(QWidget* parent) : QWidget(parent), categories_(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("TabSheet2"));
-    CreateList();
-    CreateButtons();
+    createList();
+    createButtons();
 }
 
-void CategoryGeneratorTab::CreateList()
+void CategoryGeneratorTab::createList()
 {
     QLabel* label = MakeLabel(this, "CategoryLabel", tr("Category :"), {16, 8});
-    cList_ = Place(new ColumnListView(this), "cList", {16, 24, 305, 105});
-    cList_->setModel(categories_);
-    cList_->SetColumnCount(kListColumns);
-    label->setBuddy(cList_);
-    connect(categories_, &QStandardItemModel::itemChanged, this, &CategoryGeneratorTab::CategoryChanged);
+    list_ = Place(new ColumnListView(this), "cList", {16, 24, 305, 105});
+    list_->setModel(categories_);
+    list_->setColumnCount(kListColumns);
+    label->setBuddy(list_);
+    connect(categories_, &QStandardItemModel::itemChanged, this, &CategoryGeneratorTab::categoryChanged);
 }
 
-void CategoryGeneratorTab::CreateButtons()
+void CategoryGeneratorTab::createButtons()
 {
     refresh_ = Place(new QPushButton(tr("Refresh"), this), "Button7", {336, 24, 97, 25});
     checkButtons_ = {
-        MakeCheckButton(this, "Button8", tr("Check All"), {440, 24, 97, 25}, CheckRule::CheckAll),
-        MakeCheckButton(this, "Button9", tr("Check None"), {336, 53, 97, 25}, CheckRule::UncheckAll),
-        MakeCheckButton(this, "Button10", tr("Invert Check"), {440, 53, 97, 25}, CheckRule::Invert),
+        CheckButton{Place(new QPushButton(tr("Check All"), this), "Button8", {440, 24, 97, 25}), CheckRule::CheckAll},
+        CheckButton{Place(new QPushButton(tr("Check None"), this), "Button9", {336, 53, 97, 25}),
+                    CheckRule::UncheckAll},
+        CheckButton{Place(new QPushButton(tr("Invert Check"), this), "Button10", {440, 53, 97, 25}), CheckRule::Invert},
     };
     MakeLabel(this, "CountLabel", tr("Name to Generate :"), {336, 86});
     count_ = MakeCountChooser(this, "Edit1", "UpDown1", {336, 102, 41, 21}, 1, kMaxCount, kStartCount).arrows;
@@ -67,7 +61,7 @@ void CategoryGeneratorTab::CreateButtons()
     generate_ = Place(new QPushButton(tr("Generate"), this), "Button6", {456, 102, 81, 25});
 }
 
-void CategoryGeneratorTab::Fill(std::vector<CategoryFile> files)
+void CategoryGeneratorTab::fill(std::vector<CategoryFile> files)
 {
     categories_->clear();
     files_ = std::move(files);
@@ -81,43 +75,40 @@ void CategoryGeneratorTab::Fill(std::vector<CategoryFile> files)
     }
 }
 
-std::vector<CategoryFile> CategoryGeneratorTab::CheckedFiles() const
+std::vector<CategoryFile> CategoryGeneratorTab::checkedFiles() const
 {
     std::vector<CategoryFile> checked;
     for (std::size_t row = 0; row < files_.size(); ++row) {
-        if (IsChecked(static_cast<int>(row)))
+        if (isChecked(static_cast<int>(row)))
             checked.push_back(files_[row]);
     }
     return checked;
 }
 
-void CategoryGeneratorTab::ApplyCheckRule(int tag)
+void CategoryGeneratorTab::applyCheckRule(CheckRule rule)
 {
-    if (tag < static_cast<int>(CheckRule::UncheckAll) || tag > static_cast<int>(CheckRule::Invert))
-        return;
-    const auto rule = static_cast<CheckRule>(tag);
-    cList_->setUpdatesEnabled(false);
+    list_->setUpdatesEnabled(false);
     applyingRule_ = true;
     for (int row = 0; row < categories_->rowCount(); ++row) {
         QStandardItem* item = categories_->item(row);
         item->setCheckState(MarkAfter(rule, item->checkState()));
     }
     applyingRule_ = false;
-    cList_->setUpdatesEnabled(true);
+    list_->setUpdatesEnabled(true);
 }
 
-int CategoryGeneratorTab::Count() const
+int CategoryGeneratorTab::count() const
 {
     return count_->value();
 }
 
-void CategoryGeneratorTab::CategoryChanged(QStandardItem*)
+void CategoryGeneratorTab::categoryChanged(QStandardItem*)
 {
     if (!applyingRule_)
         emit checkMarkChanged();
 }
 
-bool CategoryGeneratorTab::IsChecked(int row) const
+bool CategoryGeneratorTab::isChecked(int row) const
 {
     return categories_->item(row)->checkState() == Qt::Checked;
 }

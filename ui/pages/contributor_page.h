@@ -14,7 +14,6 @@
 class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QTableView;
 class QToolButton;
 
@@ -24,8 +23,8 @@ class ListTableModel;
 
 // The page that credits the program's contributors: a grid of them, and above
 // it the selected one's name, contribution and link buttons. Each link button
-// carries its target address in the dynamic property "target" ("-" for none)
-// and is enabled only when that is a web address.
+// carries its target address ("-" for none) and is enabled only when that is
+// a web address.
 class ContributorPage : public QWidget {
     Q_OBJECT
 
@@ -38,32 +37,31 @@ public:
     // in the temporary folder and loads that file into the grid. Returns the
     // reason when the file cannot be written or read; the grid stays empty
     // then, so that the next call tries again.
-    std::optional<QString> FillIfEmpty();
+    std::optional<QString> fillIfEmpty();
 
 public slots:
-    void nxContributorSelectCell();
-    void VisitURL(QAbstractButton* clicked);
-    void btnHTSUClick();
+    void showSelectedContributor();
+    // Opens the button's target when it is a web address.
+    void openLink(QAbstractButton* clicked);
 
 signals:
     // "How to Support Us?" was clicked.
     void supportRequested();
 
 private:
-    void CreateDetailsPanel();
-    void CreateGrid();
-    void CreateSupportButton();
-    void ShowLinks(const std::array<QString, 4>& targets);
+    void createDetailsPanel();
+    void createGrid();
+    void createSupportButton();
+    void showLinks(const std::array<QString, 4>& targets);
 
     platform::Desktop& desktop_;
     std::span<const std::u16string_view> lines_;
     ListTableModel* rows_ = nullptr;
 
-    QLabel* lblCName_ = nullptr;
-    QPlainTextEdit* mContribution_ = nullptr;
-    std::array<QToolButton*, 4> links_{}; // cHome, cFB, cTwitter, cGPlus
-    QTableView* nxContributor_ = nullptr;
-    QPushButton* btnHTSU_ = nullptr;
+    QLabel* name_ = nullptr;
+    QPlainTextEdit* contribution_ = nullptr;
+    std::array<QToolButton*, 4> links_{}; // website, Facebook, Twitter, Google Plus
+    QTableView* grid_ = nullptr;
 };
 
 } // namespace tamsel::ui

@@ -4,12 +4,12 @@
 #include "core/name_tables.h"
 #include "core/repeated_names.h"
 #include "core/text_file.h"
-#include "ui/widgets/column_list_view.h"
+#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
+#include "ui/text_conversion.h"
+#include "ui/widgets/column_list_view.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
-#include "ui/pages/page_controls.h"
-#include "ui/text_conversion.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,8 +22,6 @@
 namespace tamsel::ui {
 namespace {
 
-// The page is a fixed layout 585 pixels wide; the copy button ends at y 491.
-constexpr QSize kPageSize(585, 499);
 constexpr int kCountLabelRight = 571;
 constexpr int kCountLabelTop = 80;
 constexpr int kStartColumns = 3;
@@ -36,31 +34,31 @@ DictionaryPage::DictionaryPage(SearchOptions& options, platform::Desktop& deskto
 {
     setObjectName(QStringLiteral("shtTamsel"));
     setMinimumSize(kPageSize);
-    CreateSearchControls();
-    CreateMethodControls();
-    CreateColumnControls();
-    CreateResultControls();
-    ConnectHandlers();
-    SetTabOrder();
+    createSearchControls();
+    createMethodControls();
+    createColumnControls();
+    createResultControls();
+    connectSignals();
+    setUpTabOrder();
 }
 
-void DictionaryPage::CreateSearchControls()
+void DictionaryPage::createSearchControls()
 {
-    label1_ = MakeLabel(this, "Label1", tr("&Name to Search :"), {16, 8});
+    findLabel_ = MakeLabel(this, "Label1", tr("&Name to Search :"), {16, 8});
     find_ = Place(new QLineEdit(this), "Find", {16, 24, 136, 21});
     QPalette colours = find_->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     find_->setPalette(colours);
-    label1_->setBuddy(find_);
-    fFind_ = Place(new QPushButton(tr("Sear&ch"), this), "FFind", {16, 48, 136, 25});
-    button4_ = Place(new QPushButton(this), "Button4", {160, 24, 31, 25});
-    button4_->setToolTip(tr("Search Options"));
-    fFind_->setIcon(IconOf(Picture::Search));
-    button4_->setIcon(IconOf(Picture::Options));
+    findLabel_->setBuddy(find_);
+    searchButton_ = Place(new QPushButton(tr("Sear&ch"), this), "FFind", {16, 48, 136, 25});
+    optionsButton_ = Place(new QPushButton(this), "Button4", {160, 24, 31, 25});
+    optionsButton_->setToolTip(tr("Search Options"));
+    searchButton_->setIcon(IconOf(Picture::Search));
+    optionsButton_->setIcon(IconOf(Picture::Options));
 }
 
-void DictionaryPage::CreateMethodControls()
+void DictionaryPage::createMethodControls()
 {
     MakeLabel(this, "Label2", tr("Search Method :"), {264, 8});
     exact_ = Place(new QRadioButton(tr("Exac&t"), this), "Exact", {264, 24, 64, 17});
@@ -69,52 +67,54 @@ void DictionaryPage::CreateMethodControls()
     exact_->setChecked(true);
 }
 
-void DictionaryPage::CreateColumnControls()
+void DictionaryPage::createColumnControls()
 {
     QLabel* label3 = MakeLabel(this, "Label3", tr("Num&ber of Column :"), {416, 8});
     const CountChooser columns =
         MakeCountChooser(this, "UDT", "UD", {448, 24, 33, 21}, 0, ColumnListView::kMaxColumns, kStartColumns);
-    udt_ = columns.box;
-    ud_ = columns.arrows;
-    label3->setBuddy(ud_);
+    columnBox_ = columns.box;
+    columnArrows_ = columns.arrows;
+    label3->setBuddy(columnArrows_);
 }
 
-void DictionaryPage::CreateResultControls()
+void DictionaryPage::createResultControls()
 {
     QLabel* label4 = MakeLabel(this, "Label4", tr("Name(s) &Found :"), {16, kCountLabelTop});
-    lblTotal_ = MakeLabel(this, "lblTotal", QStringLiteral("[ 0 ] "), {0, kCountLabelTop});
-    lblTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceCountLabel();
+    count_ = MakeLabel(this, "lblTotal", QStringLiteral("[ 0 ] "), {0, kCountLabelTop});
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeCountLabel();
     list_ = Place(new ColumnListView(this), "List", {16, 96, 553, 241});
     list_->setModel(names_);
-    list_->SetColumnCount(kStartColumns);
+    list_->setColumnCount(kStartColumns);
     label4->setBuddy(list_);
-    label5_ = MakeLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
-    mean_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
-    label5_->setBuddy(mean_);
-    button1_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
-    button1_->setIcon(IconOf(Picture::Copy));
+    meaningLabel_ = MakeLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
+    meaning_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
+    meaningLabel_->setBuddy(meaning_);
+    copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
+    copyButton_->setIcon(IconOf(Picture::Copy));
 }
 
-void DictionaryPage::ConnectHandlers()
+void DictionaryPage::connectSignals()
 {
     find_->installEventFilter(this);
-    label1_->installEventFilter(this);
-    label5_->installEventFilter(this);
-    lblTotal_->installEventFilter(this);
-    connect(find_, &QLineEdit::textChanged, this, &DictionaryPage::FindChange);
-    connect(fFind_, &QPushButton::clicked, this, &DictionaryPage::FFindClick);
-    connect(button4_, &QPushButton::clicked, this, &DictionaryPage::searchOptionsRequested);
-    connect(ud_, &QSpinBox::valueChanged, this, &DictionaryPage::UDClick);
+    findLabel_->installEventFilter(this);
+    meaningLabel_->installEventFilter(this);
+    count_->installEventFilter(this);
+    connect(find_, &QLineEdit::textChanged, this, &DictionaryPage::searchIfAuto);
+    connect(searchButton_, &QPushButton::clicked, this, &DictionaryPage::runSearch);
+    connect(optionsButton_, &QPushButton::clicked, this, &DictionaryPage::searchOptionsRequested);
+    connect(columnArrows_, &QSpinBox::valueChanged, this, &DictionaryPage::applyColumnCount);
     // Selection rather than current item: a mouse press moves the current
     // item before it selects it.
-    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DictionaryPage::ListClick);
-    connect(button1_, &QPushButton::clicked, this, &DictionaryPage::Button1Click);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DictionaryPage::showSelectedMeaning);
+    connect(copyButton_, &QPushButton::clicked, this, &DictionaryPage::copyMeaning);
 }
 
-void DictionaryPage::SetTabOrder()
+void DictionaryPage::setUpTabOrder()
 {
-    QWidget* const order[] = {find_, fFind_, exact_, related_, contain_, udt_, ud_, list_, button1_, mean_, button4_};
+    QWidget* const order[] = {find_,         searchButton_, exact_,      related_, contain_,      columnBox_,
+                              columnArrows_, list_,         copyButton_, meaning_, optionsButton_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -122,35 +122,37 @@ void DictionaryPage::SetTabOrder()
 void DictionaryPage::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        FitLabels();
+    if (event->type() == QEvent::FontChange) {
+        FitCaptions(this);
+        placeCountLabel();
+    }
 }
 
 bool DictionaryPage::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == find_ && type == QEvent::KeyPress)
-        return FindKeyPress(static_cast<QKeyEvent*>(event)->key());
+        return handleFindKey(static_cast<QKeyEvent*>(event)->key());
     if (type == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == label1_)
-            Label1DblClick();
-        else if (watched == label5_)
-            CheckSame();
+        if (watched == findLabel_)
+            putListEverythingCode();
+        else if (watched == meaningLabel_)
+            saveRepeatedNames();
     }
-    if (watched == lblTotal_ && type == QEvent::MouseButtonRelease) {
+    if (watched == count_ && type == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && lblTotal_->rect().contains(mouse->position().toPoint()))
-            CountWord();
+        if (mouse->button() == Qt::LeftButton && count_->rect().contains(mouse->position().toPoint()))
+            showCount();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool DictionaryPage::FindKeyPress(int key)
+bool DictionaryPage::handleFindKey(int key)
 {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        FFindClick();
+        runSearch();
         return true;
     case Qt::Key_Escape:
         find_->clear();
@@ -160,65 +162,60 @@ bool DictionaryPage::FindKeyPress(int key)
     }
 }
 
-void DictionaryPage::FFindClick()
+void DictionaryPage::runSearch()
 {
-    mean_->Clear();
+    meaning_->clear();
     // The dictionary is 8-bit text: a character outside its code page
     // cannot stand in any name or meaning.
     const QString text = find_->text();
-    names_->SetNames(FitsWindows1252(text) ? Search(ToWindows1252(text), ChosenMethod(), options_)
+    names_->setNames(FitsWindows1252(text) ? Search(ToWindows1252(text), chosenMethod(), options_)
                                            : std::vector<std::string_view>{});
-    CountWord();
+    showCount();
     if (names_->rowCount() > 0)
-        list_->setCurrentIndex(names_->index(0)); // selecting it runs ListClick
+        list_->setCurrentIndex(names_->index(0)); // selecting it runs showSelectedMeaning
 }
 
-void DictionaryPage::FindChange()
+void DictionaryPage::searchIfAuto()
 {
     if (options_.AutoSearch)
-        FFindClick();
+        runSearch();
 }
 
-void DictionaryPage::Label1DblClick()
+void DictionaryPage::putListEverythingCode()
 {
     find_->setText(FromWindows1252(kListEverythingCode));
 }
 
-void DictionaryPage::CountWord()
+void DictionaryPage::showCount()
 {
-    lblTotal_->setText(QString::fromStdString(CountCaption(static_cast<std::size_t>(names_->rowCount()))));
-    PlaceCountLabel();
+    count_->setText(QString::fromStdString(CountCaption(static_cast<std::size_t>(names_->rowCount()))));
+    placeCountLabel();
 }
 
-void DictionaryPage::UDClick()
+void DictionaryPage::applyColumnCount()
 {
-    list_->SetColumnCount(ud_->value());
+    list_->setColumnCount(columnArrows_->value());
 }
 
-void DictionaryPage::ListClick()
+void DictionaryPage::showSelectedMeaning()
 {
-    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return;
-    if (const TNameEntry* entry = FindEntryOfName(names_->NameAt(selected.first().row())))
-        mean_->ShowMeaning(entry->Meaning);
-    else
-        mean_->Check();
+    if (!ShowMeaningOfSelection(*list_, *names_, *meaning_))
+        meaning_->restyle();
 }
 
-void DictionaryPage::Button1Click()
+void DictionaryPage::copyMeaning()
 {
-    mean_->CopyAll();
+    meaning_->copyAll();
 }
 
-void DictionaryPage::CheckSame()
+void DictionaryPage::saveRepeatedNames()
 {
-    const std::vector<std::string_view> repeated = RepeatedNames(names_->Names());
+    const std::vector<std::string_view> repeated = RepeatedNames(names_->names());
     if (const FileError error = WriteLinesCrLf(kSameFile, repeated))
         desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(*error));
 }
 
-SearchMethod DictionaryPage::ChosenMethod() const
+SearchMethod DictionaryPage::chosenMethod() const
 {
     if (related_->isChecked())
         return SearchMethod::Related;
@@ -227,18 +224,11 @@ SearchMethod DictionaryPage::ChosenMethod() const
     return SearchMethod::Exact;
 }
 
-void DictionaryPage::FitLabels()
-{
-    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->adjustSize();
-    PlaceCountLabel();
-}
-
 // The count grows to the left: the label keeps its right edge.
-void DictionaryPage::PlaceCountLabel()
+void DictionaryPage::placeCountLabel()
 {
-    lblTotal_->adjustSize();
-    lblTotal_->move(kCountLabelRight - lblTotal_->width(), kCountLabelTop);
+    count_->adjustSize();
+    count_->move(kCountLabelRight - count_->width(), kCountLabelTop);
 }
 
 } // namespace tamsel::ui

@@ -30,17 +30,17 @@ public:
 
     // Enter searches, Escape empties the search box; true when the key was one
     // of them.
-    bool FindKeyPress(int key);
+    bool handleFindKey(int key);
 
 public slots:
-    void FFindClick();
-    void FindChange();
-    void Label1DblClick();
-    void CountWord();
-    void UDClick();
-    void ListClick();
-    void Button1Click();
-    void CheckSame();
+    void runSearch();
+    void searchIfAuto();
+    void putListEverythingCode();
+    void showCount();
+    void applyColumnCount();
+    void showSelectedMeaning();
+    void copyMeaning();
+    void saveRepeatedNames();
 
 signals:
     // The search options button was clicked.
@@ -51,34 +51,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateSearchControls();
-    void CreateMethodControls();
-    void CreateColumnControls();
-    void CreateResultControls();
-    void ConnectHandlers();
-    void SetTabOrder();
-    SearchMethod ChosenMethod() const;
-    void FitLabels();
-    void PlaceCountLabel();
+    void createSearchControls();
+    void createMethodControls();
+    void createColumnControls();
+    void createResultControls();
+    void connectSignals();
+    void setUpTabOrder();
+    SearchMethod chosenMethod() const;
+    void placeCountLabel();
 
     SearchOptions& options_;
     platform::Desktop& desktop_;
     NameListModel* names_ = nullptr;
 
-    QLabel* label1_ = nullptr;
+    QLabel* findLabel_ = nullptr;
     QLineEdit* find_ = nullptr;
-    QPushButton* fFind_ = nullptr;
-    QPushButton* button4_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QPushButton* optionsButton_ = nullptr;
     QRadioButton* exact_ = nullptr;
     QRadioButton* related_ = nullptr;
     QRadioButton* contain_ = nullptr;
-    QLineEdit* udt_ = nullptr;
-    QSpinBox* ud_ = nullptr;
-    QLabel* lblTotal_ = nullptr;
+    QLineEdit* columnBox_ = nullptr;
+    QSpinBox* columnArrows_ = nullptr;
+    QLabel* count_ = nullptr;
     ColumnListView* list_ = nullptr;
-    QLabel* label5_ = nullptr;
-    MeaningView* mean_ = nullptr;
-    QPushButton* button1_ = nullptr;
+    QLabel* meaningLabel_ = nullptr;
+    MeaningView* meaning_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
 };
 
 } // namespace tamsel::ui

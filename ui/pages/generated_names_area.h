@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-class QPushButton;
-
 namespace tamsel::ui {
 
 class ColumnListView;
@@ -28,15 +26,16 @@ public:
     explicit GeneratedNamesArea(platform::Desktop& desktop, QWidget* parent = nullptr);
 
     // Empties the list and the meaning view.
-    void Clear();
+    void clear();
     // Names of the dictionary's tables, sorted.
-    void ShowLetterNames(std::vector<std::string_view> names);
+    void showLetterNames(std::vector<std::string_view> names);
     // Names drawn from the category files, sorted.
-    void ShowDrawnNames(std::vector<std::string> names);
-    NameSource GeneratedBy() const { return generatedBy_; }
+    void showDrawnNames(std::vector<std::string> names);
+    NameSource generatedBy() const { return generatedBy_; }
 
-    void GLClick();
-    void Button2Click();
+    void showSelectedMeaning();
+    // Saves the names to "Generated Names.txt" beside the program.
+    void saveNames();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,9 +44,8 @@ private:
     platform::Desktop& desktop_;
     NameSource generatedBy_ = NameSource::Nothing;
     NameListModel* names_ = nullptr;
-    ColumnListView* gl_ = nullptr;
-    MeaningView* reNG_ = nullptr;
-    QPushButton* button2_ = nullptr;
+    ColumnListView* list_ = nullptr;
+    MeaningView* meaning_ = nullptr;
 };
 
 } // namespace tamsel::ui

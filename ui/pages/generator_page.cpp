@@ -5,11 +5,11 @@
 #include "ui/pages/category_generator_tab.h"
 #include "ui/pages/generated_names_area.h"
 #include "ui/pages/letter_generator_tab.h"
+#include "ui/pages/page_controls.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVariant>
 
 #include <algorithm>
 #include <array>
@@ -17,8 +17,6 @@
 namespace tamsel::ui {
 namespace {
 
-// The page is a fixed layout 585 pixels wide; the save button ends at y 491.
-constexpr QSize kPageSize(585, 499);
 constexpr QRect kTabsGeometry(16, 0, 553, 169);
 constexpr QRect kNamesGeometry(0, 176, 585, 323);
 const char* const kNameFolder = "Name";
@@ -31,91 +29,90 @@ GeneratorPage::GeneratorPage(platform::Desktop& desktop, QWidget* parent)
 {
     setObjectName(QStringLiteral("shtNG"));
     setMinimumSize(kPageSize);
-    pageControl2_ = new QTabWidget(this);
-    pageControl2_->setObjectName(QStringLiteral("PageControl2"));
-    pageControl2_->setGeometry(kTabsGeometry);
-    tabSheet1_ = new LetterGeneratorTab(pageControl2_);
-    tabSheet2_ = new CategoryGeneratorTab(pageControl2_);
-    pageControl2_->addTab(tabSheet1_, tr("Generator 1"));
-    pageControl2_->addTab(tabSheet2_, tr("Generator 2"));
-    pageControl2_->setCurrentWidget(tabSheet1_);
+    generatorTabs_ = new QTabWidget(this);
+    generatorTabs_->setObjectName(QStringLiteral("PageControl2"));
+    generatorTabs_->setGeometry(kTabsGeometry);
+    letterTab_ = new LetterGeneratorTab(generatorTabs_);
+    categoryTab_ = new CategoryGeneratorTab(generatorTabs_);
+    generatorTabs_->addTab(letterTab_, tr("Generator 1"));
+    generatorTabs_->addTab(categoryTab_, tr("Generator 2"));
+    generatorTabs_->setCurrentWidget(letterTab_);
     names_ = new GeneratedNamesArea(desktop_, this);
     names_->setGeometry(kNamesGeometry);
-    ConnectHandlers();
+    connectSignals();
 }
 
 GeneratorPage::~GeneratorPage() = default;
 
-void GeneratorPage::ConnectHandlers()
+void GeneratorPage::connectSignals()
 {
-    connect(pageControl2_, &QTabWidget::currentChanged, this, &GeneratorPage::PageControl2Change);
-    connect(tabSheet1_->AllButton(), &QPushButton::clicked, this, &GeneratorPage::AllClick);
-    connect(tabSheet1_->NoneButton(), &QPushButton::clicked, this, &GeneratorPage::NoneClick);
-    connect(tabSheet1_->GenerateButton(), &QPushButton::clicked, this, &GeneratorPage::GenerateClick);
-    connect(tabSheet2_->RefreshButton(), &QPushButton::clicked, this, &GeneratorPage::Button7Click);
-    for (QPushButton* button : tabSheet2_->CheckButtons())
-        connect(button, &QPushButton::clicked, this, &GeneratorPage::Button8Click);
-    connect(tabSheet2_, &CategoryGeneratorTab::checkMarkChanged, this, &GeneratorPage::cListClickCheck);
-    connect(tabSheet2_->GenerateButton(), &QPushButton::clicked, this, &GeneratorPage::Button6Click);
+    connect(letterTab_->allButton(), &QPushButton::clicked, this, &GeneratorPage::checkAllLetters);
+    connect(letterTab_->noneButton(), &QPushButton::clicked, this, &GeneratorPage::uncheckAllLetters);
+    connect(letterTab_->generateButton(), &QPushButton::clicked, this, &GeneratorPage::generateFromLetters);
+    connect(categoryTab_->refreshButton(), &QPushButton::clicked, this, &GeneratorPage::refreshCategoryList);
+    for (const auto& [button, rule] : categoryTab_->checkButtons())
+        connect(button, &QPushButton::clicked, this, [this, rule] { applyCheckRule(rule); });
+    connect(categoryTab_, &CategoryGeneratorTab::checkMarkChanged, this, &GeneratorPage::markPoolStale);
+    connect(categoryTab_->generateButton(), &QPushButton::clicked, this, &GeneratorPage::generateFromCategories);
 }
 
-int GeneratorPage::GeneratedBy() const
+int GeneratorPage::generatedBy() const
 {
-    return static_cast<int>(names_->GeneratedBy());
+    return static_cast<int>(names_->generatedBy());
 }
 
-void GeneratorPage::SetRandomSource(std::unique_ptr<RandomSource> random)
+void GeneratorPage::setRandomSource(std::unique_ptr<RandomSource> random)
 {
     random_ = std::move(random);
 }
 
-void GeneratorPage::GenerateClick()
+void GeneratorPage::generateFromLetters()
 {
-    names_->Clear();
-    const std::array<bool, kLetterCount> letters = tabSheet1_->Letters();
-    const GenderChoice genders = tabSheet1_->Genders();
-    LetterGeneration generated = GenerateFromLetters(letters, genders, tabSheet1_->Passes(), *random_);
-    tabSheet1_->SetLetters(generated.Letters);
-    names_->ShowLetterNames(std::move(generated.Names));
+    names_->clear();
+    const std::array<bool, kLetterCount> letters = letterTab_->letters();
+    const GenderChoice genders = letterTab_->genders();
+    LetterGeneration generated = GenerateFromLetters(letters, genders, letterTab_->passes(), *random_);
+    letterTab_->setLetters(generated.Letters);
+    names_->showLetterNames(std::move(generated.Names));
     const bool anyLetter = std::ranges::find(letters, true) != letters.end();
     if (anyLetter && !genders.Any())
         desktop_.messageBoxes.Information(
             this, tr("Choose at least one gender (Boy, Girl or Boy & Girl) to generate names."));
 }
 
-void GeneratorPage::AllClick()
+void GeneratorPage::checkAllLetters()
 {
-    tabSheet1_->SetAllLetters(true);
+    letterTab_->setAllLetters(true);
 }
 
-void GeneratorPage::NoneClick()
+void GeneratorPage::uncheckAllLetters()
 {
-    tabSheet1_->SetAllLetters(false);
+    letterTab_->setAllLetters(false);
 }
 
-void GeneratorPage::Button6Click()
+void GeneratorPage::generateFromCategories()
 {
-    names_->Clear();
-    if (tabSheet2_->CheckedFiles().empty())
+    names_->clear();
+    if (categoryTab_->checkedFiles().empty())
         return;
     if (needReload_)
-        ReloadPool();
-    names_->ShowDrawnNames(DrawFromPool(pool_, tabSheet2_->Count(), *random_));
+        reloadPool();
+    names_->showDrawnNames(DrawFromPool(pool_, categoryTab_->count(), *random_));
     needReload_ = false;
     if (pool_.empty())
-        ReportEmptyPool();
+        reportEmptyPool();
 }
 
 // An unreadable file leaves the pool empty until the next reload; each click
 // until then reports that file again.
-void GeneratorPage::ReloadPool()
+void GeneratorPage::reloadPool()
 {
-    NamePool pool = BuildNamePool(NameFolder(), tabSheet2_->CheckedFiles());
+    NamePool pool = BuildNamePool(nameFolder(), categoryTab_->checkedFiles());
     pool_ = std::move(pool.Names);
     poolError_ = std::move(pool.Error);
 }
 
-void GeneratorPage::ReportEmptyPool()
+void GeneratorPage::reportEmptyPool()
 {
     if (poolError_)
         desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(*poolError_));
@@ -123,40 +120,29 @@ void GeneratorPage::ReportEmptyPool()
         desktop_.messageBoxes.Information(this, tr("The chosen lists hold no names."));
 }
 
-void GeneratorPage::Button7Click()
+void GeneratorPage::refreshCategoryList()
 {
-    tabSheet2_->Fill(ListFiles(NameFolder(), kNameListMask));
+    categoryTab_->fill(ListFiles(nameFolder(), kNameListMask));
     needReload_ = true;
 }
 
-void GeneratorPage::Button8Click()
+void GeneratorPage::applyCheckRule(CheckRule rule)
 {
-    // Called other than by a button, or by one without a tag: no mark changes.
-    const QVariant tag = sender() ? sender()->property("tag") : QVariant();
-    if (tag.isValid())
-        tabSheet2_->ApplyCheckRule(tag.toInt());
+    categoryTab_->applyCheckRule(rule);
     needReload_ = true;
 }
 
-void GeneratorPage::cListClickCheck()
+void GeneratorPage::markPoolStale()
 {
     needReload_ = true;
 }
 
-void GeneratorPage::GLClick()
+void GeneratorPage::saveGeneratedNames()
 {
-    names_->GLClick();
+    names_->saveNames();
 }
 
-void GeneratorPage::Button2Click()
-{
-    names_->Button2Click();
-}
-
-// Switching between the generators leaves the generated names as they are.
-void GeneratorPage::PageControl2Change() {}
-
-std::string GeneratorPage::NameFolder() const
+std::string GeneratorPage::nameFolder() const
 {
     return QFile::encodeName(desktop_.folders.ProgramFolder() + QLatin1String(kNameFolder)).toStdString();
 }

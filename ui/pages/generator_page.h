@@ -4,6 +4,7 @@
 #include "core/random_source.h"
 #include "core/text_file.h"
 #include "platform/desktop.h"
+#include "ui/pages/category_generator_tab.h"
 
 #include <QWidget>
 
@@ -15,7 +16,6 @@ class QTabWidget;
 
 namespace tamsel::ui {
 
-class CategoryGeneratorTab;
 class GeneratedNamesArea;
 class LetterGeneratorTab;
 
@@ -30,38 +30,37 @@ public:
 
     // True when the name pool must be read again from the checked files
     // before the next draw.
-    void SetNeedReload(bool needReload) { needReload_ = needReload; }
-    bool NeedReload() const { return needReload_; }
+    void setNeedReload(bool needReload) { needReload_ = needReload; }
+    bool needReload() const { return needReload_; }
     // 0 nothing generated yet, 1 the letter generator, 2 the category files.
-    int GeneratedBy() const;
-    void SetRandomSource(std::unique_ptr<RandomSource> random);
+    int generatedBy() const;
+    void setRandomSource(std::unique_ptr<RandomSource> random);
 
 public slots:
-    void GenerateClick();
-    void AllClick();
-    void NoneClick();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void cListClickCheck();
-    void GLClick();
-    void Button2Click();
-    void PageControl2Change();
+    void generateFromLetters();
+    void checkAllLetters();
+    void uncheckAllLetters();
+    void generateFromCategories();
+    // Lists the name-list folder's files again, all unchecked.
+    void refreshCategoryList();
+    void applyCheckRule(CheckRule rule);
+    void markPoolStale();
+    void saveGeneratedNames();
 
 private:
-    void ConnectHandlers();
-    std::string NameFolder() const;
-    void ReloadPool();
-    void ReportEmptyPool();
+    void connectSignals();
+    std::string nameFolder() const;
+    void reloadPool();
+    void reportEmptyPool();
 
     platform::Desktop& desktop_;
     std::unique_ptr<RandomSource> random_;
     bool needReload_ = true;
     PoolNames pool_;      // the names of the checked files
     FileError poolError_; // why the pool could not be read
-    QTabWidget* pageControl2_ = nullptr;
-    LetterGeneratorTab* tabSheet1_ = nullptr;
-    CategoryGeneratorTab* tabSheet2_ = nullptr;
+    QTabWidget* generatorTabs_ = nullptr;
+    LetterGeneratorTab* letterTab_ = nullptr;
+    CategoryGeneratorTab* categoryTab_ = nullptr;
     GeneratedNamesArea* names_ = nullptr;
 };
 

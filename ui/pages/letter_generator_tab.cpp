@@ -30,12 +30,12 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 LetterGeneratorTab::LetterGeneratorTab(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    CreateLetterBoxes();
-    CreateGenderBoxes();
-    CreateButtons();
+    createLetterBoxes();
+    createGenderBoxes();
+    createButtons();
 }
 
-void LetterGeneratorTab::CreateLetterBoxes()
+void LetterGeneratorTab::createLetterBoxes()
 {
     MakeLabel(this, "OptionsLabel", tr("Generate Options :"), {16, 8});
     for (int letter = 0; letter < kLetterCount; ++letter) {
@@ -50,7 +50,7 @@ void LetterGeneratorTab::CreateLetterBoxes()
     letters_[kLetterX]->setToolTip(tr("\"X\" doesn't have \"Boy & Girl\" Names"));
 }
 
-void LetterGeneratorTab::CreateGenderBoxes()
+void LetterGeneratorTab::createGenderBoxes()
 {
     MakeLabel(this, "GenderLabel", tr("Gender :"), {376, 8});
     boy_ = MakeCheckBox(this, "gBoy", tr("Boy"), {376, 24}, true);
@@ -58,7 +58,7 @@ void LetterGeneratorTab::CreateGenderBoxes()
     boyAndGirl_ = MakeCheckBox(this, "gBG", tr("Boy && Girl"), {376, 58}, true);
 }
 
-void LetterGeneratorTab::CreateButtons()
+void LetterGeneratorTab::createButtons()
 {
     all_ = Place(new QPushButton(tr("Select All"), this), "All", {264, 24, 97, 25});
     none_ = Place(new QPushButton(tr("Select None"), this), "None", {264, 53, 97, 25});
@@ -67,7 +67,7 @@ void LetterGeneratorTab::CreateButtons()
     generate_ = Place(new QPushButton(tr("Generate"), this), "Generate", {456, 102, 81, 25});
 }
 
-std::array<bool, kLetterCount> LetterGeneratorTab::Letters() const
+std::array<bool, kLetterCount> LetterGeneratorTab::letters() const
 {
     std::array<bool, kLetterCount> letters{};
     for (int letter = 0; letter < kLetterCount; ++letter)
@@ -75,24 +75,24 @@ std::array<bool, kLetterCount> LetterGeneratorTab::Letters() const
     return letters;
 }
 
-void LetterGeneratorTab::SetLetters(const std::array<bool, kLetterCount>& letters)
+void LetterGeneratorTab::setLetters(const std::array<bool, kLetterCount>& letters)
 {
     for (int letter = 0; letter < kLetterCount; ++letter)
         letters_[letter]->setChecked(letters[letter]);
 }
 
-void LetterGeneratorTab::SetAllLetters(bool checked)
+void LetterGeneratorTab::setAllLetters(bool checked)
 {
     for (QCheckBox* box : letters_)
         box->setChecked(checked);
 }
 
-GenderChoice LetterGeneratorTab::Genders() const
+GenderChoice LetterGeneratorTab::genders() const
 {
     return {boy_->isChecked(), girl_->isChecked(), boyAndGirl_->isChecked()};
 }
 
-int LetterGeneratorTab::Passes() const
+int LetterGeneratorTab::passes() const
 {
     return passes_->value();
 }

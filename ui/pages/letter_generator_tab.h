@@ -20,23 +20,23 @@ class LetterGeneratorTab : public QWidget {
 public:
     explicit LetterGeneratorTab(QWidget* parent = nullptr);
 
-    std::array<bool, kLetterCount> Letters() const;
-    void SetLetters(const std::array<bool, kLetterCount>& letters);
-    void SetAllLetters(bool checked);
-    GenderChoice Genders() const;
-    int Passes() const;
+    std::array<bool, kLetterCount> letters() const;
+    void setLetters(const std::array<bool, kLetterCount>& letters);
+    void setAllLetters(bool checked);
+    GenderChoice genders() const;
+    int passes() const;
 
-    QPushButton* AllButton() const { return all_; }
-    QPushButton* NoneButton() const { return none_; }
-    QPushButton* GenerateButton() const { return generate_; }
+    QPushButton* allButton() const { return all_; }
+    QPushButton* noneButton() const { return none_; }
+    QPushButton* generateButton() const { return generate_; }
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateLetterBoxes();
-    void CreateGenderBoxes();
-    void CreateButtons();
+    void createLetterBoxes();
+    void createGenderBoxes();
+    void createButtons();
 
     std::array<QCheckBox*, kLetterCount> letters_{};
     QCheckBox* boy_ = nullptr;

@@ -21,8 +21,8 @@ class ListTableModel;
 
 // The page that lists the maker's other programs: a grid of them, and above
 // it the selected one's icon, name and version, description and download
-// button. The download button carries its target address in the dynamic
-// property "target" and is enabled only when that is a web address.
+// button. The download button carries its target address and is enabled only
+// when that is a web address.
 class MoreSoftwarePage : public QWidget {
     Q_OBJECT
 
@@ -37,29 +37,30 @@ public:
     // named like this program. Returns the reason when the file cannot be
     // written or read; the grid stays empty then, so that the next call tries
     // again.
-    std::optional<QString> FillIfEmpty();
+    std::optional<QString> fillIfEmpty();
 
 public slots:
-    void nxMoreSelectCell();
-    void VisitURL2();
+    void showSelectedProgram();
+    // Opens the download button's target when it is a web address.
+    void openDownloadPage();
 
 private:
-    void CreateDetailsPanel();
-    void CreateGrid();
-    void RemoveOwnRow();
-    void ShowDetails(bool shown);
+    void createDetailsPanel();
+    void createGrid();
+    void removeOwnRow();
+    void showDetails(bool shown);
 
     platform::Desktop& desktop_;
     QString productName_;
     std::span<const std::string_view> lines_;
     ListTableModel* rows_ = nullptr;
 
-    QGroupBox* grpDetails_ = nullptr;
-    QLabel* imgPIcon_ = nullptr;
-    QLabel* lblPName_ = nullptr;
-    QLabel* lblPDetails_ = nullptr;
-    QToolButton* msDownload_ = nullptr;
-    QTableView* nxMore_ = nullptr;
+    QGroupBox* details_ = nullptr;
+    QLabel* icon_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* description_ = nullptr;
+    QToolButton* download_ = nullptr;
+    QTableView* grid_ = nullptr;
 };
 
 } // namespace tamsel::ui

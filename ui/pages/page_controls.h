@@ -7,6 +7,9 @@
 
 namespace tamsel::ui {
 
+// Every page fills the same fixed area of the main window.
+inline constexpr QSize kPageSize(585, 499);
+
 // The pages are laid out by hand, each control at its fixed place (the
 // window has a fixed size; Qt scales the places on high-density screens).
 template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect geometry)
@@ -16,17 +19,27 @@ template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect
     return widget;
 }
 
-// A label as wide as its text, so that the whole caption always shows.
+// Only the weight (and a size in pixels when given) is set; the family
+// follows the page.
+inline QFont BoldFont(int pixelSize = 0)
+{
+    QFont font;
+    font.setBold(true);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
+// A label as wide as its text, so that the whole caption always shows. A
+// null `name` leaves the label unnamed.
 inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position, bool bold = true)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    if (name != nullptr)
+        label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont font; // only the weight is set; family and size follow the page
-        font.setBold(true);
-        label->setFont(font);
-    }
+    if (bold)
+        label->setFont(BoldFont());
     label->move(position);
     label->adjustSize();
     return label;
@@ -44,9 +57,9 @@ inline void FitCaptions(QWidget* parent)
 
 // The arrows of a spin box without its text field: the number stands in a
 // read-only box beside them.
-class UpDown : public QSpinBox {
+class SpinArrows : public QSpinBox {
 public:
-    explicit UpDown(QWidget* parent) : QSpinBox(parent)
+    explicit SpinArrows(QWidget* parent) : QSpinBox(parent)
     {
         lineEdit()->hide();
         setFrame(false);
@@ -67,7 +80,7 @@ inline CountChooser MakeCountChooser(QWidget* parent, const char* boxName, const
     auto* box = Place(new QLineEdit(QString::number(start), parent), boxName, boxPlace);
     box->setReadOnly(true);
     auto* arrows =
-        Place(new UpDown(parent), arrowsName, {boxPlace.topRight() + QPoint(1, 0), QSize(16, boxPlace.height())});
+        Place(new SpinArrows(parent), arrowsName, {boxPlace.topRight() + QPoint(1, 0), QSize(16, boxPlace.height())});
     arrows->setRange(minimum, maximum);
     arrows->setValue(start);
     QObject::connect(arrows, &QSpinBox::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });

@@ -1,12 +1,12 @@
 #include "ui/pages/payment_tabs.h"
 
-#include "ui/widgets/amount_edit.h"
 #include "ui/caption_text.h"
-#include "ui/widgets/click_label.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
-#include "ui/settings/support_settings.h"
+#include "ui/settings/setting_keys.h"
 #include "ui/web_links.h"
+#include "ui/widgets/amount_edit.h"
+#include "ui/widgets/click_label.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,14 +26,6 @@ QWidget* AddTab(QTabWidget* tabs, const char* name, const QString& caption)
     page->setObjectName(name);
     tabs->addTab(page, caption);
     return page;
-}
-
-QLabel* AddLabel(QWidget* tab, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(tab);
-    label->setGeometry(place);
-    SetLabelCaption(label, caption);
-    return label;
 }
 
 QLineEdit* AddReadOnlyEdit(QWidget* tab, const char* name, const QString& text, const QRect& place)
@@ -61,21 +53,21 @@ class Builder {
 public:
     Builder(PaymentTabs& tabs, const ProgramSettings& settings) : tabs_(tabs), settings_(settings) {}
 
-    void FillCoinTab(QWidget* tab);
-    void FillCoinPaymentsTab(QWidget* tab);
-    void FillPayeerTab(QWidget* tab);
-    void FillSkrillTab(QWidget* tab);
-    void FillOtherTab(QWidget* tab);
+    void fillCoinTab(QWidget* tab);
+    void fillCoinPaymentsTab(QWidget* tab);
+    void fillPayeerTab(QWidget* tab);
+    void fillSkrillTab(QWidget* tab);
+    void fillOtherTab(QWidget* tab);
 
 private:
-    QPushButton* AddCopyButton(QWidget* tab, const char* name, const QRect& place);
-    AmountEdit* AddAmountRow(QWidget* tab, const char* name);
+    QPushButton* addCopyButton(QWidget* tab, const char* name, const QRect& place);
+    AmountEdit* addAmountRow(QWidget* tab, const char* name);
 
     PaymentTabs& tabs_;
     const ProgramSettings& settings_;
 };
 
-QPushButton* Builder::AddCopyButton(QWidget* tab, const char* name, const QRect& place)
+QPushButton* Builder::addCopyButton(QWidget* tab, const char* name, const QRect& place)
 {
     auto* button = new QPushButton(tr("Copy"), tab);
     button->setObjectName(name);
@@ -84,17 +76,17 @@ QPushButton* Builder::AddCopyButton(QWidget* tab, const char* name, const QRect&
     return button;
 }
 
-AmountEdit* Builder::AddAmountRow(QWidget* tab, const char* name)
+AmountEdit* Builder::addAmountRow(QWidget* tab, const char* name)
 {
-    AddLabel(tab, tr("Donation Amount ($) :"), {12, 30, 140, 20});
+    CreateCaptionLabel(tab, nullptr, tr("Donation Amount ($) :"), {12, 30, 140, 20});
     auto* amount = new AmountEdit(tab);
     amount->setObjectName(name);
     amount->setGeometry(156, 29, 80, 22);
-    amount->SetValue(kStartAmount);
+    amount->setValue(kStartAmount);
     return amount;
 }
 
-void Builder::FillCoinTab(QWidget* tab)
+void Builder::fillCoinTab(QWidget* tab)
 {
     struct Row {
         QString caption;
@@ -105,57 +97,59 @@ void Builder::FillCoinTab(QWidget* tab)
         QPushButton*& buttonSlot;
     };
     const Row rows[] = {
-        {tr("Bitcoin :"), "suBTC", support_keys::kBitcoinAddress, "subBTC", tabs_.suBTC, tabs_.subBTC},
-        {tr("Litecoin :"), "suLTC", support_keys::kLitecoinAddress, "subLTC", tabs_.suLTC, tabs_.subLTC},
-        {tr("Dogecoin :"), "suDOGE", support_keys::kDogecoinAddress, "subDOGE", tabs_.suDOGE, tabs_.subDOGE},
+        {tr("Bitcoin :"), "suBTC", setting_keys::kBitcoinAddress, "subBTC", tabs_.bitcoinAddress, tabs_.copyBitcoin},
+        {tr("Litecoin :"), "suLTC", setting_keys::kLitecoinAddress, "subLTC", tabs_.litecoinAddress,
+         tabs_.copyLitecoin},
+        {tr("Dogecoin :"), "suDOGE", setting_keys::kDogecoinAddress, "subDOGE", tabs_.dogecoinAddress,
+         tabs_.copyDogecoin},
     };
     int y = 12;
     for (const Row& row : rows) {
-        AddLabel(tab, row.caption, {12, y + 2, 70, 20});
-        row.editSlot = AddReadOnlyEdit(tab, row.edit, settings_.Value(row.key), {86, y, 350, 22});
-        row.buttonSlot = AddCopyButton(tab, row.button, {444, y - 1, 86, 24});
+        CreateCaptionLabel(tab, nullptr, row.caption, {12, y + 2, 70, 20});
+        row.editSlot = AddReadOnlyEdit(tab, row.edit, settings_.value(row.key), {86, y, 350, 22});
+        row.buttonSlot = addCopyButton(tab, row.button, {444, y - 1, 86, 24});
         y += 30;
     }
     tabs_.coinWalletLink =
         AddSignUpLink(tab, "lnkCoinWallet", tr("Don't have Bitcoin, Litecoin or Dogecoin Wallet? Click Here!"),
-                      settings_.Value(support_keys::kCoinWalletSignUp));
+                      settings_.value(setting_keys::kCoinWalletSignUp));
 }
 
-void Builder::FillCoinPaymentsTab(QWidget* tab)
+void Builder::fillCoinPaymentsTab(QWidget* tab)
 {
-    tabs_.amCP = AddAmountRow(tab, "amCP");
-    tabs_.imgCP = CreateLinkPicture(tab, "imgCP", SupportPicture::CoinPaymentsDonate, {300, 16, 140, 46});
+    tabs_.coinPaymentsAmount = addAmountRow(tab, "amCP");
+    tabs_.coinPaymentsButton = CreateLinkPicture(tab, "imgCP", SupportPicture::CoinPaymentsDonate, {300, 16, 140, 46});
     tabs_.coinPaymentsLink = AddSignUpLink(tab, "lnkCoinPayments", tr("Don't have CoinPayments Account? Click Here!"),
-                                           settings_.Value(support_keys::kCoinPaymentsSignUp));
+                                           settings_.value(setting_keys::kCoinPaymentsSignUp));
 }
 
-void Builder::FillPayeerTab(QWidget* tab)
+void Builder::fillPayeerTab(QWidget* tab)
 {
-    QLabel* thanks =
-        AddLabel(tab, tr("If you like Our Software && want to say thanks, You can Donate to Our Payeer Account :"),
-                 {12, 10, 520, 20});
+    QLabel* thanks = CreateCaptionLabel(
+        tab, nullptr, tr("If you like Our Software && want to say thanks, You can Donate to Our Payeer Account :"),
+        {12, 10, 520, 20});
     thanks->setObjectName("lblPayeer");
-    AddLabel(tab, tr("Account Number :"), {12, 50, 110, 20});
-    tabs_.Payeer_AN =
-        AddReadOnlyEdit(tab, "Payeer_AN", settings_.Value(support_keys::kPayeerAccount), {124, 48, 160, 22});
-    tabs_.sBitBtn5 = AddCopyButton(tab, "sBitBtn5", {292, 47, 86, 24});
-    tabs_.Image6 = CreateLinkPicture(tab, "Image6", SupportPicture::PayeerLogo, {404, 42, 120, 34});
-    SetTarget(tabs_.Image6, settings_.Value(support_keys::kPayeerHome));
+    CreateCaptionLabel(tab, nullptr, tr("Account Number :"), {12, 50, 110, 20});
+    tabs_.payeerAccount =
+        AddReadOnlyEdit(tab, "Payeer_AN", settings_.value(setting_keys::kPayeerAccount), {124, 48, 160, 22});
+    tabs_.copyPayeerAccount = addCopyButton(tab, "sBitBtn5", {292, 47, 86, 24});
+    tabs_.payeerLogo = CreateLinkPicture(tab, "Image6", SupportPicture::PayeerLogo, {404, 42, 120, 34});
+    SetTarget(tabs_.payeerLogo, settings_.value(setting_keys::kPayeerHome));
     tabs_.payeerLink = AddSignUpLink(tab, "lnkPayeer", tr("Don't have Payeer Account? Click Here!"),
-                                     settings_.Value(support_keys::kPayeerSignUp));
+                                     settings_.value(setting_keys::kPayeerSignUp));
 }
 
-void Builder::FillSkrillTab(QWidget* tab)
+void Builder::fillSkrillTab(QWidget* tab)
 {
-    tabs_.amSkrill = AddAmountRow(tab, "amSkrill");
-    tabs_.btnSkrill = CreateLinkPicture(tab, "btnSkrill", SupportPicture::SkrillDonate, {300, 16, 140, 46});
+    tabs_.skrillAmount = addAmountRow(tab, "amSkrill");
+    tabs_.skrillButton = CreateLinkPicture(tab, "btnSkrill", SupportPicture::SkrillDonate, {300, 16, 140, 46});
     tabs_.skrillLink = AddSignUpLink(tab, "lnkSkrill", tr("Don't have Skrill Account? Click Here!"),
-                                     settings_.Value(support_keys::kSkrillSignUp));
+                                     settings_.value(setting_keys::kSkrillSignUp));
 }
 
-void Builder::FillOtherTab(QWidget* tab)
+void Builder::fillOtherTab(QWidget* tab)
 {
-    tabs_.Image7 = CreateLinkPicture(tab, "Image7", SupportPicture::MobileOperatorLogo, {214, 34, 120, 56});
+    tabs_.mobileOperatorLogo = CreateLinkPicture(tab, "Image7", SupportPicture::MobileOperatorLogo, {214, 34, 120, 56});
 }
 
 } // namespace
@@ -163,15 +157,15 @@ void Builder::FillOtherTab(QWidget* tab)
 PaymentTabs CreatePaymentTabs(QWidget* parent, const ProgramSettings& settings)
 {
     PaymentTabs tabs;
-    QTabWidget* pages = tabs.PageControl3 = new QTabWidget(parent);
+    QTabWidget* pages = tabs.pages = new QTabWidget(parent);
     pages->setObjectName("PageControl3");
     Builder builder(tabs, settings);
-    builder.FillCoinTab(AddTab(pages, "tsCoins", Builder::tr("Bitcoin, Litecoin, Dogecoin")));
-    builder.FillCoinPaymentsTab(AddTab(pages, "tsCoinPayments", Builder::tr("CoinPayments")));
+    builder.fillCoinTab(AddTab(pages, "tsCoins", Builder::tr("Bitcoin, Litecoin, Dogecoin")));
+    builder.fillCoinPaymentsTab(AddTab(pages, "tsCoinPayments", Builder::tr("CoinPayments")));
     QWidget* payeer = AddTab(pages, "tsPayeer", Builder::tr("Payeer"));
-    builder.FillPayeerTab(payeer);
-    builder.FillSkrillTab(AddTab(pages, "tsSkrill", Builder::tr("Skrill")));
-    builder.FillOtherTab(AddTab(pages, "tsOther", Builder::tr("Other")));
+    builder.fillPayeerTab(payeer);
+    builder.fillSkrillTab(AddTab(pages, "tsSkrill", Builder::tr("Skrill")));
+    builder.fillOtherTab(AddTab(pages, "tsOther", Builder::tr("Other")));
     pages->setCurrentWidget(payeer);
     return tabs;
 }

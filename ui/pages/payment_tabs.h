@@ -14,30 +14,30 @@ class ProgramSettings;
 // The payment tabs of the support page and the controls on them. The page
 // connects the handlers; the link controls already carry their targets.
 struct PaymentTabs {
-    QTabWidget* PageControl3 = nullptr;
+    QTabWidget* pages = nullptr;
     // "Bitcoin, Litecoin, Dogecoin"
-    QLineEdit* suBTC = nullptr;
-    QLineEdit* suLTC = nullptr;
-    QLineEdit* suDOGE = nullptr;
-    QPushButton* subBTC = nullptr;
-    QPushButton* subLTC = nullptr;
-    QPushButton* subDOGE = nullptr;
+    QLineEdit* bitcoinAddress = nullptr;
+    QLineEdit* litecoinAddress = nullptr;
+    QLineEdit* dogecoinAddress = nullptr;
+    QPushButton* copyBitcoin = nullptr;
+    QPushButton* copyLitecoin = nullptr;
+    QPushButton* copyDogecoin = nullptr;
     ClickLabel* coinWalletLink = nullptr;
     // "CoinPayments"
-    AmountEdit* amCP = nullptr;
-    ClickLabel* imgCP = nullptr;
+    AmountEdit* coinPaymentsAmount = nullptr;
+    ClickLabel* coinPaymentsButton = nullptr;
     ClickLabel* coinPaymentsLink = nullptr;
     // "Payeer"
-    QLineEdit* Payeer_AN = nullptr;
-    QPushButton* sBitBtn5 = nullptr;
-    ClickLabel* Image6 = nullptr;
+    QLineEdit* payeerAccount = nullptr;
+    QPushButton* copyPayeerAccount = nullptr;
+    ClickLabel* payeerLogo = nullptr;
     ClickLabel* payeerLink = nullptr;
     // "Skrill"
-    AmountEdit* amSkrill = nullptr;
-    ClickLabel* btnSkrill = nullptr;
+    AmountEdit* skrillAmount = nullptr;
+    ClickLabel* skrillButton = nullptr;
     ClickLabel* skrillLink = nullptr;
     // "Other"
-    ClickLabel* Image7 = nullptr;
+    ClickLabel* mobileOperatorLogo = nullptr;
 };
 
 // Builds the five tabs on `parent` with "Payeer" as the current one.

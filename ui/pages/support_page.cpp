@@ -1,14 +1,16 @@
 #include "ui/pages/support_page.h"
 
-#include "ui/widgets/amount_edit.h"
 #include "ui/caption_text.h"
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
-#include "ui/pictures/icons.h"
+#include "ui/pages/page_controls.h"
 #include "ui/pages/payment_addresses.h"
+#include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
-#include "ui/settings/support_settings.h"
+#include "ui/settings/setting_keys.h"
 #include "ui/web_links.h"
+#include "ui/widgets/amount_edit.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/palette_colour.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,10 +20,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <utility>
+
 namespace tamsel::ui {
 namespace {
 
-constexpr QSize kPageSize(585, 499);
 constexpr int kLeft = 16;
 constexpr int kContentWidth = 553;
 constexpr int kItemPitch = 30;
@@ -42,13 +45,6 @@ QLabel* AddItem(QWidget* page, const char* name, const QString& caption, int y)
     return item;
 }
 
-void Colour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 void CopyText(const QLineEdit* edit)
 {
     QGuiApplication::clipboard()->setText(edit->text());
@@ -61,66 +57,58 @@ SupportPage::SupportPage(platform::Desktop& desktop, const ProgramSettings& sett
 {
     setObjectName("shtSU");
     setMinimumSize(kPageSize);
-    CreateHeading();
-    CreateItems();
-    CreateContributorButton();
-    ConnectPaymentTabs();
+    createHeading();
+    createItems();
+    createContributorButton();
+    connectPaymentTabs();
 }
 
-void SupportPage::CreateHeading()
+void SupportPage::createHeading()
 {
     auto* heading = new QLabel(this);
     heading->setObjectName("lblHowTo");
     heading->setGeometry(0, 8, kPageSize.width(), 28);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(TahomaFont(20, true));
-    Colour(heading, kGreen);
+    SetColour(heading, kGreen);
     SetLabelCaption(heading, tr("How to Support Us?"));
 }
 
-void SupportPage::CreateItems()
+void SupportPage::createItems()
 {
-    int y = CreatePromotionItems(48);
-    y = CreateDonationItem(y);
-    CreateClosingItems(y);
+    int y = createPromotionItems(48);
+    y = createDonationItem(y);
+    createClosingItems(y);
 }
 
-int SupportPage::CreatePromotionItems(int y)
+int SupportPage::createPromotionItems(int y)
 {
     QLabel* promote = AddItem(this, "lblItem1", tr("1. Promote Our Software on \"Facebook\" or \"Twitter\""), y);
-    ClickLabel* share =
-        AddItemPicture("Image2", SupportPicture::FacebookShare, promote, 12, 78, support_keys::kFacebookShare);
-    ClickLabel* tweet =
-        AddItemPicture("Image5", SupportPicture::TwitterTweet, promote, 98, 78, support_keys::kTwitterTweet);
-    for (ClickLabel* link : {share, tweet})
-        connect(link, &ClickLabel::clicked, this, &SupportPage::VisitURL3);
+    addItemPicture("Image2", SupportPicture::FacebookShare, promote, 12, 78, setting_keys::kFacebookShare);
+    addItemPicture("Image5", SupportPicture::TwitterTweet, promote, 98, 78, setting_keys::kTwitterTweet);
     y += kItemPitch;
     QLabel* like = AddItem(this, "lblItem2", tr("2. Like Our Software on \"AlternativeTo\""), y);
-    ClickLabel* badge =
-        AddItemPicture("Image4", SupportPicture::AlternativeToBadge, like, 12, 110, support_keys::kAlternativeTo);
-    connect(badge, &ClickLabel::clicked, this, &SupportPage::BClick2222);
+    addItemPicture("Image4", SupportPicture::AlternativeToBadge, like, 12, 110, setting_keys::kAlternativeTo);
     y += kItemPitch;
     AddItem(this, "lblItem3", tr("3. Review Our Software on your \"Blog or Website\""), y);
     return y + kItemPitch;
 }
 
-int SupportPage::CreateDonationItem(int y)
+int SupportPage::createDonationItem(int y)
 {
     QLabel* donate = AddItem(this, "lblItem4", tr("4. Make a Donation"), y);
     donate->setFont(TahomaFont(12, true));
     donate->adjustSize();
-    Colour(donate, kGreen);
+    SetColour(donate, kGreen);
     const int tabsTop = y + kItemCaptionHeight;
-    CreateDonationPart(tabsTop);
+    createDonationPart(tabsTop);
     return tabsTop + kTabsHeight + 6;
 }
 
-void SupportPage::CreateClosingItems(int y)
+void SupportPage::createClosingItems(int y)
 {
     QLabel* subscribe = AddItem(this, "lblItem5", tr("5. Subscribe to Our \"Facebook Fanpage\""), y);
-    ClickLabel* fanpage =
-        AddItemPicture("Image3", SupportPicture::FacebookLike, subscribe, 12, 70, support_keys::kFacebookPage);
-    connect(fanpage, &ClickLabel::clicked, this, &SupportPage::VisitURL3);
+    addItemPicture("Image3", SupportPicture::FacebookLike, subscribe, 12, 70, setting_keys::kFacebookPage);
     y += kItemPitch;
     AddItem(this, "lblItem6", tr("6. Share Our Software to Your Friends"), y);
     y += kItemPitch;
@@ -128,20 +116,21 @@ void SupportPage::CreateClosingItems(int y)
 }
 
 // A link picture `x` pixels to the right of an item's caption.
-ClickLabel* SupportPage::AddItemPicture(const char* name, SupportPicture picture, QLabel* item, int x, int width,
+ClickLabel* SupportPage::addItemPicture(const char* name, SupportPicture picture, QLabel* item, int x, int width,
                                         const QString& targetKey)
 {
     const int left = item->geometry().right() + x;
     const int top = item->geometry().center().y() - kPictureHeight / 2 + 1;
     ClickLabel* link = CreateLinkPicture(this, name, picture, {left, top, width, kPictureHeight});
-    SetTarget(link, settings_.Value(targetKey));
+    SetTarget(link, settings_.value(targetKey));
+    connectLink(link);
     return link;
 }
 
-void SupportPage::CreateDonationPart(int top)
+void SupportPage::createDonationPart(int top)
 {
     tabs_ = CreatePaymentTabs(this, settings_);
-    tabs_.PageControl3->setGeometry(kLeft, top, kContentWidth, kTabsHeight);
+    tabs_.pages->setGeometry(kLeft, top, kContentWidth, kTabsHeight);
     auto* info = new QToolButton(this);
     info->setObjectName("btnDInfo");
     info->setIcon(IconOf(Picture::About));
@@ -150,92 +139,70 @@ void SupportPage::CreateDonationPart(int top)
     info->setCursor(Qt::PointingHandCursor);
     info->setToolTip(tr("What is my Donation for?"));
     info->setGeometry(kLeft + kContentWidth - 22, top, 22, 22);
-    connect(info, &QToolButton::clicked, this, &SupportPage::btnDInfoClick);
+    connect(info, &QToolButton::clicked, this, &SupportPage::explainDonation);
 }
 
-void SupportPage::CreateContributorButton()
+void SupportPage::createContributorButton()
 {
     auto* button = new QPushButton(tr("Contributor List"), this);
     button->setObjectName("sBitBtn1");
     button->setIcon(IconOf(Picture::Support));
     button->setGeometry(kLeft, 455, kContentWidth, 34);
-    connect(button, &QPushButton::clicked, this, &SupportPage::sBitBtn1Click);
+    connect(button, &QPushButton::clicked, this, &SupportPage::contributorListRequested);
 }
 
-void SupportPage::ConnectPaymentTabs()
+void SupportPage::connectPaymentTabs()
 {
-    connect(tabs_.subBTC, &QPushButton::clicked, this, &SupportPage::subBTCClick22);
-    connect(tabs_.subLTC, &QPushButton::clicked, this, &SupportPage::subLTCClick22);
-    connect(tabs_.subDOGE, &QPushButton::clicked, this, &SupportPage::subDOGEClick22);
-    connect(tabs_.sBitBtn5, &QPushButton::clicked, this, &SupportPage::sBitBtn5Click);
-    connect(tabs_.imgCP, &ClickLabel::clicked, this, &SupportPage::imgCPClick);
-    connect(tabs_.btnSkrill, &ClickLabel::clicked, this, &SupportPage::btnSkrillClick);
-    connect(tabs_.Image7, &ClickLabel::clicked, this, &SupportPage::DonateTri);
+    const std::pair<QPushButton*, QLineEdit*> copies[] = {{tabs_.copyBitcoin, tabs_.bitcoinAddress},
+                                                          {tabs_.copyLitecoin, tabs_.litecoinAddress},
+                                                          {tabs_.copyDogecoin, tabs_.dogecoinAddress},
+                                                          {tabs_.copyPayeerAccount, tabs_.payeerAccount}};
+    for (const auto& [button, edit] : copies)
+        connect(button, &QPushButton::clicked, this, [edit] { CopyText(edit); });
+    connect(tabs_.coinPaymentsButton, &ClickLabel::clicked, this, &SupportPage::openCoinPaymentsDonation);
+    connect(tabs_.skrillButton, &ClickLabel::clicked, this, &SupportPage::openSkrillDonation);
+    connect(tabs_.mobileOperatorLogo, &ClickLabel::clicked, this, &SupportPage::showMobileNumber);
     for (ClickLabel* link :
-         {tabs_.coinWalletLink, tabs_.coinPaymentsLink, tabs_.Image6, tabs_.payeerLink, tabs_.skrillLink})
-        connect(link, &ClickLabel::clicked, this, &SupportPage::VisitURL3);
+         {tabs_.coinWalletLink, tabs_.coinPaymentsLink, tabs_.payeerLogo, tabs_.payeerLink, tabs_.skrillLink})
+        connectLink(link);
 }
 
-void SupportPage::VisitURL3()
+void SupportPage::connectLink(ClickLabel* link)
 {
-    OpenLinkTarget(desktop_.shell, window(), TargetOf(sender()), platform::ShowMode::Normal);
+    connect(link, &ClickLabel::clicked, this,
+            [this, link] { OpenLinkTarget(desktop_.shell, window(), TargetOf(link)); });
 }
 
-void SupportPage::BClick2222()
+QString SupportPage::donationAmountText(AmountEdit* amount)
 {
-    OpenLinkTarget(desktop_.shell, window(), TargetOf(sender()), platform::ShowMode::Show);
-}
-
-void SupportPage::subBTCClick22()
-{
-    CopyText(tabs_.suBTC);
-}
-
-void SupportPage::subLTCClick22()
-{
-    CopyText(tabs_.suLTC);
-}
-
-void SupportPage::subDOGEClick22()
-{
-    CopyText(tabs_.suDOGE);
-}
-
-void SupportPage::sBitBtn5Click()
-{
-    CopyText(tabs_.Payeer_AN);
-}
-
-QString SupportPage::DonationAmountText(AmountEdit* amount)
-{
-    if (amount->Value() == 0)
-        amount->SetValue(kDefaultAmount);
+    if (amount->value() == 0)
+        amount->setValue(kDefaultAmount);
     return amount->text();
 }
 
-void SupportPage::imgCPClick()
+void SupportPage::openCoinPaymentsDonation()
 {
-    const QString address =
-        CoinPaymentsAddress(settings_.Value(support_keys::kCoinPaymentsPrefix), DonationAmountText(tabs_.amCP));
-    OpenLinkTarget(desktop_.shell, window(), address, platform::ShowMode::Show);
+    const QString address = CoinPaymentsAddress(settings_.value(setting_keys::kCoinPaymentsPrefix),
+                                                donationAmountText(tabs_.coinPaymentsAmount));
+    OpenLinkTarget(desktop_.shell, window(), address);
 }
 
-void SupportPage::btnSkrillClick()
+void SupportPage::openSkrillDonation()
 {
     const QString address =
-        SkrillAddress(settings_.Value(support_keys::kSkrillPrefix), DonationAmountText(tabs_.amSkrill));
-    OpenLinkTarget(desktop_.shell, window(), address, platform::ShowMode::Show);
+        SkrillAddress(settings_.value(setting_keys::kSkrillPrefix), donationAmountText(tabs_.skrillAmount));
+    OpenLinkTarget(desktop_.shell, window(), address);
 }
 
-void SupportPage::DonateTri()
+void SupportPage::showMobileNumber()
 {
     desktop_.messageBoxes.Input(window(), tr("Support Us"),
                                 tr("If you live in \"Indonesia\" and want to support our Software Development.\r\r"
                                    "You can send a Donation to Our \"Tri\" Modem Number :"),
-                                settings_.Value(support_keys::kMobileNumber));
+                                settings_.value(setting_keys::kMobileNumber));
 }
 
-void SupportPage::btnDInfoClick()
+void SupportPage::explainDonation()
 {
     const QString text =
         tr("Your Donation will be used to :\r\r1. Keep our Software Development going\r\r2. Buy our own Domain && "
@@ -243,11 +210,6 @@ void SupportPage::btnDInfoClick()
            ")\r\r3. Save our Company from Collapsed\r( Our funds was limited, and our Company maybe will be "
            "Collapsed\rwhen We run out of Money, Sooner or Later )");
     desktop_.messageBoxes.Information(window(), ShownCaption(text));
-}
-
-void SupportPage::sBitBtn1Click()
-{
-    emit contributorListRequested();
 }
 
 } // namespace tamsel::ui

@@ -26,32 +26,27 @@ signals:
     void contributorListRequested();
 
 public slots:
-    void VisitURL3();
-    void BClick2222();
-    void subBTCClick22();
-    void subLTCClick22();
-    void subDOGEClick22();
-    void imgCPClick();
-    void sBitBtn5Click();
-    void btnSkrillClick();
-    void DonateTri();
-    void btnDInfoClick();
-    void sBitBtn1Click();
+    void openCoinPaymentsDonation();
+    void openSkrillDonation();
+    void showMobileNumber();
+    void explainDonation();
 
 private:
-    void CreateHeading();
-    void CreateItems();
+    void createHeading();
+    void createItems();
     // Each returns where the next item goes.
-    int CreatePromotionItems(int y);
-    int CreateDonationItem(int y);
-    void CreateClosingItems(int y);
-    void CreateDonationPart(int top);
-    void CreateContributorButton();
-    ClickLabel* AddItemPicture(const char* name, SupportPicture picture, QLabel* item, int x, int width,
+    int createPromotionItems(int y);
+    int createDonationItem(int y);
+    void createClosingItems(int y);
+    void createDonationPart(int top);
+    void createContributorButton();
+    // A link picture beside an item's caption that opens its target.
+    ClickLabel* addItemPicture(const char* name, SupportPicture picture, QLabel* item, int x, int width,
                                const QString& targetKey);
-    void ConnectPaymentTabs();
+    void connectPaymentTabs();
+    void connectLink(ClickLabel* link);
     // The text of `amount`, set to 5 first when it holds no amount.
-    QString DonationAmountText(AmountEdit* amount);
+    static QString donationAmountText(AmountEdit* amount);
 
     platform::Desktop& desktop_;
     const ProgramSettings& settings_;

@@ -1,5 +1,7 @@
 #include "ui/settings/program_settings.h"
 
+#include "ui/settings/setting_keys.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -12,11 +14,11 @@ const QString kBuiltInSettings = ":/tamsel/settings.ini";
 } // namespace
 
 ProgramSettings::ProgramSettings(const QString& programFolder)
-    : overrideFile_(QDir(programFolder).filePath(OverrideFileName()))
+    : overrideFile_(QDir(programFolder).filePath(overrideFileName()))
 {
 }
 
-QString ProgramSettings::Value(const QString& key) const
+QString ProgramSettings::value(const QString& key) const
 {
     if (QFileInfo::exists(overrideFile_)) {
         const QSettings local(overrideFile_, QSettings::IniFormat);
@@ -24,6 +26,11 @@ QString ProgramSettings::Value(const QString& key) const
             return local.value(key).toString();
     }
     return QSettings(kBuiltInSettings, QSettings::IniFormat).value(key).toString();
+}
+
+QString ProgramSettings::homePage() const
+{
+    return value(setting_keys::kHomePage);
 }
 
 } // namespace tamsel::ui

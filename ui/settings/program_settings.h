@@ -12,11 +12,11 @@ public:
     explicit ProgramSettings(const QString& programFolder);
 
     // The value of "Group/Key"; empty when neither source has it.
-    QString Value(const QString& key) const;
+    QString value(const QString& key) const;
 
-    QString HomePage() const { return Value("Links/HomePage"); }
+    QString homePage() const;
 
-    static QString OverrideFileName() { return "tamsel.ini"; }
+    static QString overrideFileName() { return "tamsel.ini"; }
 
 private:
     QString overrideFile_;

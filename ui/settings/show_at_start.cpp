@@ -1,5 +1,7 @@
 #include "ui/settings/show_at_start.h"
 
+#include "ui/settings/setting_keys.h"
+
 namespace tamsel::ui {
 
 QString ShowAtStartValueName(int productNumber)
@@ -14,7 +16,8 @@ bool MeansShow(const QString& value)
 
 ShowAtStart ReadShowAtStart(platform::UserStrings& strings, int productNumber)
 {
-    const platform::UserStrings::ReadResult read = strings.Read(kSupportKey, ShowAtStartValueName(productNumber));
+    const platform::UserStrings::ReadResult read =
+        strings.Read(setting_keys::kSupportKeyPath, ShowAtStartValueName(productNumber));
     if (read.Error)
         return {false, read.Error};
     return {MeansShow(read.Value), std::nullopt};

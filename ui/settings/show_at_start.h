@@ -8,9 +8,6 @@
 
 namespace tamsel::ui {
 
-// Where the donate dialog's show-at-start setting lives.
-inline const QString kSupportKey = "Software\\Korvel\\Support";
-
 // The value name of a product number: two digits at least ("05", "27").
 QString ShowAtStartValueName(int productNumber);
 

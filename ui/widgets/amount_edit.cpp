@@ -25,12 +25,12 @@ AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent)
     setToolTip(tr("You may change this Value into \"Larger\" or \"Smaller\" amount"));
 }
 
-int AmountEdit::Value() const
+int AmountEdit::value() const
 {
     return ParseAmount(text()).value_or(0);
 }
 
-void AmountEdit::SetValue(int value)
+void AmountEdit::setValue(int value)
 {
     setText(QString::number(value));
 }

@@ -14,8 +14,8 @@ public:
     explicit AmountEdit(QWidget* parent = nullptr);
 
     // The text as a 32-bit signed decimal integer; 0 when it is not one.
-    int Value() const;
-    void SetValue(int value);
+    int value() const;
+    void setValue(int value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -20,17 +20,17 @@ ColumnListView::ColumnListView(QWidget* parent) : QListView(parent)
     setUniformItemSizes(true);
     setMovement(Static);
     setFlow(TopToBottom);
-    ApplyLayout();
+    applyLayout();
 }
 
-void ColumnListView::SetColumnCount(int count)
+void ColumnListView::setColumnCount(int count)
 {
     count = std::clamp(count, 0, kMaxColumns);
     if (count == columns_)
         return;
     const QModelIndex firstInView = indexAt(QPoint(1, 1));
     columns_ = count;
-    ApplyLayout();
+    applyLayout();
     if (firstInView.isValid())
         scrollTo(firstInView, PositionAtTop);
 }
@@ -39,26 +39,26 @@ void ColumnListView::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);
     if (columns_ > 0)
-        setGridSize(CellSize());
+        setGridSize(cellSize());
 }
 
 void ColumnListView::changeEvent(QEvent* event)
 {
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        ApplyLayout();
+        applyLayout();
 }
 
-void ColumnListView::ApplyLayout()
+void ColumnListView::applyLayout()
 {
     const bool columns = columns_ > 0;
     setWrapping(columns);
-    setGridSize(columns ? CellSize() : QSize());
+    setGridSize(columns ? cellSize() : QSize());
     setHorizontalScrollBarPolicy(columns ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(columns ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
-QSize ColumnListView::CellSize() const
+QSize ColumnListView::cellSize() const
 {
     const int width = std::max(1, viewport()->width() / columns_);
     return {width, fontMetrics().height() + 2};

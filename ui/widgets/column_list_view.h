@@ -17,16 +17,15 @@ public:
     explicit ColumnListView(QWidget* parent = nullptr);
 
     // The selection and the first item in view stay as they were.
-    void SetColumnCount(int count);
-    int ColumnCount() const { return columns_; }
+    void setColumnCount(int count);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void ApplyLayout();
-    QSize CellSize() const;
+    void applyLayout();
+    QSize cellSize() const;
 
     int columns_ = 0;
 };

@@ -1,8 +1,9 @@
 #include "ui/widgets/header_band.h"
 
-#include "ui/widgets/click_label.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
+#include "ui/program_version.h"
+#include "ui/widgets/click_label.h"
 
 #include <QToolButton>
 
@@ -12,7 +13,7 @@ HeaderBand::HeaderBand(QWidget* parent) : QWidget(parent)
     setObjectName("Image1");
     setAutoFillBackground(true);
     QPalette band = palette();
-    band.setColor(QPalette::Window, BandColour());
+    band.setColor(QPalette::Window, bandColour());
     band.setColor(QPalette::WindowText, Qt::white);
     setPalette(band);
 
@@ -27,33 +28,33 @@ HeaderBand::HeaderBand(QWidget* parent) : QWidget(parent)
     title->setFont(ComicFont(15, true));
     title_ = title;
 
-    lu_ = new ClickLabel("2015.12", this);
-    lu_->setObjectName("lu");
-    lu_->setGeometry(184, 11, 57, 16);
-    lu_->setAlignment(Qt::AlignCenter);
-    lu_->setFont(ComicFont(11, false));
-    lu_->setAutoFillBackground(true);
-    QPalette green = lu_->palette();
+    version_ = new ClickLabel(QString::fromLatin1(kProgramVersion), this);
+    version_->setObjectName("lu");
+    version_->setGeometry(184, 11, 57, 16);
+    version_->setAlignment(Qt::AlignCenter);
+    version_->setFont(ComicFont(11, false));
+    version_->setAutoFillBackground(true);
+    QPalette green = version_->palette();
     green.setColor(QPalette::Window, QColor(0, 128, 0));
     green.setColor(QPalette::WindowText, Qt::white);
-    lu_->setPalette(green);
+    version_->setPalette(green);
 
     auto* cpr = new QLabel(this);
     cpr->setObjectName("cpr");
     cpr->setGeometry(56, 34, 400, 16);
-    cpr_ = cpr;
+    copyright_ = cpr;
 
-    btnHome_ = AddButton("btnHome", tr("Visit Homepage"), 680, 5);
-    btnAbout_ = AddButton("btnAbout", tr("About"), 705, 5);
-    btnUpdate_ = AddButton("btnUpdate", tr("Update Checker"), 680, 30);
-    btnDonate_ = AddButton("btnDonate", tr("Donate"), 705, 30);
-    btnHome_->setIcon(IconOf(Picture::Home));
-    btnAbout_->setIcon(IconOf(Picture::About));
-    btnUpdate_->setIcon(IconOf(Picture::Update));
-    btnDonate_->setIcon(IconOf(Picture::Donate));
+    homeButton_ = addButton("btnHome", tr("Visit Homepage"), 680, 5);
+    aboutButton_ = addButton("btnAbout", tr("About"), 705, 5);
+    updateButton_ = addButton("btnUpdate", tr("Update Checker"), 680, 30);
+    donateButton_ = addButton("btnDonate", tr("Donate"), 705, 30);
+    homeButton_->setIcon(IconOf(Picture::Home));
+    aboutButton_->setIcon(IconOf(Picture::About));
+    updateButton_->setIcon(IconOf(Picture::Update));
+    donateButton_->setIcon(IconOf(Picture::Donate));
 }
 
-QToolButton* HeaderBand::AddButton(const char* name, const QString& hint, int x, int y)
+QToolButton* HeaderBand::addButton(const char* name, const QString& hint, int x, int y)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);

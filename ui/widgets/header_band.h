@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QToolButton;
 
 namespace tamsel::ui {
@@ -15,28 +16,28 @@ class HeaderBand : public QWidget {
 public:
     explicit HeaderBand(QWidget* parent);
 
-    ClickLabel* Icon() const { return icon_; }
-    ClickLabel* Version() const { return lu_; }
-    QWidget* Title() const { return title_; }
-    QWidget* Copyright() const { return cpr_; }
-    QToolButton* HomeButton() const { return btnHome_; }
-    QToolButton* AboutButton() const { return btnAbout_; }
-    QToolButton* UpdateButton() const { return btnUpdate_; }
-    QToolButton* DonateButton() const { return btnDonate_; }
+    ClickLabel* icon() const { return icon_; }
+    ClickLabel* version() const { return version_; }
+    QLabel* title() const { return title_; }
+    QLabel* copyright() const { return copyright_; }
+    QToolButton* homeButton() const { return homeButton_; }
+    QToolButton* aboutButton() const { return aboutButton_; }
+    QToolButton* updateButton() const { return updateButton_; }
+    QToolButton* donateButton() const { return donateButton_; }
 
-    static QColor BandColour() { return QColor(89, 141, 211); }
+    static QColor bandColour() { return QColor(89, 141, 211); }
 
 private:
-    QToolButton* AddButton(const char* name, const QString& hint, int x, int y);
+    QToolButton* addButton(const char* name, const QString& hint, int x, int y);
 
     ClickLabel* icon_;
-    QWidget* title_;
-    ClickLabel* lu_;
-    QWidget* cpr_;
-    QToolButton* btnHome_;
-    QToolButton* btnAbout_;
-    QToolButton* btnUpdate_;
-    QToolButton* btnDonate_;
+    QLabel* title_;
+    ClickLabel* version_;
+    QLabel* copyright_;
+    QToolButton* homeButton_;
+    QToolButton* aboutButton_;
+    QToolButton* updateButton_;
+    QToolButton* donateButton_;
 };
 
 } // namespace tamsel::ui

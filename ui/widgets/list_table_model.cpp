@@ -30,33 +30,33 @@ ListTableModel::ListTableModel(std::vector<ListColumn> columns, QObject* parent)
 {
 }
 
-std::optional<QString> ListTableModel::LoadFile(const QString& path)
+std::optional<QString> ListTableModel::loadFile(const QString& path)
 {
-    SetRows({});
+    setRows({});
     const FileContent content = ReadWholeFile(QFile::encodeName(path).toStdString(), kLargestListFile);
     if (content.Error)
         return QString::fromLocal8Bit(*content.Error);
-    SetRows(LoadListRows(content.Bytes, columns_.size()));
+    setRows(LoadListRows(content.Bytes, columns_.size()));
     return std::nullopt;
 }
 
-void ListTableModel::SetRows(std::vector<ListRow> rows)
+void ListTableModel::setRows(std::vector<ListRow> rows)
 {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
-std::u16string_view ListTableModel::Field(int row, int column) const
+std::u16string_view ListTableModel::field(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-QString ListTableModel::Text(int row, int column) const
+QString ListTableModel::text(int row, int column) const
 {
-    return ViewOf(Field(row, column)).toString();
+    return ViewOf(field(row, column)).toString();
 }
 
 int ListTableModel::rowCount(const QModelIndex& parent) const
@@ -73,7 +73,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return Text(index.row(), index.column());
+    return text(index.row(), index.column());
 }
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -104,7 +104,8 @@ void ListTableModel::sort(int column, Qt::SortOrder order)
     std::vector<std::size_t> oldRows(rows_.size());
     std::iota(oldRows.begin(), oldRows.end(), std::size_t{0});
     std::stable_sort(oldRows.begin(), oldRows.end(), [&](std::size_t a, std::size_t b) {
-        return order == Qt::AscendingOrder ? Before(rows_[a], rows_[b], column) : Before(rows_[b], rows_[a], column);
+        return order == Qt::AscendingOrder ? lessThan(rows_[a], rows_[b], column)
+                                           : lessThan(rows_[b], rows_[a], column);
     });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -124,7 +125,7 @@ void ListTableModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-bool ListTableModel::Before(const ListRow& left, const ListRow& right, int column) const
+bool ListTableModel::lessThan(const ListRow& left, const ListRow& right, int column) const
 {
     const auto at = static_cast<std::size_t>(column);
     if (columns_[at].sort == ListSort::Number)

@@ -32,11 +32,11 @@ public:
 
     // Removes every row, then loads the rows of the list file at `path`.
     // Returns the reason when the file cannot be read; the grid is empty then.
-    std::optional<QString> LoadFile(const QString& path);
-    void SetRows(std::vector<ListRow> rows);
+    std::optional<QString> loadFile(const QString& path);
+    void setRows(std::vector<ListRow> rows);
 
-    std::u16string_view Field(int row, int column) const;
-    QString Text(int row, int column) const;
+    std::u16string_view field(int row, int column) const;
+    QString text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,7 +46,7 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    bool Before(const ListRow& left, const ListRow& right, int column) const;
+    bool lessThan(const ListRow& left, const ListRow& right, int column) const;
 
     std::vector<ListColumn> columns_;
     std::vector<ListRow> rows_;

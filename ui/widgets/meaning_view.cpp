@@ -1,8 +1,11 @@
 #include "ui/widgets/meaning_view.h"
 
 #include "core/meaning_style.h"
+#include "core/name_tables.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/name_list_model.h"
 
+#include <QAbstractItemView>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -53,16 +56,16 @@ MeaningView::MeaningView(QWidget* parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void MeaningView::ShowMeaning(std::string_view meaning)
+void MeaningView::showMeaning(std::string_view meaning)
 {
     setPlainText(FromWindows1252(meaning));
     // setPlainText carries over the format at the cursor, which is the bold
     // headword of the previous meaning; start every meaning from plain text.
-    ResetFormat();
-    Check();
+    resetFormat();
+    restyle();
 }
 
-void MeaningView::Check()
+void MeaningView::restyle()
 {
     const std::string viewText = MeaningViewText(DocumentText(*document()));
     QTextCursor cursor(document());
@@ -72,22 +75,17 @@ void MeaningView::Check()
                            QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(BoldFormat(range.Colour));
     }
-    PutCursorAtStart();
+    putCursorAtStart();
 }
 
-void MeaningView::Clear()
-{
-    clear();
-}
-
-void MeaningView::CopyAll()
+void MeaningView::copyAll()
 {
     selectAll();
     copy();
-    PutCursorAtStart();
+    putCursorAtStart();
 }
 
-void MeaningView::ResetFormat()
+void MeaningView::resetFormat()
 {
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
@@ -100,11 +98,22 @@ void MeaningView::ResetFormat()
     cursor.setCharFormat(plain);
 }
 
-void MeaningView::PutCursorAtStart()
+void MeaningView::putCursorAtStart()
 {
     QTextCursor cursor(document());
     cursor.setPosition(0);
     setTextCursor(cursor);
+}
+
+bool ShowMeaningOfSelection(const QAbstractItemView& list, const NameListModel& names, MeaningView& view)
+{
+    const QModelIndexList selected = list.selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return true;
+    const TNameEntry* entry = FindEntryOfName(names.nameAt(selected.first().row()));
+    if (entry != nullptr)
+        view.showMeaning(entry->Meaning);
+    return entry != nullptr;
 }
 
 } // namespace tamsel::ui

@@ -4,7 +4,11 @@
 
 #include <string_view>
 
+class QAbstractItemView;
+
 namespace tamsel::ui {
+
+class NameListModel;
 
 // A read-only view of one name's meaning: Arial 13 pixels, black on white,
 // wrapped, without scroll bars, with the headword in bold and the gender
@@ -16,17 +20,21 @@ public:
     explicit MeaningView(QWidget* parent = nullptr);
 
     // Replaces the text and its styling with the meaning (8-bit text), styled.
-    void ShowMeaning(std::string_view meaning);
+    void showMeaning(std::string_view meaning);
     // Styles the present text again: the first word up to its blank bold, and
     // three characters from each "[" bold, blue for "[B]", red for "[G]".
-    void Check();
-    void Clear();
+    void restyle();
     // Puts the whole meaning, styled and as plain text, on the clipboard.
-    void CopyAll();
+    void copyAll();
 
 private:
-    void ResetFormat();
-    void PutCursorAtStart();
+    void resetFormat();
+    void putCursorAtStart();
 };
+
+// Shows in `view` the meaning of the name selected in `list`, a view of
+// `names`. False when the selected name is not in the dictionary; true also
+// when nothing is selected.
+bool ShowMeaningOfSelection(const QAbstractItemView& list, const NameListModel& names, MeaningView& view);
 
 } // namespace tamsel::ui

@@ -6,7 +6,7 @@ namespace tamsel::ui {
 
 NameListModel::NameListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void NameListModel::SetNames(std::vector<std::string_view> names)
+void NameListModel::setNames(std::vector<std::string_view> names)
 {
     beginResetModel();
     owned_.clear();
@@ -14,7 +14,7 @@ void NameListModel::SetNames(std::vector<std::string_view> names)
     endResetModel();
 }
 
-void NameListModel::SetOwnedNames(std::vector<std::string> names)
+void NameListModel::setOwnedNames(std::vector<std::string> names)
 {
     beginResetModel();
     owned_ = std::move(names);
@@ -22,12 +22,12 @@ void NameListModel::SetOwnedNames(std::vector<std::string> names)
     endResetModel();
 }
 
-void NameListModel::Clear()
+void NameListModel::clear()
 {
-    SetNames({});
+    setNames({});
 }
 
-std::string_view NameListModel::NameAt(int row) const
+std::string_view NameListModel::nameAt(int row) const
 {
     return names_.at(static_cast<std::size_t>(row));
 }
@@ -42,7 +42,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole ||
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return FromWindows1252(NameAt(index.row()));
+    return FromWindows1252(nameAt(index.row()));
 }
 
 } // namespace tamsel::ui

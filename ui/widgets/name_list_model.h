@@ -19,13 +19,13 @@ public:
     explicit NameListModel(QObject* parent = nullptr);
 
     // Views into texts that outlive the model, such as the name tables.
-    void SetNames(std::vector<std::string_view> names);
+    void setNames(std::vector<std::string_view> names);
     // Texts the model keeps itself, such as names read from a file.
-    void SetOwnedNames(std::vector<std::string> names);
-    void Clear();
+    void setOwnedNames(std::vector<std::string> names);
+    void clear();
 
-    std::span<const std::string_view> Names() const { return names_; }
-    std::string_view NameAt(int row) const;
+    std::span<const std::string_view> names() const { return names_; }
+    std::string_view nameAt(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -23,25 +23,25 @@ void AddSeparator(QWidget* parent, int y)
 Sidebar::Sidebar(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this))
 {
     setObjectName("sPanel1");
-    QToolButton* support = AddButton("spdSupport", tr("Support Us! "), {15, 15, 113, 73}, 3);
+    QToolButton* support = addButton("spdSupport", tr("Support Us! "), {15, 15, 113, 73}, SidebarPage::Support);
     support->setFont(TahomaFont(13, true, true));
     support->setIcon(IconOf(Picture::Support));
-    QToolButton* dictionary = AddButton("spdTamsel", tr("Tamsel"), {15, 125, 113, 73}, 0);
+    QToolButton* dictionary = addButton("spdTamsel", tr("Tamsel"), {15, 125, 113, 73}, SidebarPage::Dictionary);
     dictionary->setIcon(IconOf(Picture::Dictionary));
     dictionary->setCursor(Qt::PointingHandCursor);
-    QToolButton* generator = AddButton("spdNG", tr("Name Generator"), {15, 205, 113, 73}, 1);
+    QToolButton* generator = addButton("spdNG", tr("Name Generator"), {15, 205, 113, 73}, SidebarPage::Generator);
     generator->setIcon(IconOf(Picture::Generator));
     generator->setCursor(Qt::PointingHandCursor);
-    QToolButton* more = AddButton("sbMore", tr("MORE Software "), {15, 420, 113, 77}, 11);
+    QToolButton* more = addButton("sbMore", tr("MORE Software "), {15, 420, 113, 77}, SidebarPage::MoreSoftware);
     more->setFont(TahomaFont(12, true, true));
     more->setIcon(IconOf(Picture::MoreSoftware));
     AddSeparator(this, 106);
     AddSeparator(this, 406);
     dictionary->setChecked(true);
-    connect(group_, &QButtonGroup::idClicked, this, &Sidebar::clicked);
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit pageChosen(static_cast<SidebarPage>(id)); });
 }
 
-QToolButton* Sidebar::AddButton(const char* name, const QString& caption, QRect place, int tag)
+QToolButton* Sidebar::addButton(const char* name, const QString& caption, QRect place, SidebarPage page)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
@@ -51,18 +51,13 @@ QToolButton* Sidebar::AddButton(const char* name, const QString& caption, QRect 
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(36, 36));
-    group_->addButton(button, tag);
+    group_->addButton(button, static_cast<int>(page));
     return button;
 }
 
-QToolButton* Sidebar::ButtonOfTag(int tag) const
+void Sidebar::setCurrentPage(SidebarPage page)
 {
-    return static_cast<QToolButton*>(group_->button(tag));
-}
-
-void Sidebar::SetDown(int tag)
-{
-    if (QAbstractButton* button = group_->button(tag))
+    if (QAbstractButton* button = group_->button(static_cast<int>(page)))
         button->setChecked(true);
 }
 

@@ -7,22 +7,23 @@ class QToolButton;
 
 namespace tamsel::ui {
 
-// Four large buttons of one group that pick the page; each reports its tag
-// (0 dictionary, 1 generators, 3 support, 11 more software).
+// The pages the sidebar picks; each value is its button's id in the group.
+enum class SidebarPage { Dictionary = 0, Generator = 1, Support = 3, MoreSoftware = 11 };
+
+// Four large buttons of one group that pick the page.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:
     explicit Sidebar(QWidget* parent);
 
-    QToolButton* ButtonOfTag(int tag) const;
-    // Puts the button of `tag` down without reporting a click.
-    void SetDown(int tag);
+    // Puts the button of `page` down without reporting a click.
+    void setCurrentPage(SidebarPage page);
 
 signals:
-    void clicked(int tag);
+    void pageChosen(SidebarPage page);
 
 private:
-    QToolButton* AddButton(const char* name, const QString& caption, QRect place, int tag);
+    QToolButton* addButton(const char* name, const QString& caption, QRect place, SidebarPage page);
 
     QButtonGroup* group_;
 };

@@ -24,7 +24,7 @@ QLabel* MakePanel(const QString& text, const QString& name, QWidget* parent)
 } // namespace
 
 SystemStatusBar::SystemStatusBar(platform::SystemFigures& figures, const QString& homePage, QWidget* parent)
-    : QStatusBar(parent), figures_(figures), timer1_(new QTimer(this))
+    : QStatusBar(parent), figures_(figures), timer_(new QTimer(this))
 {
     setObjectName("SB");
     setSizeGripEnabled(false);
@@ -39,18 +39,18 @@ SystemStatusBar::SystemStatusBar(platform::SystemFigures& figures, const QString
             addWidget(panels_[i], 1);
         }
     }
-    timer1_->setObjectName("Timer1");
-    timer1_->setInterval(1000);
-    connect(timer1_, &QTimer::timeout, this, &SystemStatusBar::Timer1Timer);
-    timer1_->start();
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &SystemStatusBar::refreshFigures);
+    timer_->start();
 }
 
-QString SystemStatusBar::PanelText(int panel) const
+QString SystemStatusBar::panelText(int panel) const
 {
     return panels_.at(static_cast<std::size_t>(panel))->text();
 }
 
-void SystemStatusBar::Timer1Timer()
+void SystemStatusBar::refreshFigures()
 {
     panels_[0]->setText(tr("Memory Usage : %1%").arg(figures_.MemoryLoadPercent()));
     panels_[1]->setText(tr("Power : %1%").arg(figures_.BatteryChargePercent()));

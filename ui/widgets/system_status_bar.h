@@ -18,15 +18,15 @@ class SystemStatusBar : public QStatusBar {
 public:
     SystemStatusBar(platform::SystemFigures& figures, const QString& homePage, QWidget* parent);
 
-    QString PanelText(int panel) const;
+    QString panelText(int panel) const;
 
 public slots:
-    void Timer1Timer();
+    void refreshFigures();
 
 private:
     platform::SystemFigures& figures_;
     std::array<QLabel*, 4> panels_{};
-    QTimer* timer1_;
+    QTimer* timer_;
 };
 
 } // namespace tamsel::ui

@@ -2,10 +2,16 @@
 
 #include <QString>
 
-// The settings keys ("Group/Key") of the donate dialog, the support page and
-// the About box; the values live in resources/settings.ini.
-namespace tamsel::ui::support_keys {
+// Every name the program looks settings up by: the per-user keys it writes
+// and the "Group/Key" names of resources/settings.ini.
+namespace tamsel::ui::setting_keys {
 
+// Per-user keys: the program's path under its product number, and the
+// donate dialog's show-at-start choice.
+inline const QString kProgramKeyPath = "Software\\Korvel";
+inline const QString kSupportKeyPath = "Software\\Korvel\\Support";
+
+inline const QString kHomePage = "Links/HomePage";
 inline const QString kFacebookPage = "Links/FacebookPage";
 inline const QString kForum = "Links/Forum";
 
@@ -32,4 +38,11 @@ inline const QString kBabyNamesSite = "About/BabyNamesSite";
 inline const QString kIconSiteName = "About/IconSiteName";
 inline const QString kIconSite = "About/IconSite";
 
-} // namespace tamsel::ui::support_keys
+// The update file's default address, and the three servers the update
+// check offers.
+inline const QString kUpdateDefaultUrl = "Update/DefaultURL";
+inline const QString kUpdateServer1 = "Update/Server1";
+inline const QString kUpdateServer2 = "Update/Server2";
+inline const QString kUpdateServer3 = "Update/Server3";
+
+} // namespace tamsel::ui::setting_keys

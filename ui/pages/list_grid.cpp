@@ -1,0 +1,50 @@
+#include "ui/pages/list_grid.h"
+
+#include "ui/pages/page_controls.h"
+#include "ui/widgets/list_table_model.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace tamsel::ui {
+
+QTableView* CreateListGrid(QWidget* parent, const char* name, QRect geometry, ListTableModel* rows,
+                           std::span<const int> columnWidths, int sortColumn)
+{
+    auto* grid = Place(new QTableView(parent), name, geometry);
+    grid->setModel(rows);
+    grid->setShowGrid(true);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setHighlightSections(false);
+    for (int column = 0; column < rows->columnCount(); ++column)
+        header->resizeSection(column, columnWidths[static_cast<std::size_t>(column)]);
+    header->setSortIndicator(sortColumn, Qt::AscendingOrder);
+    grid->setSortingEnabled(true);
+    return grid;
+}
+
+std::optional<QString> FillListGridIfEmpty(const QTableView& grid, ListTableModel& rows, const QString& path,
+                                           const std::function<FileError(const std::string& path)>& write,
+                                           const std::function<void()>& afterLoad)
+{
+    if (rows.rowCount() > 0)
+        return std::nullopt;
+    if (const FileError error = write(QFile::encodeName(path).toStdString()))
+        return QString::fromLocal8Bit(*error);
+    if (std::optional<QString> error = rows.loadFile(path))
+        return error;
+    if (afterLoad)
+        afterLoad();
+    const QHeaderView* header = grid.horizontalHeader();
+    rows.sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    return std::nullopt;
+}
+
+} // namespace tamsel::ui
