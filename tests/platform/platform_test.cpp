@@ -3,6 +3,7 @@
 #include "platform/settings_user_strings.h"
 #include "ui/settings/show_at_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,13 +100,16 @@ private slots:
         QCOMPARE(ui::ShowAtStartValueName(0), QString("00"));
     }
 
-    void shellOpensOnlyWebAddressesAndFolders_data()
+    void shellOpensOnlyWebAddressesAndTheProgramFolder_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("opens");
         QTest::newRow("https") << "https://korvel.example.com/support.php" << true;
         QTest::newRow("http") << "http://korvel.example.com/" << true;
-        QTest::newRow("existing folder") << QDir::tempPath() + "/" << true;
+        QTest::newRow("the program's folder") << QCoreApplication::applicationDirPath() + "/" << true;
+        QTest::newRow("another folder") << QDir::tempPath() + "/" << false;
+        QTest::newRow("root folder") << "/" << false;
+        QTest::newRow("system folder") << "/etc" << false;
         QTest::newRow("file scheme") << "file:///etc/passwd" << false;
         QTest::newRow("program") << "/usr/bin/xterm" << false;
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
@@ -114,7 +118,7 @@ private slots:
         QTest::newRow("empty") << "" << false;
     }
 
-    void shellOpensOnlyWebAddressesAndFolders()
+    void shellOpensOnlyWebAddressesAndTheProgramFolder()
     {
         QFETCH(QString, target);
         QFETCH(bool, opens);
