@@ -96,8 +96,9 @@ TEST_P(PlantedAtTheName, IsRefusedAndLeftAlone)
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "Cannot create folder \"" + Scratch() + "\". " + std::string(kNotAPrivateFolder));
     EXPECT_EQ(ModeOf(Scratch()), before);
-    if (fs::exists(parent_ / "elsewhere"))
+    if (fs::exists(parent_ / "elsewhere")) {
         EXPECT_TRUE(fs::is_empty(parent_ / "elsewhere"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusal, PlantedAtTheName, testing::ValuesIn(kPlanted), [](const auto& info) {

@@ -1,3 +1,4 @@
+#include "ordinary_user.h"
 #include "platform/linux_system_figures.h"
 #include "platform/qt_shell.h"
 #include "platform/settings_user_strings.h"
@@ -23,6 +24,12 @@ private:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
 private slots:
@@ -55,16 +62,23 @@ private slots:
         QVERIFY(decision.Error);
     }
 
+    // Root writes read-only files: as root, the test runs again as an
+    // ordinary user.
     void unwritableStoreReportsFailure()
     {
-        if (geteuid() == 0)
-            QSKIP("running with rights that write anywhere");
+        if (test::RunsAsRoot()) {
+            const test::ChildRun run = test::RunAsOrdinaryUser(QTest::currentTestFunction());
+            QVERIFY2(run.Passed, qPrintable(run.Output));
+            return;
+        }
         QTemporaryDir folder;
         const QString ini = folder.filePath("registry.ini");
-        WriteFile(ini, "");
+        WriteFile(ini, "[Software]\nKorvel\\Other=kept\n");
         QFile::setPermissions(ini, QFile::ReadOwner);
         platform::SettingsUserStrings strings(ini);
         QVERIFY(!strings.Write("Software\\Korvel", "27", "x"));
+        QVERIFY(!strings.CreateKey("Software\\Korvel"));
+        QCOMPARE(ReadFile(ini), QByteArray("[Software]\nKorvel\\Other=kept\n"));
     }
 
     void storeInAFolderThatCannotExistReportsFailure()
