@@ -6,9 +6,9 @@
 
 namespace tamsel::platform {
 
-// Opens web addresses (http and https only) in the browser and existing
-// folders in the file manager; any other target is dropped, so that no text
-// from outside can start a program.
+// Opens web addresses (http and https only) in the browser and the program's
+// own folder in the file manager; any other target is dropped, so that no
+// text from outside can start a program or show another folder.
 class QtShell : public Shell {
 public:
     void Open(QWidget* owner, const QString& target) override;

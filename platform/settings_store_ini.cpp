@@ -1,12 +1,103 @@
 #include "platform/settings_store.h"
 
+#include "core/atomic_file.h"
+#include "core/ini_syntax.h"
+#include "core/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <optional>
+
+#include <unistd.h>
+
 namespace tamsel::platform {
+namespace {
+
+// The strings of one user are a few lines; a file far larger is not theirs
+// to keep and would only cost time and memory at every start.
+constexpr std::size_t kLargestStore = 1024 * 1024;
+
+std::string NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+bool Exists(const QString& iniFile)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(NativePath(iniFile), error).type() != std::filesystem::file_type::not_found;
+}
+
+// The bytes of the store: empty when there is no file yet; nothing when the
+// file must be neither read nor rewritten (not an ordinary file, too large,
+// not well-formed). Reading never waits on a named pipe or a device.
+std::optional<std::string> StoreBytes(const QString& iniFile)
+{
+    if (!Exists(iniFile))
+        return std::string();
+    FileContent content = ReadWholeFile(NativePath(iniFile), kLargestStore);
+    if (content.Error || !IsWellFormedIni(content.Bytes))
+        return std::nullopt;
+    return std::move(content.Bytes);
+}
+
+// A read-only file is the user's word that it stays as it is, even though
+// its folder would let it be replaced.
+bool MayReplace(const QString& iniFile)
+{
+    return !Exists(iniFile) || ::access(NativePath(iniFile).c_str(), W_OK) == 0;
+}
+
+// QSettings edits a private copy beside the store; the store itself is then
+// replaced at once, so a full disk or a crash leaves it whole, and a link in
+// its place is replaced rather than written through.
+std::optional<std::string> EditedCopy(const QString& iniFile, const std::string& bytes, const QString& key,
+                                      const QString& text)
+{
+    QTemporaryFile copy(QFileInfo(iniFile).dir().filePath(".registry.ini.XXXXXX"));
+    if (!copy.open() || copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !copy.flush())
+        return std::nullopt;
+    copy.close();
+    {
+        QSettings store(copy.fileName(), QSettings::IniFormat);
+        if (store.status() != QSettings::NoError)
+            return std::nullopt;
+        store.setValue(key, text);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    FileContent edited = ReadWholeFile(NativePath(copy.fileName()), kLargestStore);
+    if (edited.Error)
+        return std::nullopt;
+    return std::move(edited.Bytes);
+}
+
+} // namespace
 
 // One INI file holds every key path: "Software\Korvel" value "27" is the key
 // "Software/Korvel/27".
 std::unique_ptr<QSettings> OpenUserStore(const QString& iniFile, const QString&)
 {
-    return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    if (!StoreBytes(iniFile))
+        return nullptr;
+    auto store = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    if (store->status() != QSettings::NoError)
+        return nullptr;
+    return store;
+}
+
+bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QString& valueName, const QString& text)
+{
+    const std::optional<std::string> bytes = StoreBytes(iniFile);
+    if (!bytes || !MayReplace(iniFile) || !QFileInfo(iniFile).dir().mkpath("."))
+        return false;
+    const std::optional<std::string> edited = EditedCopy(iniFile, *bytes, UserStoreKey(keyPath, valueName), text);
+    return edited && !WriteFileAtomically(NativePath(iniFile), *edited);
 }
 
 QString UserStoreKey(const QString& keyPath, const QString& valueName)

@@ -16,6 +16,8 @@ QString SettingsUserStrings::DefaultIniFile()
 UserStrings::ReadResult SettingsUserStrings::Read(const QString& keyPath, const QString& valueName)
 {
     const auto store = OpenUserStore(iniFile_, keyPath);
+    if (!store)
+        return {};
     const QVariant value = store->value(UserStoreKey(keyPath, valueName));
     if (!value.isValid())
         return {};
@@ -26,12 +28,7 @@ UserStrings::ReadResult SettingsUserStrings::Read(const QString& keyPath, const 
 
 bool SettingsUserStrings::Write(const QString& keyPath, const QString& valueName, const QString& text)
 {
-    const auto store = OpenUserStore(iniFile_, keyPath);
-    if (!store->isWritable())
-        return false;
-    store->setValue(UserStoreKey(keyPath, valueName), text);
-    store->sync();
-    return store->status() == QSettings::NoError;
+    return WriteUserStore(iniFile_, keyPath, valueName, text);
 }
 
 bool SettingsUserStrings::CreateKey(const QString& keyPath)
@@ -39,6 +36,8 @@ bool SettingsUserStrings::CreateKey(const QString& keyPath)
     // Writing a value creates its key; here it is enough that the store
     // takes writes.
     const auto store = OpenUserStore(iniFile_, keyPath);
+    if (!store)
+        return false;
     store->sync();
     return store->isWritable() && store->status() == QSettings::NoError;
 }

@@ -14,6 +14,7 @@
 #include "ui/program_version.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/settings/show_at_start.h"
+#include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/header_band.h"
 #include "ui/widgets/sidebar.h"
@@ -203,7 +204,7 @@ void MainWindow::reportFailure(const std::optional<QString>& error)
 
 void MainWindow::openHomePage()
 {
-    desktop_.shell.Open(this, settings_.homePage());
+    OpenLinkTarget(desktop_.shell, this, settings_.homePage());
 }
 
 void MainWindow::openProgramFolder()

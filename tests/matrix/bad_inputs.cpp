@@ -13,6 +13,9 @@ const QString kCheckFailedState = "result line `Update Check failed!`, latest ve
 const QString kNoNames = "no names listed";
 const QString kNothingLost = "the list, its selected name and the meaning stay";
 const QString kNoCounts = "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ]";
+const QString kLinkReplaced = "the link is replaced by the new file; the file it pointed to is unchanged";
+const QString kNotPrivate = "Cannot create folder \"<scratch>\". It is not a folder of this user alone.";
+const QString kRegistryError = "Error creating system registry entry";
 
 std::vector<BadInput> NameListRows()
 {
@@ -66,7 +69,7 @@ std::vector<BadInput> NameListRows()
         {Case::ListReplacedByPipe, g, "checked list replaced by a named pipe between Refresh and Generate",
          Shown::Error, "Cannot open file \"<Name>/b.txt\". It is not an ordinary file.",
          kNoNames + "; nothing waits on the pipe"},
-        {Case::ListWithoutReadPermission, g, "name list without read permission (not testable as root)", Shown::Error,
+        {Case::ListWithoutReadPermission, g, "name list without read permission (run as nobody)", Shown::Error,
          "Cannot open file \"<Name>/locked.txt\". Permission denied", kNoNames},
         {Case::ListWhoseReadingFails, g, "name list whose reading fails (a link to /proc/self/mem)", Shown::Error,
          "Cannot read file \"<Name>/locked.txt\". Input/output error", kNoNames},
@@ -80,13 +83,34 @@ std::vector<BadInput> SavedFileRows()
         {Case::ProgramFolderThroughFile, g, "Save Generated Name(s) with a program folder inside a regular file",
          Shown::Error, "Cannot create file \"<program>/Generated Names.txt\". Not a directory", kNothingLost},
         {Case::ProgramFolderWithoutWritePermission, g,
-         "Save Generated Name(s) with a program folder without write permission (not testable as root)", Shown::Error,
+         "Save Generated Name(s) with a program folder without write permission (run as nobody)", Shown::Error,
          "Cannot create file \"<program>/Generated Names.txt\". Permission denied", kNothingLost},
         {Case::CurrentFolderRemoved, g, "double-click on Name Meaning after the current folder was removed",
          Shown::Error, "Cannot create file \"Same.txt\". No such file or directory", kNothingLost},
         {Case::CurrentFolderWithoutWritePermission, g,
-         "double-click on Name Meaning in a current folder without write permission (not testable as root)",
-         Shown::Error, "Cannot create file \"Same.txt\". Permission denied", kNothingLost},
+         "double-click on Name Meaning in a current folder without write permission (run as nobody)", Shown::Error,
+         "Cannot create file \"Same.txt\". Permission denied", kNothingLost},
+        {Case::GeneratedNamesIsAPipe, g, "Save Generated Name(s) over a named pipe called Generated Names.txt",
+         Shown::Error, "Cannot create file \"<program>/Generated Names.txt\". It is not an ordinary file.",
+         kNothingLost + "; nothing waits on the pipe"},
+        {Case::SameIsAPipe, g, "double-click on Name Meaning with a named pipe called Same.txt", Shown::Error,
+         "Cannot create file \"Same.txt\". It is not an ordinary file.", kNothingLost + "; nothing waits on the pipe"},
+        {Case::GeneratedNamesIsALink,
+         g,
+         "Save Generated Name(s) over a link called Generated Names.txt",
+         Shown::Nothing,
+         {},
+         kLinkReplaced},
+        {Case::SameIsALink,
+         g,
+         "double-click on Name Meaning with a link called Same.txt",
+         Shown::Nothing,
+         {},
+         kLinkReplaced},
+        {Case::GeneratedNamesOnFullDisk, g,
+         "Save Generated Name(s) on a full disk (file size limit of 16 bytes), an older Generated Names.txt there",
+         Shown::Error, "Cannot write file \"<program>/Generated Names.txt\". File too large",
+         "the older file is unchanged; " + kNothingLost},
     };
 }
 
@@ -97,13 +121,39 @@ std::vector<BadInput> ScratchFileRows()
     const QString moreEffect = "the page shows an empty grid; the next visit with a good folder lists 21 rows";
     return {
         {Case::ContributorTemporaryMissing, g, "Contributor page with a missing temporary folder", Shown::Error,
-         "Cannot create file \"<temp>/Contributor.txt\". No such file or directory", contributorEffect},
+         "Cannot create folder \"<scratch>\". No such file or directory", contributorEffect},
         {Case::ContributorTemporaryThroughFile, g, "Contributor page with a temporary folder inside a regular file",
-         Shown::Error, "Cannot create file \"<temp>/Contributor.txt\". Not a directory", contributorEffect},
+         Shown::Error, "Cannot create folder \"<scratch>\". Not a directory", contributorEffect},
         {Case::MoreSoftwareTemporaryMissing, g, "More Software page with a missing temporary folder", Shown::Error,
-         "Cannot create file \"<temp>/more.txt\". No such file or directory", moreEffect},
+         "Cannot create folder \"<scratch>\". No such file or directory", moreEffect},
         {Case::MoreSoftwareTemporaryThroughFile, g, "More Software page with a temporary folder inside a regular file",
-         Shown::Error, "Cannot create file \"<temp>/more.txt\". Not a directory", moreEffect},
+         Shown::Error, "Cannot create folder \"<scratch>\". Not a directory", moreEffect},
+        {Case::MoreSoftwareLinkPlanted,
+         g,
+         "More Software page with a link planted at <temp>/more.txt",
+         Shown::Nothing,
+         {},
+         "the grid lists 21 rows; the link and the file it points to stay as they were"},
+        {Case::ContributorPipePlanted,
+         g,
+         "Contributor page with a named pipe planted at <temp>/Contributor.txt",
+         Shown::Nothing,
+         {},
+         "the grid lists 4 rows; the pipe stays; nothing waits on it"},
+        {Case::ScratchFolderIsALink, g, "More Software page with <scratch> a link to another folder", Shown::Error,
+         kNotPrivate, "the page shows an empty grid; nothing is written into the folder the link points to"},
+        {Case::ScratchFolderIsAPipe, g, "Contributor page with <scratch> a named pipe", Shown::Error, kNotPrivate,
+         "the page shows an empty grid; nothing waits on the pipe"},
+        {Case::ScratchFolderOfAnotherUser, g, "More Software page with <scratch> a folder of another user (nobody)",
+         Shown::Error, kNotPrivate, "the page shows an empty grid; nothing is written into that folder"},
+        {Case::TemporaryFolderNamedButMissing,
+         g,
+         "More Software page with $TMPDIR naming a missing folder",
+         Shown::Nothing,
+         {},
+         "the grid lists 21 rows; $TMPDIR and <scratch> in it are made and hold more.txt; nothing is written into /"},
+        {Case::ScratchFileOnFullDisk, g, "Contributor page on a full disk (file size limit of 16 bytes)", Shown::Error,
+         "Cannot write file \"<scratch>/Contributor.txt\". File too large", contributorEffect},
     };
 }
 
@@ -127,6 +177,10 @@ std::vector<BadInput> UpdateCheckRows()
          kCheckFailedState},
         {Case::UpdateNotFound, g, "update server answers 404 with a newer version in the body", Shown::Error,
          kCheckFailed, kCheckFailedState},
+        {Case::UpdateScratchFolderIsALink, g, "update check with <scratch> a link to another folder", Shown::Error,
+         kCheckFailed, kCheckFailedState + "; nothing is written into the folder the link points to"},
+        {Case::UpdateTrickle, g, "update server sends its body one byte a second (overall limit set to 2 s)",
+         Shown::Error, kCheckFailed, kCheckFailedState},
     };
 }
 
@@ -134,14 +188,63 @@ std::vector<BadInput> SettingsRows()
 {
     const Group g = Group::Settings;
     const QString stillUsable = "the donate dialog shows at start; searching aaron lists 5 names";
+    const QString unchanged = stillUsable + "; the file is unchanged";
     return {
         {Case::SettingsValueOfWrongType, g, "registry.ini holding Korvel\\Support\\27=1, 0 under [Software]",
          Shown::Error, "Invalid data type for '27'",
          "no donate dialog at start; the file keeps that value and gains the program path"},
-        {Case::SettingsFileThroughFile, g, "registry.ini inside a regular file", Shown::Error,
-         "Error creating system registry entry", stillUsable},
-        {Case::SettingsFileWithoutWritePermission, g, "registry.ini without write permission (not testable as root)",
-         Shown::Error, "Error creating system registry entry", stillUsable + "; the file is unchanged"},
+        {Case::SettingsFileThroughFile, g, "registry.ini inside a regular file", Shown::Error, kRegistryError,
+         stillUsable},
+        {Case::SettingsFileWithoutWritePermission, g, "registry.ini without write permission (run as nobody)",
+         Shown::Error, kRegistryError, unchanged},
+        {Case::SettingsFileIsAPipe, g, "registry.ini a named pipe", Shown::Error, kRegistryError,
+         stillUsable + "; nothing waits on the pipe"},
+        {Case::SettingsFileIsALink,
+         g,
+         "registry.ini a link to another file",
+         Shown::Nothing,
+         {},
+         "the donate dialog shows at start; the link is replaced by a file holding the program path; the file it "
+         "pointed to is unchanged"},
+        {Case::SettingsFileBrokenSection, g, "registry.ini with a broken section line ([broken)", Shown::Error,
+         kRegistryError, unchanged},
+        {Case::SettingsFileGarbage, g, "registry.ini of 100 KB of binary garbage", Shown::Error, kRegistryError,
+         unchanged},
+        {Case::SettingsFileHuge, g, "registry.ini over 1 MiB (one value, then comment lines)", Shown::Error,
+         kRegistryError, unchanged},
+        {Case::SettingsFileOnFullDisk, g, "registry.ini on a full disk (file size limit of 16 bytes)", Shown::Error,
+         kRegistryError, unchanged},
+    };
+}
+
+std::vector<BadInput> ProgramSettingsRows()
+{
+    const Group g = Group::ProgramSettings;
+    const QString notOrdinary =
+        "Cannot open file \"<program>/tamsel.ini\". It is not an ordinary file. The built-in settings are used.";
+    const QString builtIn = "the window starts; Home opens the built-in home page";
+    const QString nothingOpened = "nothing is handed to the desktop";
+    return {
+        {Case::OverrideIsAPipe, g, "tamsel.ini a named pipe", Shown::Warning, notOrdinary,
+         builtIn + "; nothing waits on the pipe"},
+        {Case::OverrideIsADevice, g, "tamsel.ini a link to /dev/zero", Shown::Warning, notOrdinary, builtIn},
+        {Case::OverrideIsAFolder, g, "tamsel.ini a folder", Shown::Warning, notOrdinary, builtIn},
+        {Case::OverrideHuge, g, "tamsel.ini over 1 MiB (a home page, then comment lines)", Shown::Warning,
+         "Cannot read file \"<program>/tamsel.ini\". The file is larger than 1048576 bytes. The built-in settings "
+         "are used.",
+         builtIn},
+        {Case::OverrideHomeIsAFolder,
+         g,
+         "[Links] HomePage=/etc in tamsel.ini, then the header's Home button",
+         Shown::Nothing,
+         {},
+         nothingOpened},
+        {Case::OverrideHomeIsAFileAddress,
+         g,
+         "[Links] HomePage=file:///etc in tamsel.ini, then the header's Home button",
+         Shown::Nothing,
+         {},
+         nothingOpened},
     };
 }
 
@@ -249,8 +352,8 @@ std::vector<BadInput> LookupFailureRows()
 std::vector<BadInput> AllRows()
 {
     std::vector<BadInput> rows;
-    for (auto part : {NameListRows, SavedFileRows, ScratchFileRows, UpdateCheckRows, SettingsRows, SearchTextRows,
-                      LookupRows, LookupFailureRows}) {
+    for (auto part : {NameListRows, SavedFileRows, ScratchFileRows, UpdateCheckRows, SettingsRows, ProgramSettingsRows,
+                      SearchTextRows, LookupRows, LookupFailureRows}) {
         const std::vector<BadInput> more = part();
         rows.insert(rows.end(), more.begin(), more.end());
     }
@@ -303,6 +406,8 @@ QString OutcomeOf(const BadInput& row)
         return Joined("exit code 2, nothing on stdout, stderr " + CodeSpan(row.message), row.effect);
     case Shown::Failure:
         return Joined("exit code 1, stderr " + CodeSpan(row.message), row.effect);
+    case Shown::Warning:
+        return Joined("one line on stderr " + CodeSpan(row.message), row.effect);
     }
     return {};
 }

@@ -7,7 +7,16 @@
 namespace tamsel::matrix {
 
 // Where a bad input enters the program; each group is one test function.
-enum class Group { NameLists, SavedFiles, ScratchFiles, UpdateCheck, Settings, SearchTexts, LookupArguments };
+enum class Group {
+    NameLists,
+    SavedFiles,
+    ScratchFiles,
+    UpdateCheck,
+    Settings,
+    ProgramSettings,
+    SearchTexts,
+    LookupArguments
+};
 
 // One value per row of the table.
 enum class Case {
@@ -26,10 +35,22 @@ enum class Case {
     ProgramFolderWithoutWritePermission,
     CurrentFolderRemoved,
     CurrentFolderWithoutWritePermission,
+    GeneratedNamesIsAPipe,
+    SameIsAPipe,
+    GeneratedNamesIsALink,
+    SameIsALink,
+    GeneratedNamesOnFullDisk,
     ContributorTemporaryMissing,
     ContributorTemporaryThroughFile,
     MoreSoftwareTemporaryMissing,
     MoreSoftwareTemporaryThroughFile,
+    MoreSoftwareLinkPlanted,
+    ContributorPipePlanted,
+    ScratchFolderIsALink,
+    ScratchFolderIsAPipe,
+    ScratchFolderOfAnotherUser,
+    TemporaryFolderNamedButMissing,
+    ScratchFileOnFullDisk,
     UpdateTemporaryMissing,
     UpdateTemporaryThroughFile,
     UpdateGarbage,
@@ -38,9 +59,23 @@ enum class Case {
     UpdateRedirectToFtp,
     UpdateRedirectLoop,
     UpdateNotFound,
+    UpdateScratchFolderIsALink,
+    UpdateTrickle,
     SettingsValueOfWrongType,
     SettingsFileThroughFile,
     SettingsFileWithoutWritePermission,
+    SettingsFileIsAPipe,
+    SettingsFileIsALink,
+    SettingsFileBrokenSection,
+    SettingsFileGarbage,
+    SettingsFileHuge,
+    SettingsFileOnFullDisk,
+    OverrideIsAPipe,
+    OverrideIsADevice,
+    OverrideIsAFolder,
+    OverrideHuge,
+    OverrideHomeIsAFolder,
+    OverrideHomeIsAFileAddress,
     SearchLongText,
     SearchControlCharacters,
     SearchCarriageReturn,
@@ -66,6 +101,7 @@ enum class Shown {
     Counts,  // the dictionary page's count after a search by each method
     Stderr,  // tamsel-lookup's one line on stderr, exit code 2
     Failure, // tamsel-lookup's one line on stderr, exit code 1
+    Warning, // the program's one line on stderr; it starts all the same
 };
 
 struct BadInput {
@@ -73,9 +109,10 @@ struct BadInput {
     Group group;
     QString input; // the test row's name and the table's Input
     Shown shown;
-    // The exact text shown. <Name>, <program>, <temp> and <folder> stand for
-    // the name list folder, the program folder, the temporary folder and the
-    // folder given to tamsel-lookup of the row.
+    // The exact text shown. <Name>, <program>, <temp>, <scratch> and <folder>
+    // stand for the name list folder, the program folder, the temporary
+    // folder, the scratch folder in it and the folder given to tamsel-lookup
+    // of the row.
     QString message;
     QString effect; // what else the user sees, and what stays as it was
 };

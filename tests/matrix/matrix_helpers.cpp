@@ -26,14 +26,14 @@ QString KindName(Kind kind)
     return "?";
 }
 
+} // namespace
+
 QString Filled(QString text, const Placeholders& placeholders)
 {
     for (const auto& [name, value] : placeholders)
         text.replace(name, value);
     return text;
 }
-
-} // namespace
 
 void AddRowsOf(Group group)
 {

@@ -22,6 +22,9 @@ namespace tamsel::matrix {
 // What the placeholders of a message stand for in one test row.
 using Placeholders = QList<QPair<QString, QString>>;
 
+// The text with each placeholder replaced by what it stands for.
+QString Filled(QString text, const Placeholders& placeholders);
+
 // Adds the column "id" and one row, named by its input, per table row of the group.
 void AddRowsOf(Group group);
 

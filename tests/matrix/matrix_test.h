@@ -19,6 +19,8 @@ private slots:
     void updateCheck();
     void settings_data();
     void settings();
+    void programSettings_data();
+    void programSettings();
     void searchTexts_data();
     void searchTexts();
     void lookupArguments_data();

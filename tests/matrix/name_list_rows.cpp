@@ -1,3 +1,4 @@
+#include "file_traps.h"
 #include "generator_page_fixture.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
@@ -170,13 +171,13 @@ void BadInputMatrixTest::nameLists_data()
 void BadInputMatrixTest::nameLists()
 {
     QFETCH(Case, id);
+    if (id == Case::ListWithoutReadPermission)
+        TAMSEL_RUN_AS_NOBODY_WHEN_ROOT();
     GeneratorPageFixture generator;
     generator.Open();
     PrepareLists(id, generator);
     if (QTest::currentTestFailed())
         return;
-    if (id == Case::ListWithoutReadPermission && QFile(generator.NameFilePath("locked.txt")).open(QIODevice::ReadOnly))
-        QSKIP("this user (root) reads files without read permission");
     const QStringList filesBefore = FilesAsTheyAre(generator.NameFolder());
 
     generator.SetCount("UpDown1", kDraws);

@@ -1,3 +1,4 @@
+#include "file_traps.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "platform/settings_user_strings.h"
@@ -5,36 +6,75 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <optional>
 
 using namespace tamsel::matrix;
 
 namespace {
 
 const QByteArray kWrongType = "[Software]\nKorvel\\Support\\27=1, 0\n";
-const QByteArray kOtherSetting = "[Software]\nKorvel\\Other=kept\n";
+const QByteArray kOtherSetting = "[Software]\nuser note=kept\n";
+const QByteArray kTargetBytes = "[Elsewhere]\nkept=yes\n";
 
-// Writes the settings file the row starts from and returns its path.
+QByteArray Garbage()
+{
+    QRandomGenerator random(2727);
+    QByteArray bytes(100 * 1000, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+QByteArray HugeButWellFormed()
+{
+    QByteArray bytes = kOtherSetting;
+    while (bytes.size() <= 1024 * 1024)
+        bytes += "; a comment line that only makes the file larger than any settings file needs to be\n";
+    return bytes;
+}
+
+QByteArray StartingBytes(Case id)
+{
+    switch (id) {
+    case Case::SettingsValueOfWrongType:
+        return kWrongType;
+    case Case::SettingsFileBrokenSection:
+        return "[broken\nuser note=kept\n";
+    case Case::SettingsFileGarbage:
+        return Garbage();
+    case Case::SettingsFileHuge:
+        return HugeButWellFormed();
+    default:
+        return kOtherSetting;
+    }
+}
+
+// Makes the settings file the row starts from and returns its path.
 QString PrepareSettingsFile(Case id, const QString& folder)
 {
     if (id == Case::SettingsFileThroughFile)
         return QDir(FolderInsideFile(folder)).filePath("registry.ini");
     const QString file = QDir(folder).filePath("registry.ini");
-    const bool written = WriteBytes(file, id == Case::SettingsValueOfWrongType ? kWrongType : kOtherSetting);
-    if (!written)
-        qFatal("cannot write %s", qPrintable(file));
+    if (id == Case::SettingsFileIsAPipe)
+        return MakePipe(file) ? file : QString();
+    if (id == Case::SettingsFileIsALink) {
+        const QString target = QDir(folder).filePath("target.ini");
+        return WriteBytes(target, kTargetBytes) && MakeLink(target, file) ? file : QString();
+    }
+    if (!WriteBytes(file, StartingBytes(id)))
+        return {};
     if (id == Case::SettingsFileWithoutWritePermission)
         QFile::setPermissions(file, QFile::ReadOwner);
     return file;
-}
-
-bool Writable(const QString& file)
-{
-    return QFile(file).open(QIODevice::ReadWrite);
 }
 
 int NamesFoundFor(const WindowFixture& started, const QString& text)
@@ -53,6 +93,31 @@ void VerifyWrongTypeKept(const QString& file, const QString& programFile)
     QCOMPARE(ini.value("Software/Korvel/27").toString(), programFile);
 }
 
+// The link gave way to a file of the program's own; where it pointed, nothing
+// changed.
+void VerifyLinkReplaced(const QString& file, const QString& programFile)
+{
+    QVERIFY2(!QFileInfo(file).isSymLink(), "the link is still there");
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("Software/Korvel/27").toString(), programFile);
+    QCOMPARE(ReadBytes(QDir(QFileInfo(file).path()).filePath("target.ini")), kTargetBytes);
+}
+
+// Starts the program's first window on the settings file, under the row's
+// conditions: a watch on a pipe, a full disk.
+std::unique_ptr<WindowFixture> StartOn(Case id, const QString& file, tamsel::platform::Desktop& desktop)
+{
+    std::optional<PipeWatch> watch;
+    if (id == Case::SettingsFileIsAPipe)
+        watch.emplace(file);
+    std::unique_ptr<FileSizeLimit> fullDisk;
+    if (id == Case::SettingsFileOnFullDisk)
+        fullDisk = std::make_unique<FileSizeLimit>(16);
+    auto started = std::make_unique<WindowFixture>(desktop);
+    if (watch && watch->Caught())
+        return nullptr;
+    return started;
+}
+
 } // namespace
 
 void BadInputMatrixTest::settings_data()
@@ -63,25 +128,30 @@ void BadInputMatrixTest::settings_data()
 void BadInputMatrixTest::settings()
 {
     QFETCH(Case, id);
+    if (id == Case::SettingsFileWithoutWritePermission)
+        TAMSEL_RUN_AS_NOBODY_WHEN_ROOT();
     QTemporaryDir config;
     const QString file = PrepareSettingsFile(id, config.path());
-    if (id == Case::SettingsFileWithoutWritePermission && Writable(file))
-        QSKIP("this user (root) writes files without write permission");
-    const QByteArray before = ReadBytes(file);
+    QVERIFY2(!file.isEmpty(), "cannot prepare the row's settings file");
+    const QByteArray before = QFileInfo(file).isFile() ? ReadBytes(file) : QByteArray();
     tamsel::test::FakeDesktop fakes;
     tamsel::platform::SettingsUserStrings strings(file);
     tamsel::platform::Desktop desktop{fakes.shell,   fakes.messageBoxes,  strings,
                                       fakes.folders, fakes.systemFigures, fakes.network};
 
-    WindowFixture started(desktop);
+    const std::unique_ptr<WindowFixture> started = StartOn(id, file, desktop);
 
+    QVERIFY2(started, "the program waited on the pipe");
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {}));
     if (id == Case::SettingsValueOfWrongType) {
-        QCOMPARE(started.donateShown, 0);
+        QCOMPARE(started->donateShown, 0);
         VerifyWrongTypeKept(file, fakes.folders.programFile);
         return;
     }
-    QCOMPARE(started.donateShown, 1);
-    QCOMPARE(NamesFoundFor(started, "aaron"), 5);
-    QCOMPARE(ReadBytes(file), before);
+    QCOMPARE(started->donateShown, 1);
+    if (id == Case::SettingsFileIsALink)
+        return VerifyLinkReplaced(file, fakes.folders.programFile);
+    QCOMPARE(NamesFoundFor(*started, "aaron"), 5);
+    if (QFileInfo(file).isFile())
+        QCOMPARE(ReadBytes(file), before);
 }

@@ -1,6 +1,8 @@
+#include "file_traps.h"
 #include "loopback_server.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
+#include "platform/scratch_folder.h"
 #include "ui/dialogs/update_check_dialog.h"
 #include "ui/settings/program_settings.h"
 
@@ -15,6 +17,7 @@
 #include <chrono>
 
 using namespace tamsel::matrix;
+using tamsel::platform::ScratchFolderName;
 using tamsel::test::Answer;
 using tamsel::test::LoopbackServer;
 
@@ -47,6 +50,8 @@ Answer AnswerOf(Case id)
         return {.Status = 302, .Location = "/update.php"};
     case Case::UpdateNotFound:
         return {.Status = 404, .Body = kNewer};
+    case Case::UpdateTrickle:
+        return {.Body = kNewer, .Trickles = true};
     default:
         return {.Body = kNewer};
     }
@@ -58,6 +63,11 @@ QString TemporaryFolderOf(Case id, const QTemporaryDir& temporary)
         return temporary.filePath("missing");
     if (id == Case::UpdateTemporaryThroughFile)
         return FolderInsideFile(temporary.path());
+    if (id == Case::UpdateScratchFolderIsALink) {
+        const QString elsewhere = temporary.filePath("elsewhere");
+        if (!QDir().mkdir(elsewhere) || !MakeLink(elsewhere, temporary.filePath(ScratchFolderName())))
+            qFatal("cannot plant a link at the scratch folder");
+    }
     return temporary.path();
 }
 
@@ -102,6 +112,8 @@ void BadInputMatrixTest::updateCheck()
     dialog.setCurrentVersion("2015.12");
     if (id == Case::UpdateSilent)
         dialog.setStallLimit(std::chrono::milliseconds(500));
+    if (id == Case::UpdateTrickle)
+        dialog.setTotalLimit(std::chrono::seconds(2));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Only a guard: should the check never end, closing the dialog ends it
@@ -114,4 +126,6 @@ void BadInputMatrixTest::updateCheck()
     QCOMPARE(Child<QLabel>(&dialog, "lblRes")->text(), "Update Check failed!");
     QCOMPARE(Child<QLabel>(&dialog, "lblLatest")->text(), "-");
     QCOMPARE(DisabledButtons(dialog), QStringList());
+    if (id == Case::UpdateScratchFolderIsALink)
+        QVERIFY(QDir(temporary.filePath("elsewhere")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

@@ -1,8 +1,10 @@
+#include "ordinary_user.h"
 #include "platform/linux_system_figures.h"
 #include "platform/qt_shell.h"
 #include "platform/settings_user_strings.h"
 #include "ui/settings/show_at_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +24,12 @@ private:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
 private slots:
@@ -54,16 +62,23 @@ private slots:
         QVERIFY(decision.Error);
     }
 
+    // Root writes read-only files: as root, the test runs again as an
+    // ordinary user.
     void unwritableStoreReportsFailure()
     {
-        if (geteuid() == 0)
-            QSKIP("running with rights that write anywhere");
+        if (test::RunsAsRoot()) {
+            const test::ChildRun run = test::RunAsOrdinaryUser(QTest::currentTestFunction());
+            QVERIFY2(run.Passed, qPrintable(run.Output));
+            return;
+        }
         QTemporaryDir folder;
         const QString ini = folder.filePath("registry.ini");
-        WriteFile(ini, "");
+        WriteFile(ini, "[Software]\nKorvel\\Other=kept\n");
         QFile::setPermissions(ini, QFile::ReadOwner);
         platform::SettingsUserStrings strings(ini);
         QVERIFY(!strings.Write("Software\\Korvel", "27", "x"));
+        QVERIFY(!strings.CreateKey("Software\\Korvel"));
+        QCOMPARE(ReadFile(ini), QByteArray("[Software]\nKorvel\\Other=kept\n"));
     }
 
     void storeInAFolderThatCannotExistReportsFailure()
@@ -99,13 +114,16 @@ private slots:
         QCOMPARE(ui::ShowAtStartValueName(0), QString("00"));
     }
 
-    void shellOpensOnlyWebAddressesAndFolders_data()
+    void shellOpensOnlyWebAddressesAndTheProgramFolder_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("opens");
         QTest::newRow("https") << "https://korvel.example.com/support.php" << true;
         QTest::newRow("http") << "http://korvel.example.com/" << true;
-        QTest::newRow("existing folder") << QDir::tempPath() + "/" << true;
+        QTest::newRow("the program's folder") << QCoreApplication::applicationDirPath() + "/" << true;
+        QTest::newRow("another folder") << QDir::tempPath() + "/" << false;
+        QTest::newRow("root folder") << "/" << false;
+        QTest::newRow("system folder") << "/etc" << false;
         QTest::newRow("file scheme") << "file:///etc/passwd" << false;
         QTest::newRow("program") << "/usr/bin/xterm" << false;
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
@@ -114,7 +132,7 @@ private slots:
         QTest::newRow("empty") << "" << false;
     }
 
-    void shellOpensOnlyWebAddressesAndFolders()
+    void shellOpensOnlyWebAddressesAndTheProgramFolder()
     {
         QFETCH(QString, target);
         QFETCH(bool, opens);

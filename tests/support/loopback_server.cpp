@@ -1,6 +1,7 @@
 #include "loopback_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace tamsel::test {
 
@@ -43,9 +44,27 @@ void LoopbackServer::Send(QTcpSocket* socket, const Answer& answer)
         response += "Content-Length: " + QByteArray::number(answer.Body.size()) + "\r\n";
     if (!answer.Location.isEmpty())
         response += "Location: " + answer.Location + "\r\n";
-    response += "Connection: close\r\n\r\n" + answer.Body;
+    response += "Connection: close\r\n\r\n";
     socket->write(response);
+    if (answer.Trickles)
+        return Trickle(socket, answer.Body);
+    socket->write(answer.Body);
     socket->disconnectFromHost();
+}
+
+// Never silent for long enough to trip a stall limit, yet never done.
+void LoopbackServer::Trickle(QTcpSocket* socket, const QByteArray& body)
+{
+    auto* timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent = qsizetype(0)]() mutable {
+        if (sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid(sent++, 1));
+    });
+    timer->start(1000);
 }
 
 } // namespace tamsel::test

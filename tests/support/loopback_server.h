@@ -17,6 +17,7 @@ struct Answer {
     QByteArray Location{};   // sent as a Location header when not empty
     bool SendsLength = true; // without it the body ends when the connection closes
     bool Silent = false;     // takes the request and never answers
+    bool Trickles = false;   // sends the body one byte a second
 };
 
 // An HTTP/1.1 server on 127.0.0.1 that answers each path as told (404 for
@@ -34,6 +35,7 @@ private:
     void AcceptAll();
     void ReadRequest(QTcpSocket* socket);
     static void Send(QTcpSocket* socket, const Answer& answer);
+    static void Trickle(QTcpSocket* socket, const QByteArray& body);
 
     QHash<QByteArray, Answer> answers_;
     QHash<QTcpSocket*, QByteArray> pending_;

@@ -1,8 +1,10 @@
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "platform/scratch_folder.h"
 #include "ui/pages/contributor_page.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,7 +92,10 @@ private:
     QPlainTextEdit* Contribution() const { return Control<QPlainTextEdit>("mContribution"); }
     QToolButton* Button(int i) const { return Control<QToolButton>(kButtonNames[i]); }
     QString GoodFolder() const { return folder_->path() + u'/'; }
-    QString ScratchFile() const { return folder_->filePath(QStringLiteral("Contributor.txt")); }
+    QString ScratchFile() const
+    {
+        return QDir(folder_->filePath(tamsel::platform::ScratchFolderName())).filePath("Contributor.txt");
+    }
 
     void MakePage(std::span<const std::u16string_view> lines);
     void Fill() const;
@@ -248,7 +253,7 @@ void ContributorPageTest::writeFailureLeavesGridEmptyUntilNextFill()
 
     const std::optional<QString> error = page_->fillIfEmpty();
     QVERIFY(error.has_value());
-    QVERIFY2(error->contains(GoodFolder() + badFolder + "Contributor.txt"), qPrintable(*error));
+    QVERIFY2(error->contains(GoodFolder() + badFolder + tamsel::platform::ScratchFolderName()), qPrintable(*error));
     QCOMPARE(Rows()->rowCount(), 0);
 
     fakes_->folders.temporaryFolder = GoodFolder();

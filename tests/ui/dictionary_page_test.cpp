@@ -1,5 +1,6 @@
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "ordinary_user.h"
 #include "ui/pages/dictionary_page.h"
 
 #include <QClipboard>
@@ -539,10 +540,16 @@ void DictionaryPageTest::checkSameWritesRepeatedNames()
 
 void DictionaryPageTest::checkSameReportsUnwritableFolder()
 {
+    // Root writes into read-only folders: as root, the test runs again as an
+    // ordinary user.
+    if (tamsel::test::RunsAsRoot()) {
+        const tamsel::test::ChildRun run = tamsel::test::RunAsOrdinaryUser(QTest::currentTestFunction());
+        QVERIFY2(run.Passed, qPrintable(run.Output));
+        return;
+    }
     TemporaryCurrentDirectory folder;
     folder.MakeReadOnly();
-    if (folder.IsWritable())
-        QSKIP("This user writes into read-only folders (root)");
+    QVERIFY(!folder.IsWritable());
     SearchFor("Exact", QStringLiteral("aaron"));
 
     QTest::mouseDClick(Control<QLabel>("Label5"), Qt::LeftButton);

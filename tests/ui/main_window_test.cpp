@@ -1,5 +1,6 @@
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "platform/scratch_folder.h"
 
 #include "ui/dialogs/search_options_dialog.h"
 #include "ui/main_window.h"
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtMore"));
         const QStringList errors = started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error);
         QCOMPARE(errors.size(), 1);
-        QVERIFY(errors.front().contains("more.txt"));
+        QVERIFY(errors.front().contains("/no/such/folder/" + platform::ScratchFolderName()));
         auto* grid = Child<QTableView>(window, "nxMore");
         QCOMPARE(grid->model()->rowCount(), 0);
 
@@ -256,7 +257,7 @@ private slots:
         QTest::mouseClick(Child<QToolButton>(window, "spdTamsel"), Qt::LeftButton);
         QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
         QCOMPARE(grid->model()->rowCount(), 21);
-        QVERIFY(QFile::exists(temporary.filePath("more.txt")));
+        QVERIFY(QFile::exists(temporary.filePath(platform::ScratchFolderName() + "/more.txt")));
     }
 
     void supportAndContributorPagesLeadToEachOther()

@@ -1,10 +1,12 @@
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "platform/scratch_folder.h"
 #include "ui/pages/more_software_page.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/widgets/rating_delegate.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -89,7 +91,10 @@ private:
     QLabel* NameLabel() const { return Control<QLabel>("lblPName"); }
     QLabel* Details() const { return Control<QLabel>("lblPDetails"); }
     QToolButton* Download() const { return Control<QToolButton>("msDownload"); }
-    QString ScratchFile() const { return folder_->filePath(QStringLiteral("more.txt")); }
+    QString ScratchFile() const
+    {
+        return QDir(folder_->filePath(tamsel::platform::ScratchFolderName())).filePath("more.txt");
+    }
 
     void MakePage(const QString& productName, std::span<const std::string_view> lines);
     void Fill() const;
@@ -296,7 +301,7 @@ void MoreSoftwarePageTest::writeFailureLeavesGridEmptyUntilNextFill()
     fakes_->folders.temporaryFolder = good + "missing/";
     const std::optional<QString> error = page_->fillIfEmpty();
     QVERIFY(error.has_value());
-    QVERIFY2(error->contains(good + "missing/more.txt"), qPrintable(*error));
+    QVERIFY2(error->contains(good + "missing/" + tamsel::platform::ScratchFolderName()), qPrintable(*error));
     QCOMPARE(Rows()->rowCount(), 0);
 
     fakes_->folders.temporaryFolder = good;

@@ -1,6 +1,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "loopback_server.h"
+#include "platform/scratch_folder.h"
 
 #include "ui/dialogs/update_check_dialog.h"
 #include "ui/dialogs/update_checker.h"
@@ -61,9 +62,11 @@ struct Servers {
         ini.sync();
         fake.folders.programFolder = programFolder.path() + "/";
         fake.folders.temporaryFolder = temporaryFolder.path() + "/";
+        QDir().mkpath(ScratchFolder());
     }
 
-    QString UpdateFile() const { return QDir(temporaryFolder.path()).filePath("update.ini"); }
+    QString UpdateFile() const { return QDir(ScratchFolder()).filePath("update.ini"); }
+    QString ScratchFolder() const { return temporaryFolder.filePath(platform::ScratchFolderName()); }
 
     QTemporaryDir programFolder;
     QTemporaryDir temporaryFolder;
@@ -480,7 +483,7 @@ private slots:
         qputenv("TMPDIR", savedTmpDir);
 
         QCOMPARE(checker.Result()->text(), kNewUpdates);
-        QVERIFY(QFile::exists(QDir(fallback).filePath("update.ini")));
+        QVERIFY(QFile::exists(QDir(fallback).filePath(platform::ScratchFolderName() + "/update.ini")));
     }
 
     // Choosing a server

@@ -3,6 +3,7 @@
 #include "core/ini_reader.h"
 #include "core/text_file.h"
 #include "core/version_compare.h"
+#include "platform/scratch_folder.h"
 #include "platform/web_address.h"
 #include "ui/fonts.h"
 #include "ui/settings/program_settings.h"
@@ -13,7 +14,6 @@
 #include "ui/widgets/palette_colour.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,19 +77,6 @@ QWidget* CreateTitleShape(QWidget* panel, const QString& name, const QString& ti
     SetColour(caption, Qt::white, QPalette::WindowText);
     caption->setGeometry(shape->rect());
     return shape;
-}
-
-// Used when the system names no temporary folder: on this system the
-// fallback is Qt's temporary path ($TMPDIR, else /tmp), made if missing.
-// QDir::tempPath() itself reports nothing when $TMPDIR names a folder that
-// does not exist yet, so that name is taken as it stands.
-QString FallbackTemporaryFolder()
-{
-    const QString qtPath = QDir::tempPath();
-    if (!qtPath.isEmpty())
-        return qtPath;
-    const QString named = qEnvironmentVariable("TMPDIR");
-    return QDir::isAbsolutePath(named) ? QDir::cleanPath(named) : QString();
 }
 
 std::string SectionOf(int productNumber)
@@ -263,37 +250,38 @@ void UpdateCheckDialog::checkForUpdate()
         desktop_.messageBoxes.Error(this, tr("You're not Connected to Internet!"));
         return;
     }
-    const QString filePath = prepareUpdateFile();
-    bool saved = false;
-    if (filePath.isEmpty()) {
-        showFailed();
-        desktop_.messageBoxes.Plain(this, checkFailedText());
-    } else {
-        const UpdateDownload::Outcome outcome = downloadWhileLocked(filePath);
-        if (outcome == UpdateDownload::Outcome::Cancelled)
-            return; // the dialog was closed meanwhile
-        saved = outcome == UpdateDownload::Outcome::Saved;
-    }
-    showUpdateFile(saved ? UpdateFileText(filePath) : std::string());
+    const QString filePath = updateFilePath();
+    const std::optional<std::string> text = filePath.isEmpty() ? std::string() : fetchUpdateFile(filePath);
+    if (!text)
+        return; // the dialog was closed meanwhile
+    showUpdateFile(*text);
     if (latestVersion_->text() == "-")
         reportCheckFailed();
 }
 
-// The path of "update.ini" in the temporary folder with the file of any
-// earlier check removed; empty when the folder cannot be made or the old
-// file cannot be removed.
-QString UpdateCheckDialog::prepareUpdateFile()
+// The path of "update.ini" in the scratch folder; empty when that folder
+// cannot be made or is not this user's alone. The download then has nowhere
+// to go, and the check fails as it does when a download cannot be stored.
+QString UpdateCheckDialog::updateFilePath() const
 {
-    QString folder = desktop_.folders.TemporaryFolder();
-    if (folder.isEmpty()) {
-        folder = FallbackTemporaryFolder();
-        if (folder.isEmpty() || !QDir().mkpath(folder))
-            return {};
+    const platform::ScratchFolder scratch = platform::OpenScratchFolder(desktop_.folders);
+    return scratch.Error ? QString() : scratch.Path + kUpdateFileName;
+}
+
+// The text of the update file as fetched now: empty when nothing could be
+// fetched, nothing when the dialog was closed meanwhile. The file of an
+// earlier check goes first, so that it can never be read as this one's.
+std::optional<std::string> UpdateCheckDialog::fetchUpdateFile(const QString& filePath)
+{
+    if (QFile::exists(filePath) && !QFile::remove(filePath)) {
+        showFailed();
+        desktop_.messageBoxes.Plain(this, checkFailedText());
+        return std::string();
     }
-    const QString filePath = QDir(folder).filePath(kUpdateFileName);
-    if (QFile::exists(filePath) && !QFile::remove(filePath))
-        return {};
-    return filePath;
+    const UpdateDownload::Outcome outcome = downloadWhileLocked(filePath);
+    if (outcome == UpdateDownload::Outcome::Cancelled)
+        return std::nullopt;
+    return outcome == UpdateDownload::Outcome::Saved ? UpdateFileText(filePath) : std::string();
 }
 
 UpdateDownload::Outcome UpdateCheckDialog::downloadWhileLocked(const QString& filePath)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -35,6 +36,7 @@ public:
     void setCurrentVersion(const QString& version);
     void setTitleColour(const QColor& colour);
     void setStallLimit(std::chrono::milliseconds limit) { download_.setStallLimit(limit); }
+    void setTotalLimit(std::chrono::milliseconds limit) { download_.setTotalLimit(limit); }
 
     // The address of the update file the next check fetches.
     QString updateUrl() const { return updateUrl_; }
@@ -54,7 +56,8 @@ private:
     void checkForUpdate();
     void openDownloadPage();
 
-    QString prepareUpdateFile();
+    QString updateFilePath() const;
+    std::optional<std::string> fetchUpdateFile(const QString& filePath);
     UpdateDownload::Outcome downloadWhileLocked(const QString& filePath);
     void showUpdateFile(const std::string& iniText);
     void showNewVersion(const QString& link);

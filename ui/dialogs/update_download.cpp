@@ -1,11 +1,13 @@
 #include "ui/dialogs/update_download.h"
 
+#include "core/atomic_file.h"
 #include "platform/web_address.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,11 +42,11 @@ bool Succeeded(const QNetworkReply& reply)
 }
 
 // Written under a temporary name and renamed into place, so that the file
-// either holds the whole body or does not exist.
+// either holds the whole body or does not exist, and a link in its place is
+// replaced rather than written through.
 bool SaveWhole(const QByteArray& body, const QString& filePath)
 {
-    QSaveFile file(filePath);
-    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+    return !WriteFileAtomically(QFile::encodeName(filePath).toStdString(), std::string_view(body.data(), body.size()));
 }
 
 } // namespace
@@ -78,6 +80,11 @@ std::optional<QByteArray> UpdateDownload::fetch(const QUrl& url)
     watchTransfer(reply.get(), body);
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A server that sends a byte now and then never stalls; this ends it.
+    QTimer totalLimit;
+    totalLimit.setSingleShot(true);
+    QObject::connect(&totalLimit, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    totalLimit.start(totalLimit_);
     if (!reply->isFinished())
         loop.exec();
     reply_.clear();

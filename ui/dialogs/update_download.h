@@ -22,9 +22,13 @@ public:
     // Bodies over this size are refused: the update file is a few lines.
     static constexpr qint64 kSizeLimit = 64 * 1024;
     static constexpr std::chrono::milliseconds kDefaultStallLimit{30000};
+    static constexpr std::chrono::milliseconds kDefaultTotalLimit{60000};
 
     // How long the transfer may go without receiving anything before it fails.
     void setStallLimit(std::chrono::milliseconds limit) { stallLimit_ = limit; }
+    // How long the whole transfer may take before it fails, however steadily
+    // the data trickles in.
+    void setTotalLimit(std::chrono::milliseconds limit) { totalLimit_ = limit; }
 
     // Fetches `url` (http or https only) and, only when the whole body arrived
     // with a success status, writes it to `filePath`; a failed transfer
@@ -41,6 +45,7 @@ private:
     QNetworkAccessManager manager_;
     QPointer<QNetworkReply> reply_;
     std::chrono::milliseconds stallLimit_ = kDefaultStallLimit;
+    std::chrono::milliseconds totalLimit_ = kDefaultTotalLimit;
     bool cancelled_ = false;
 };
 

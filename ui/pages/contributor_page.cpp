@@ -117,7 +117,7 @@ void ContributorPage::createSupportButton()
 
 std::optional<QString> ContributorPage::fillIfEmpty()
 {
-    return FillListGridIfEmpty(*grid_, *rows_, ScratchFilePath(desktop_.folders, QStringLiteral("Contributor.txt")),
+    return FillListGridIfEmpty(*grid_, *rows_, desktop_.folders, QStringLiteral("Contributor.txt"),
                                [this](const std::string& path) { return WriteUtf16LinesCrLf(path, lines_); });
 }
 

@@ -1,9 +1,5 @@
 #include "ui/pages/embedded_lists.h"
 
-#include "platform/folders.h"
-
-#include <QDir>
-
 namespace tamsel::ui {
 namespace {
 
@@ -75,14 +71,6 @@ std::span<const std::u16string_view> ContributorLines()
 std::span<const std::string_view> MoreSoftwareLines()
 {
     return kPrograms;
-}
-
-QString ScratchFilePath(platform::Folders& folders, const QString& fileName)
-{
-    QString folder = folders.TemporaryFolder();
-    if (folder.isEmpty())
-        folder = QDir::tempPath() + u'/';
-    return folder + fileName;
 }
 
 } // namespace tamsel::ui

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <span>
 #include <string_view>
-
-namespace tamsel::platform {
-class Folders;
-}
 
 namespace tamsel::ui {
 
@@ -22,9 +16,5 @@ std::span<const std::u16string_view> ContributorLines();
 // Rating, Download Link, ID. The ID is the line's position and the number of
 // the program's picture.
 std::span<const std::string_view> MoreSoftwareLines();
-
-// Where a list's scratch file goes: the temporary folder, or Qt's idea of it
-// when the system names none.
-QString ScratchFilePath(platform::Folders& folders, const QString& fileName);
 
 } // namespace tamsel::ui

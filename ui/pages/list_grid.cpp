@@ -1,5 +1,6 @@
 #include "ui/pages/list_grid.h"
 
+#include "platform/scratch_folder.h"
 #include "ui/pages/page_controls.h"
 #include "ui/widgets/list_table_model.h"
 
@@ -30,12 +31,17 @@ QTableView* CreateListGrid(QWidget* parent, const char* name, QRect geometry, Li
     return grid;
 }
 
-std::optional<QString> FillListGridIfEmpty(const QTableView& grid, ListTableModel& rows, const QString& path,
+std::optional<QString> FillListGridIfEmpty(const QTableView& grid, ListTableModel& rows, platform::Folders& folders,
+                                           const QString& fileName,
                                            const std::function<FileError(const std::string& path)>& write,
                                            const std::function<void()>& afterLoad)
 {
     if (rows.rowCount() > 0)
         return std::nullopt;
+    const platform::ScratchFolder scratch = platform::OpenScratchFolder(folders);
+    if (scratch.Error)
+        return scratch.Error;
+    const QString path = scratch.Path + fileName;
     if (const FileError error = write(QFile::encodeName(path).toStdString()))
         return QString::fromLocal8Bit(*error);
     if (std::optional<QString> error = rows.loadFile(path))

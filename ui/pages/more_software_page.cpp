@@ -88,7 +88,7 @@ void MoreSoftwarePage::createGrid()
 std::optional<QString> MoreSoftwarePage::fillIfEmpty()
 {
     return FillListGridIfEmpty(
-        *grid_, *rows_, ScratchFilePath(desktop_.folders, QStringLiteral("more.txt")),
+        *grid_, *rows_, desktop_.folders, QStringLiteral("more.txt"),
         [this](const std::string& path) { return WriteLinesCrLf(path, lines_); }, [this] { removeOwnRow(); });
 }
 
