@@ -13,5 +13,6 @@ int RunSearch(std::span<const std::string_view> arguments, const Console& consol
 int RunMeaning(std::span<const std::string_view> arguments, const Console& console);
 int RunGenerate(std::span<const std::string_view> arguments, const Console& console);
 int RunStats(std::span<const std::string_view> arguments, const Console& console);
+int RunFavourites(std::span<const std::string_view> arguments, const Console& console);
 
 } // namespace tamsel::cli

@@ -17,10 +17,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"search", RunSearch},
-    {"meaning", RunMeaning},
-    {"generate", RunGenerate},
-    {"stats", RunStats},
+    {"search", RunSearch}, {"meaning", RunMeaning},       {"generate", RunGenerate},
+    {"stats", RunStats},   {"favourites", RunFavourites},
 };
 
 // `helpTopic` is the command whose --help fits the mistake, or empty for the

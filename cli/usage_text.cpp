@@ -12,12 +12,13 @@ Commands:
   meaning    print the meaning of a name
   generate   draw random names, by first letter or from name-list files
   stats      print the number of entries per letter and per gender
+  favourites list, add or remove the names kept as favourites
 
 Run "tamsel-lookup <command> --help" for the options of a command.
 
 Exit status: 0 on success, 1 when the request cannot be met (no such name,
-no names to draw from, a folder that cannot be read, output that cannot be
-written), 2 when the command line is wrong.
+no names to draw from, a folder or file that cannot be read or written,
+output that cannot be written), 2 when the command line is wrong.
 )";
 
 const std::string_view kSearchUsage = R"(Usage: tamsel-lookup search [options] [--] TEXT
@@ -79,6 +80,28 @@ const std::string_view kStatsUsage = R"(Usage: tamsel-lookup stats
 
 Prints the number of entries of each letter, the total, and the number of
 entries of each gender: Boy, Girl, Boy & Girl, None.
+)";
+
+const std::string_view kFavouritesUsage = R"(Usage: tamsel-lookup favourites
+       tamsel-lookup favourites add [--] NAME...
+       tamsel-lookup favourites remove [--] NAME...
+
+The favourites are the user's shortlist of names, shared with the desktop
+program. Without a command, prints them one a line, in alphabetical order.
+
+  add      puts each NAME on the list; a name already there, letter case
+           aside, is left as it is
+  remove   takes each NAME off the list, letter case aside; a NAME not on
+           the list is reported and the others are still taken off
+
+A NAME is any one-line text, e.g. "Aaron [2]"; it must not be empty. Blanks
+at its ends are dropped and it is cut to 255 bytes. Use "--" before a NAME
+that begins with "-".
+
+The list is kept in $XDG_DATA_HOME/Korvel/Tamsel/Favourites.txt
+(~/.local/share/Korvel/Tamsel/Favourites.txt when XDG_DATA_HOME is not set),
+one name a line. Exits with 1 when that file cannot be read or written, or
+when a NAME to remove was not on the list.
 )";
 
 } // namespace tamsel::cli

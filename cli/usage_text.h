@@ -9,5 +9,6 @@ extern const std::string_view kSearchUsage;
 extern const std::string_view kMeaningUsage;
 extern const std::string_view kGenerateUsage;
 extern const std::string_view kStatsUsage;
+extern const std::string_view kFavouritesUsage;
 
 } // namespace tamsel::cli

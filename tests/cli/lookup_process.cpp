@@ -1,10 +1,12 @@
 #include "lookup_process.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -59,7 +61,7 @@ constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
 // Runs in the child between fork and exec: only calls that are safe there.
-[[noreturn]] void StartInChild(char** argv, int out, int err, const LookupSetting& setting)
+[[noreturn]] void StartInChild(char** argv, char** envp, int out, int err, const LookupSetting& setting)
 {
     if (setting.Out == Output::FullDisk)
         out = ::open("/dev/full", O_WRONLY);
@@ -72,8 +74,23 @@ constexpr gid_t kNoGroup = 65534;
     if (setting.AsOrdinaryUser && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0))
         _exit(127);
-    execv(argv[0], argv);
+    execve(argv[0], argv, envp);
     _exit(127);
+}
+
+// The inherited environment with the setting's entries put in; built before
+// the fork, as the child may not allocate.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view inherited(*entry);
+        const std::string_view name = inherited.substr(0, inherited.find('=') + 1);
+        if (std::ranges::none_of(changes, [name](const std::string& c) { return c.starts_with(name); }))
+            entries.emplace_back(inherited);
+    }
+    entries.insert(entries.end(), changes.begin(), changes.end());
+    return entries;
 }
 
 } // namespace
@@ -95,6 +112,11 @@ LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetti
     for (std::string& argument : copies)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment = ChildEnvironment(setting.Environment);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     const CaptureFile out;
     const CaptureFile err;
@@ -102,7 +124,7 @@ LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetti
     if (child < 0)
         throw std::runtime_error("cannot start " + program);
     if (child == 0)
-        StartInChild(argv.data(), out.Descriptor(), err.Descriptor(), setting);
+        StartInChild(argv.data(), envp.data(), out.Descriptor(), err.Descriptor(), setting);
 
     LookupRun run;
     run.ExitCode = WaitForExit(child);

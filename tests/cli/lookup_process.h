@@ -22,6 +22,8 @@ struct LookupSetting {
     // Run as the user nobody even when the test runs as root, who may read
     // and write anything.
     bool AsOrdinaryUser = false;
+    // "NAME=value" entries that replace or add to the inherited environment.
+    std::vector<std::string> Environment{};
 };
 
 // Runs the built tamsel-lookup with the arguments, passed as they are (no shell).

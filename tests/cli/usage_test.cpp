@@ -84,6 +84,9 @@ TEST(Usage, HelpPrintsTheUsageOfTheProgramOrCommand)
         {{"meaning", "--help"}, "Usage: tamsel-lookup meaning"},
         {{"generate", "--help"}, "Usage: tamsel-lookup generate"},
         {{"stats", "--help"}, "Usage: tamsel-lookup stats"},
+        {{"favourites", "--help"}, "Usage: tamsel-lookup favourites"},
+        // Help wins over a missing NAME.
+        {{"favourites", "add", "--help"}, "Usage: tamsel-lookup favourites"},
     };
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Arguments));

@@ -1,0 +1,125 @@
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/message.h"
+#include "cli/usage_text.h"
+
+#include "core/favourites_file.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tamsel::cli {
+namespace {
+
+enum class Change { Add, Remove };
+
+struct FavouritesRequest {
+    std::optional<Change> Action; // none: print the list
+    std::vector<std::string_view> Names;
+};
+
+std::string_view Environment(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+// The same place the desktop program uses: its per-user data folder is
+// $XDG_DATA_HOME, or ~/.local/share when that is not set.
+std::optional<std::string> FavouritesPath()
+{
+    if (const std::string_view dataHome = Environment("XDG_DATA_HOME"); !dataHome.empty())
+        return FavouritesPathIn(dataHome);
+    if (const std::string_view home = Environment("HOME"); !home.empty())
+        return FavouritesPathIn(std::string(home) + "/.local/share");
+    return std::nullopt;
+}
+
+void CheckName(std::string_view name)
+{
+    if (FavouriteFromText(name).empty())
+        throw UsageError(Concat({"a NAME must not be empty, not ", Quoted(name)}));
+    if (name.find_first_of("\r\n") != std::string_view::npos)
+        throw UsageError(Concat({"a NAME must be one line, not ", Quoted(name)}));
+}
+
+Change ToChange(std::string_view word)
+{
+    if (word == "add")
+        return Change::Add;
+    if (word == "remove")
+        return Change::Remove;
+    throw UsageError(Concat({"unknown favourites command ", Quoted(word), " (use add or remove)"}));
+}
+
+FavouritesRequest ToRequest(std::span<const std::string_view> operands)
+{
+    FavouritesRequest request;
+    if (operands.empty())
+        return request;
+    request.Action = ToChange(operands.front());
+    request.Names.assign(operands.begin() + 1, operands.end());
+    if (request.Names.empty())
+        throw UsageError("missing NAME");
+    for (std::string_view name : request.Names)
+        CheckName(name);
+    return request;
+}
+
+// Applies the change to every name; false when a name to remove was not
+// there, which is reported and does not stop the others.
+bool ApplyChange(const FavouritesRequest& request, FavouriteNames& favourites, const Console& console)
+{
+    bool allFound = true;
+    for (std::string_view name : request.Names) {
+        if (*request.Action == Change::Add) {
+            favourites.Add(name);
+        } else if (!favourites.Remove(name)) {
+            ReportError(console.Err, Concat({Quoted(name), " is not among the favourites"}));
+            allFound = false;
+        }
+    }
+    return allFound;
+}
+
+int RunRequest(const FavouritesRequest& request, const std::string& path, const Console& console)
+{
+    FavouriteNames favourites;
+    // A file that cannot be read is never replaced: its names would be lost.
+    if (const FileError error = LoadFavourites(path, favourites)) {
+        ReportError(console.Err, *error);
+        return kExitFailure;
+    }
+    if (!request.Action) {
+        WriteLines(console.Out, favourites.Names());
+        return kExitOk;
+    }
+    const bool allFound = ApplyChange(request, favourites, console);
+    if (const FileError error = SaveFavourites(path, favourites)) {
+        ReportError(console.Err, *error);
+        return kExitFailure;
+    }
+    return allFound ? kExitOk : kExitFailure;
+}
+
+} // namespace
+
+int RunFavourites(std::span<const std::string_view> arguments, const Console& console)
+{
+    const ParsedArguments parsed = ParseArguments(arguments, {});
+    if (parsed.HelpAsked) {
+        console.Out << kFavouritesUsage;
+        return kExitOk;
+    }
+    const FavouritesRequest request = ToRequest(parsed.Operands);
+    const std::optional<std::string> path = FavouritesPath();
+    if (!path) {
+        ReportError(console.Err, "cannot find the favourites file: neither XDG_DATA_HOME nor HOME is set");
+        return kExitFailure;
+    }
+    return RunRequest(request, *path, console);
+}
+
+} // namespace tamsel::cli

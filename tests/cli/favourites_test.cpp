@@ -1,0 +1,148 @@
+// tamsel-lookup favourites: the list the desktop program keeps, printed and
+// changed from the command line, each test in a data folder of its own.
+#include "lookup_process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace tamsel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class Favourites : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataHome_ = fs::temp_directory_path() / ("tamsel-lookup-favourites-" + std::to_string(getpid()) + "-" +
+                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataHome_);
+        fs::create_directories(dataHome_);
+    }
+    void TearDown() override { fs::remove_all(dataHome_); }
+
+    LookupRun Run(Lines arguments, bool asOrdinaryUser = false) const
+    {
+        arguments.insert(arguments.begin(), "favourites");
+        return RunLookup(arguments, {Output::Captured, asOrdinaryUser, {"XDG_DATA_HOME=" + dataHome_.string()}});
+    }
+
+    fs::path File() const { return dataHome_ / "Korvel" / "Tamsel" / "Favourites.txt"; }
+
+    std::string FileBytes() const
+    {
+        std::ostringstream bytes;
+        bytes << std::ifstream(File(), std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    void WriteFile(const std::string& bytes) const
+    {
+        fs::create_directories(File().parent_path());
+        std::ofstream(File(), std::ios::binary) << bytes;
+    }
+
+    fs::path dataHome_;
+};
+
+TEST_F(Favourites, AddRemoveAndPrintRoundTrip)
+{
+    EXPECT_EQ(Run({}).ExitCode, 0);
+    EXPECT_EQ(Run({}).Out, "");
+
+    EXPECT_EQ(Run({"add", "Zoe", "Anna [10]", "Aaron [2]", "Anna [2]", "Kalani"}).ExitCode, 0);
+    EXPECT_EQ(Run({"add", "aaron [2]", "--", "-Dash"}).ExitCode, 0);
+    EXPECT_EQ(FileBytes(), "-Dash\nAaron [2]\nAnna [2]\nAnna [10]\nKalani\nZoe\n");
+
+    const LookupRun removal = Run({"remove", "ZOE", "Bob", "--", "-Dash", "Carl"});
+    EXPECT_EQ(removal.ExitCode, 1);
+    EXPECT_EQ(removal.Err, "tamsel-lookup: \"Bob\" is not among the favourites\n"
+                           "tamsel-lookup: \"Carl\" is not among the favourites\n");
+
+    const LookupRun listing = Run({});
+    EXPECT_EQ(listing.ExitCode, 0);
+    EXPECT_EQ(listing.OutLines(), (Lines{"Aaron [2]", "Anna [2]", "Anna [10]", "Kalani"}));
+    EXPECT_EQ(listing.Err, "");
+}
+
+TEST_F(Favourites, ReadsTheFileTheProgramWrites)
+{
+    WriteFile("Kalani\r\n\r\nAaron [2]\r\naaron [2]\r\n" + std::string(300, 'x') + "\r\n");
+    EXPECT_EQ(Run({}).OutLines(), (Lines{"Aaron [2]", "Kalani", std::string(255, 'x')}));
+}
+
+TEST_F(Favourites, HomeStandsInForAMissingDataFolder)
+{
+    const LookupRun run = RunLookup({"favourites", "add", "Anna"},
+                                    {Output::Captured, false, {"XDG_DATA_HOME=", "HOME=" + dataHome_.string()}});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    std::ifstream file(dataHome_ / ".local/share/Korvel/Tamsel/Favourites.txt");
+    std::string line;
+    EXPECT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line, "Anna");
+}
+
+struct MistakeCase {
+    Lines arguments;
+    std::string complaint;
+};
+
+TEST_F(Favourites, WrongCommandLinesChangeNothing)
+{
+    WriteFile("Anna\n");
+    const MistakeCase cases[] = {
+        {{"add", ""}, "a NAME must not be empty, not \"\""},
+        {{"add", "Bea", " \t"}, "a NAME must not be empty, not \" \\x09\""},
+        {{"remove", "Anna", ""}, "a NAME must not be empty, not \"\""},
+        {{"add", "Ann\nLee"}, "a NAME must be one line, not \"Ann\\x0aLee\""},
+        {{"add"}, "missing NAME"},
+        {{"list"}, "unknown favourites command \"list\" (use add or remove)"},
+        {{"add", "--all"}, "unknown option \"--all\""},
+    };
+    for (const MistakeCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const LookupRun run = Run(c.arguments);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "tamsel-lookup: " + c.complaint + "; see \"tamsel-lookup favourites --help\"\n");
+        EXPECT_EQ(FileBytes(), "Anna\n");
+    }
+}
+
+TEST_F(Favourites, UnreadableFileIsReportedAndNeverReplaced)
+{
+    WriteFile("Anna\n");
+    fs::permissions(File(), fs::perms::owner_write);
+    for (const Lines& arguments : {Lines{}, Lines{"add", "Bea"}, Lines{"remove", "Anna"}}) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const LookupRun run = Run(arguments, true);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "tamsel-lookup: Cannot open file \"" + File().string() + "\". Permission denied\n");
+    }
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileBytes(), "Anna\n");
+}
+
+TEST_F(Favourites, UnwritableFolderFailsTheChange)
+{
+    WriteFile("Anna\n");
+    fs::permissions(File().parent_path(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    const LookupRun run = Run({"add", "Bea"}, true);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "tamsel-lookup: Cannot create file \"" + File().string() + "\". Permission denied\n");
+    EXPECT_EQ(FileBytes(), "Anna\n");
+    fs::permissions(File().parent_path(), fs::perms::owner_all);
+}
+
+} // namespace
+} // namespace tamsel::test

@@ -1,0 +1,229 @@
+// The favourites list: one entry per name letter case aside, kept in the
+// name order, read from and written to its file without losing the list in
+// memory when the file fails.
+#include "core/favourite_names.h"
+#include "core/favourites_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tamsel {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = FavouriteNames::AddOutcome;
+using Names = std::vector<std::string>;
+
+// One change to the list and what it must answer.
+struct Step {
+    enum Kind { Add, Remove } kind;
+    std::string name;
+    Outcome added = Outcome::Added; // for Add
+    bool removed = true;            // for Remove
+};
+
+struct ListCase {
+    const char* what;
+    std::vector<Step> steps;
+    Names expected;
+};
+
+Step Adds(std::string name, Outcome outcome = Outcome::Added)
+{
+    return {Step::Add, std::move(name), outcome};
+}
+
+Step Removes(std::string name, bool found = true)
+{
+    return {Step::Remove, std::move(name), Outcome::Added, found};
+}
+
+const std::string k255(255, 'a');
+
+const ListCase kListCases[] = {
+    {"NameOrderWithNumbersByValue",
+     {Adds("Zoe"), Adds("Anna [10]"), Adds("Anna [2]"), Adds("aaron"), Adds("Kalani")},
+     {"aaron", "Anna [2]", "Anna [10]", "Kalani", "Zoe"}},
+    {"RepeatByLetterCaseKeepsTheFirst",
+     {Adds("Aaron [2]"), Adds("aaron [2]", Outcome::AlreadyThere), Adds("AARON [2]", Outcome::AlreadyThere)},
+     {"Aaron [2]"}},
+    {"OnlyAToZHaveALowerForm", {Adds("\xC3\x89mile"), Adds("\xC3\xA9mile")}, {"\xC3\x89mile", "\xC3\xA9mile"}},
+    {"EmptyAndBlankRefused",
+     {Adds("", Outcome::Refused), Adds("   ", Outcome::Refused), Adds("\t\x1b", Outcome::Refused)},
+     {}},
+    {"MultiLineRefused",
+     {Adds("Ann\nLee", Outcome::Refused), Adds("Ann\r\nLee", Outcome::Refused), Adds("Ann\rLee", Outcome::Refused)},
+     {}},
+    {"EndsTrimmed", {Adds("  Anna\t"), Adds("anna\n", Outcome::AlreadyThere)}, {"Anna"}},
+    {"RemoveLetterCaseAside", {Adds("Anna"), Adds("Bea"), Removes("ANNA"), Removes("Cara", false)}, {"Bea"}},
+    {"RemoveTwiceFindsNothingTheSecondTime", {Adds("Anna"), Removes("Anna"), Removes("anna", false)}, {}},
+    {"RemovedNameCanComeBack", {Adds("Anna"), Removes("Anna"), Adds("ANNA")}, {"ANNA"}},
+    {"LongNameCutTo255Bytes", {Adds(std::string(300, 'a')), Adds(k255 + "b", Outcome::AlreadyThere)}, {k255}},
+    // 254 + 2 and 253 + 3 bytes: the cut goes before the character it would split.
+    {"CutKeepsUtf8Characters",
+     {Adds(std::string(254, 'e') + "\xC3\xA9"), Adds(std::string(253, 'u') + "\xE2\x82\xAC")},
+     {std::string(254, 'e'), std::string(253, 'u')}},
+    {"CutDropsBlanksLeftAtTheEnd", {Adds(std::string(250, 'b') + "      x")}, {std::string(250, 'b')}},
+};
+
+class FavouriteList : public testing::TestWithParam<ListCase> {};
+
+TEST_P(FavouriteList, StepsAnswerAndLeaveTheList)
+{
+    FavouriteNames favourites;
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(step.name);
+        if (step.kind == Step::Add)
+            EXPECT_EQ(favourites.Add(step.name), step.added);
+        else
+            EXPECT_EQ(favourites.Remove(step.name), step.removed);
+    }
+    EXPECT_EQ(Names(favourites.Names().begin(), favourites.Names().end()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteList, testing::ValuesIn(kListCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+struct BytesCase {
+    const char* what;
+    std::string bytes;
+    Names expected;
+};
+
+const BytesCase kBytesCases[] = {
+    {"CrLf", "Bea\r\nAnna\r\n", {"Anna", "Bea"}},
+    {"CrOnlyAndNoLastLineEnd", "Bea\rAnna", {"Anna", "Bea"}},
+    {"BlankLinesSkipped", "\n\nAnna\n  \t\n\r\nBea\n\n", {"Anna", "Bea"}},
+    {"RepeatsByLetterCaseKeepTheFirst", "anna\nAnna\nANNA\n", {"anna"}},
+    {"LongLineCut", std::string(300, 'x') + "\nAnna\n", {"Anna", std::string(255, 'x')}},
+    {"Utf8Kept", "Ren\xC3\xA9\n\xE2\x82\xACuro\n", {"Ren\xC3\xA9", "\xE2\x82\xACuro"}},
+    {"Empty", "", {}},
+};
+
+class FavouriteBytes : public testing::TestWithParam<BytesCase> {};
+
+TEST_P(FavouriteBytes, LoadedIntoNameOrder)
+{
+    const FavouriteNames favourites = FavouriteNames::FromBytes(GetParam().bytes);
+    EXPECT_EQ(Names(favourites.Names().begin(), favourites.Names().end()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteBytes, testing::ValuesIn(kBytesCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(FavouriteBytes, WrittenOneNameALineWithLf)
+{
+    const FavouriteNames favourites = FavouriteNames::FromBytes("Bea\r\nAnna [10]\r\nAnna [2]");
+    EXPECT_EQ(favourites.ToBytes(), "Anna [2]\nAnna [10]\nBea\n");
+    EXPECT_EQ(FavouriteNames().ToBytes(), "");
+}
+
+// A data folder of its own for each test.
+class FavouritesFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataFolder_ = fs::temp_directory_path() / ("tamsel-favourites-" + std::to_string(getpid()) + "-" +
+                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataFolder_);
+        fs::create_directories(dataFolder_);
+        path_ = FavouritesPathIn(dataFolder_.string());
+        favourites_ = FavouriteNames::FromBytes("Anna\nBea\n");
+    }
+    void TearDown() override { fs::remove_all(dataFolder_); }
+
+    Names Listed() const { return Names(favourites_.Names().begin(), favourites_.Names().end()); }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    fs::path dataFolder_;
+    std::string path_;
+    FavouriteNames favourites_;
+};
+
+TEST_F(FavouritesFile, SaveMakesThePrivateFoldersAndLoadReadsItBack)
+{
+    fs::remove_all(dataFolder_);
+    EXPECT_EQ(SaveFavourites(path_, favourites_), std::nullopt);
+    EXPECT_EQ(path_, (dataFolder_ / "Korvel/Tamsel/Favourites.txt").string());
+    EXPECT_EQ(Read(path_), "Anna\nBea\n");
+    EXPECT_EQ(fs::status(dataFolder_ / "Korvel/Tamsel").permissions() & fs::perms::all, fs::perms::owner_all);
+
+    FavouriteNames loaded;
+    EXPECT_EQ(LoadFavourites(path_, loaded), std::nullopt);
+    EXPECT_EQ(loaded.ToBytes(), "Anna\nBea\n");
+}
+
+TEST_F(FavouritesFile, MissingFileIsAnEmptyList)
+{
+    EXPECT_EQ(LoadFavourites(path_, favourites_), std::nullopt);
+    EXPECT_TRUE(favourites_.empty());
+}
+
+struct FailureCase {
+    const char* what;
+    void (*spoil)(const fs::path& dataFolder, const fs::path& file);
+    std::string loadError; // empty when the file loads
+    std::string saveError;
+};
+
+const FailureCase kFailures[] = {
+    {"FileIsAFolder", [](const fs::path&, const fs::path& file) { fs::create_directories(file); },
+     "Cannot open file \"<file>\". It is not an ordinary file.",
+     "Cannot create file \"<file>\". It is not an ordinary file."},
+    {"FileIsANamedPipe",
+     [](const fs::path&, const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         ::mkfifo(file.c_str(), 0600);
+     },
+     "Cannot open file \"<file>\". It is not an ordinary file.",
+     "Cannot create file \"<file>\". It is not an ordinary file."},
+    {"FolderIsARegularFile",
+     [](const fs::path& dataFolder, const fs::path&) { std::ofstream(dataFolder / "Korvel") << "x"; },
+     "Cannot open file \"<file>\". Not a directory", "Cannot create file \"<file>\". Not a directory"},
+    {"FileTooLarge",
+     [](const fs::path&, const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         std::ofstream(file).close();
+         fs::resize_file(file, kMaxFavouritesFileBytes + 1);
+     },
+     "Cannot read file \"<file>\". The file is larger than 4194304 bytes.", ""},
+};
+
+class FavouritesFileFailure : public FavouritesFile, public testing::WithParamInterface<FailureCase> {
+protected:
+    std::string Expected(std::string message) const
+    {
+        if (const auto at = message.find("<file>"); at != std::string::npos)
+            message.replace(at, 6, path_);
+        return message;
+    }
+};
+
+TEST_P(FavouritesFileFailure, NamesTheFileAndKeepsTheList)
+{
+    GetParam().spoil(dataFolder_, path_);
+    EXPECT_EQ(LoadFavourites(path_, favourites_).value_or(""), Expected(GetParam().loadError));
+    EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
+    EXPECT_EQ(SaveFavourites(path_, favourites_).value_or(""), Expected(GetParam().saveError));
+    EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesFileFailure, testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace tamsel
