@@ -3,6 +3,7 @@
 // memory when the file fails.
 #include "core/favourite_names.h"
 #include "core/favourites_file.h"
+#include "core/favourites_store.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,62 @@ TEST_P(FavouritesFileFailure, NamesTheFileAndKeepsTheList)
 
 INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesFileFailure, testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A program that stays open shares the file with others.
+class FavouritesStoreFile : public FavouritesFile {
+protected:
+    static void WriteFile(const std::string& path, const std::string& bytes)
+    {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static Names ListedBy(const FavouritesStore& store)
+    {
+        return Names(store.Names().Names().begin(), store.Names().Names().end());
+    }
+};
+
+TEST_F(FavouritesStoreFile, EachChangeIsMadeOnWhatTheFileHoldsThen)
+{
+    FavouritesStore store(path_);
+    EXPECT_EQ(store.Add(Names{"Anna", "Cara"}), std::nullopt);
+    WriteFile(path_, "Anna\nBea\nCara\n"); // another program adds Bea
+    EXPECT_EQ(store.Remove(Names{"CARA", "Dora"}), std::nullopt);
+    EXPECT_EQ(Read(path_), "Anna\nBea\n");
+    EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea"}));
+
+    WriteFile(path_, "Bea\n"); // and removes Anna: nothing brings it back
+    EXPECT_EQ(store.Reload(), std::nullopt);
+    EXPECT_EQ(ListedBy(store), (Names{"Bea"}));
+}
+
+TEST_F(FavouritesStoreFile, UnwrittenChangeStaysThroughLaterReads)
+{
+    // The file reads well, but the new file beside it would need a name
+    // longer than the system allows: a write that fails even for root.
+    const std::string path = (dataFolder_ / (std::string(240, 'f') + ".txt")).string();
+    WriteFile(path, "Anna\n");
+    FavouritesStore store(path);
+    const FileError error = store.Add(Names{"Bea"});
+    EXPECT_EQ(error.value_or(""), "Cannot create file \"" + path + "\". File name too long");
+    EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea"}));
+
+    WriteFile(path, "Anna\nCara\n");
+    EXPECT_EQ(store.Reload(), std::nullopt);
+    EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea", "Cara"}));
+    EXPECT_EQ(Read(path), "Anna\nCara\n");
+}
+
+TEST_F(FavouritesStoreFile, UnreadableFileIsNeverReplaced)
+{
+    WriteFile(path_, "Anna\n");
+    fs::resize_file(path_, kMaxFavouritesFileBytes + 1);
+    FavouritesStore store(path_);
+    EXPECT_EQ(store.Add(Names{"Bea"}).value_or("").rfind("Cannot read file \"" + path_ + "\".", 0), 0u);
+    EXPECT_EQ(ListedBy(store), (Names{"Bea"}));
+    EXPECT_EQ(fs::file_size(path_), kMaxFavouritesFileBytes + 1);
+    EXPECT_EQ(Read(path_).substr(0, 5), "Anna\n");
+}
 
 } // namespace
 } // namespace tamsel

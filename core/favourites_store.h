@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/atomic_file.h"
+#include "core/favourite_names.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tamsel {
+
+// The favourites of a program that stays open while other programs (another
+// run, tamsel-lookup) change the same file: each change is made on what the
+// file holds at that moment and written back at once.
+//
+// A change that cannot be written stays in the list and is made again on
+// every later read, until a write succeeds: the list shown never loses what
+// the user did. A file that cannot be read is never replaced, since its names
+// would be lost.
+class FavouritesStore {
+public:
+    explicit FavouritesStore(std::string path) : path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+    const FavouriteNames& Names() const { return names_; }
+
+    // Reads the file again. On failure the list stays as it was.
+    FileError Reload();
+
+    // Each adds or removes the names (letter case aside, as the list does)
+    // and writes the file.
+    FileError Add(std::span<const std::string> names);
+    FileError Remove(std::span<const std::string> names);
+
+private:
+    struct Change {
+        bool Adds;
+        std::string Name;
+    };
+
+    FileError Make(std::vector<Change> changes);
+    static void Apply(const Change& change, FavouriteNames& names);
+
+    std::string path_;
+    FavouriteNames names_;
+    std::vector<Change> unsaved_;
+};
+
+} // namespace tamsel
