@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/pages/contributor_page.h"
 #include "ui/pages/dictionary_page.h"
+#include "ui/pages/favourites_page.h"
 #include "ui/pages/generator_page.h"
 #include "ui/pages/more_software_page.h"
 #include "ui/pages/support_page.h"
@@ -71,6 +72,7 @@ void MainWindow::buildPages()
     pages_->addTab(new QWidget, tr("Support Us!"));
     pages_->addTab(new QWidget, tr("Contributor"));
     pages_->addTab(new QWidget, tr("More Software"));
+    pages_->addTab(new QWidget, tr("Favourites"));
 }
 
 void MainWindow::connectSignals()
@@ -83,6 +85,8 @@ void MainWindow::connectSignals()
     connect(header_->icon(), &ClickLabel::doubleClicked, this, &MainWindow::openAnotherWindow);
     connect(header_->version(), &ClickLabel::doubleClicked, this, &MainWindow::openProgramFolder);
     connect(dictionaryPage_, &DictionaryPage::searchOptionsRequested, this, &MainWindow::openSearchOptions);
+    connect(dictionaryPage_, &DictionaryPage::favouritesAddRequested, this, &MainWindow::addFavourites);
+    connect(generatorPage_, &GeneratorPage::favouritesAddRequested, this, &MainWindow::addFavourites);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -132,6 +136,11 @@ void MainWindow::showSidebarPage(SidebarPage page)
         break;
     case SidebarPage::Generator:
         pages_->setCurrentWidget(generatorPage_);
+        break;
+    case SidebarPage::Favourites:
+        pages_->setCurrentWidget(builtFavouritesPage());
+        // Another run or tamsel-lookup may have changed the file.
+        favouritesPage_->reload();
         break;
     case SidebarPage::Support:
         pages_->setCurrentWidget(builtSupportPage());
@@ -194,6 +203,21 @@ MoreSoftwarePage* MainWindow::builtMoreSoftwarePage()
         putPage(kMorePage, moreSoftwarePage_, tr("More Software"));
     }
     return moreSoftwarePage_;
+}
+
+FavouritesPage* MainWindow::builtFavouritesPage()
+{
+    if (!favouritesPage_) {
+        favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, state_.askFavouritesSavePath, pages_);
+        putPage(kFavouritesPage, favouritesPage_, tr("Favourites"));
+    }
+    return favouritesPage_;
+}
+
+void MainWindow::addFavourites(const QStringList& names)
+{
+    if (!names.isEmpty())
+        reportFailure(state_.favourites.add(names));
 }
 
 void MainWindow::reportFailure(const std::optional<QString>& error)

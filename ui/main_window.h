@@ -15,13 +15,14 @@ namespace tamsel::ui {
 
 class ContributorPage;
 class DictionaryPage;
+class FavouritesPage;
 class GeneratorPage;
 class HeaderBand;
 class MoreSoftwarePage;
 class SupportPage;
 class SystemStatusBar;
 
-// The main window: header band, sidebar, the five pages and the status bar.
+// The main window: header band, sidebar, the six pages and the status bar.
 // Every main window of a run shares one ProgramState.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,7 @@ public slots:
     void openProgramFolder();
     void showContributorPage();
     void showSupportPage();
+    void addFavourites(const QStringList& names);
 
 signals:
     void closed();
@@ -67,10 +69,12 @@ private:
     SupportPage* builtSupportPage();
     ContributorPage* builtContributorPage();
     MoreSoftwarePage* builtMoreSoftwarePage();
+    FavouritesPage* builtFavouritesPage();
 
     static constexpr int kSupportPage = 2;
     static constexpr int kContributorPage = 3;
     static constexpr int kMorePage = 4;
+    static constexpr int kFavouritesPage = 5;
 
     ProgramState& state_;
     platform::Desktop& desktop_;
@@ -83,6 +87,7 @@ private:
     SupportPage* supportPage_ = nullptr;
     ContributorPage* contributorPage_ = nullptr;
     MoreSoftwarePage* moreSoftwarePage_ = nullptr;
+    FavouritesPage* favouritesPage_ = nullptr;
     SystemStatusBar* statusBar_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include "core/search_options.h"
 #include "platform/desktop.h"
 #include "ui/dialogs/donate_dialog.h"
+#include "ui/pages/favourites_page.h"
+#include "ui/shared_favourites.h"
 
 #include <QString>
 
@@ -19,6 +21,10 @@ struct ProgramState {
     // How the donate dialog is shown (tests put a recorder here).
     std::function<void(QWidget* owner, platform::Desktop&, const QString& productName, int productNumber)>
         showDonateDialog = RunDonateDialog;
+    // The favourites, kept in the per-user data folder.
+    SharedFavourites favourites;
+    // Where the favourites page saves a copy (tests answer here).
+    SavePathQuestion askFavouritesSavePath = AskFavouritesSavePath;
 };
 
 } // namespace tamsel::ui

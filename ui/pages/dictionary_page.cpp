@@ -8,9 +8,11 @@
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
 #include "ui/widgets/column_list_view.h"
+#include "ui/widgets/favourites_command.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,8 @@ void DictionaryPage::connectSignals()
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DictionaryPage::showSelectedMeaning);
     connect(copyButton_, &QPushButton::clicked, this, &DictionaryPage::copyMeaning);
+    connect(AddFavouritesCommand(list_), &QAction::triggered, this,
+            [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
 }
 
 void DictionaryPage::setUpTabOrder()

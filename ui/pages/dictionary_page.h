@@ -4,6 +4,7 @@
 #include "core/search_options.h"
 #include "platform/desktop.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -45,6 +46,8 @@ public slots:
 signals:
     // The search options button was clicked.
     void searchOptionsRequested();
+    // "Add to Favourites" was chosen for the selected names.
+    void favouritesAddRequested(const QStringList& names);
 
 protected:
     void changeEvent(QEvent* event) override;

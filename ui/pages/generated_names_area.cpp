@@ -3,9 +3,11 @@
 #include "core/text_file.h"
 #include "ui/pages/page_controls.h"
 #include "ui/widgets/column_list_view.h"
+#include "ui/widgets/favourites_command.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
@@ -35,6 +37,8 @@ GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* pare
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &GeneratedNamesArea::showSelectedMeaning);
     connect(save, &QPushButton::clicked, this, &GeneratedNamesArea::saveNames);
+    connect(AddFavouritesCommand(list_), &QAction::triggered, this,
+            [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
 }
 
 void GeneratedNamesArea::clear()

@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -36,6 +37,10 @@ public:
     void showSelectedMeaning();
     // Saves the names to "Generated Names.txt" beside the program.
     void saveNames();
+
+signals:
+    // "Add to Favourites" was chosen for the selected names.
+    void favouritesAddRequested(const QStringList& names);
 
 protected:
     void changeEvent(QEvent* event) override;

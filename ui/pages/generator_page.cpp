@@ -54,6 +54,7 @@ void GeneratorPage::connectSignals()
         connect(button, &QPushButton::clicked, this, [this, rule] { applyCheckRule(rule); });
     connect(categoryTab_, &CategoryGeneratorTab::checkMarkChanged, this, &GeneratorPage::markPoolStale);
     connect(categoryTab_->generateButton(), &QPushButton::clicked, this, &GeneratorPage::generateFromCategories);
+    connect(names_, &GeneratedNamesArea::favouritesAddRequested, this, &GeneratorPage::favouritesAddRequested);
 }
 
 int GeneratorPage::generatedBy() const

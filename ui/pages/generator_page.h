@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "ui/pages/category_generator_tab.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -46,6 +47,10 @@ public slots:
     void applyCheckRule(CheckRule rule);
     void markPoolStale();
     void saveGeneratedNames();
+
+signals:
+    // "Add to Favourites" was chosen for the selected generated names.
+    void favouritesAddRequested(const QStringList& names);
 
 private:
     void connectSignals();

@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+
+#include <cmath>
 
 namespace tamsel::ui {
 namespace {
@@ -178,6 +181,38 @@ void DrawMoreSoftware(QPainter& p)
     }
 }
 
+// A five-pointed star, its points on a circle of 10.5 and its notches on
+// one of 4.4, standing on its two lower points.
+QPainterPath StarPath()
+{
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 == 0 ? 10.5 : 4.4;
+        const qreal angle = qDegreesToRadians(-90.0 + 36.0 * i);
+        const QPointF point(12 + radius * std::cos(angle), 12.8 + radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    return star;
+}
+
+void DrawFavourites(QPainter& p)
+{
+    p.setPen(QPen(kGold.darker(140), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 200, 40));
+    p.drawPath(StarPath());
+}
+
+void DrawRemove(QPainter& p)
+{
+    p.setPen(QPen(kRed, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 6), QPointF(18, 18));
+    p.drawLine(QPointF(18, 6), QPointF(6, 18));
+}
+
 void Draw(Picture picture, QPainter& p)
 {
     switch (picture) {
@@ -207,6 +242,10 @@ void Draw(Picture picture, QPainter& p)
         return DrawSupport(p);
     case Picture::MoreSoftware:
         return DrawMoreSoftware(p);
+    case Picture::Favourites:
+        return DrawFavourites(p);
+    case Picture::Remove:
+        return DrawRemove(p);
     }
 }
 

@@ -24,6 +24,8 @@ enum class Picture {
     Generator,
     Support,
     MoreSoftware,
+    Favourites,
+    Remove,
 };
 
 QIcon IconOf(Picture picture);

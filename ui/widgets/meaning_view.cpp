@@ -110,7 +110,12 @@ bool ShowMeaningOfSelection(const QAbstractItemView& list, const NameListModel& 
     const QModelIndexList selected = list.selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return true;
-    const TNameEntry* entry = FindEntryOfName(names.nameAt(selected.first().row()));
+    return ShowMeaningOfName(names.nameAt(selected.first().row()), view);
+}
+
+bool ShowMeaningOfName(std::string_view name, MeaningView& view)
+{
+    const TNameEntry* entry = FindEntryOfName(name);
     if (entry != nullptr)
         view.showMeaning(entry->Meaning);
     return entry != nullptr;

@@ -37,4 +37,8 @@ private:
 // when nothing is selected.
 bool ShowMeaningOfSelection(const QAbstractItemView& list, const NameListModel& names, MeaningView& view);
 
+// Shows in `view` the meaning of the name (8-bit text, letter case aside).
+// False, and `view` unchanged, when the dictionary has no such name.
+bool ShowMeaningOfName(std::string_view name, MeaningView& view);
+
 } // namespace tamsel::ui

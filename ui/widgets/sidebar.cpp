@@ -32,6 +32,9 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(thi
     QToolButton* generator = addButton("spdNG", tr("Name Generator"), {15, 205, 113, 73}, SidebarPage::Generator);
     generator->setIcon(IconOf(Picture::Generator));
     generator->setCursor(Qt::PointingHandCursor);
+    QToolButton* favourites = addButton("spdFavourites", tr("Favourites"), {15, 285, 113, 73}, SidebarPage::Favourites);
+    favourites->setIcon(IconOf(Picture::Favourites));
+    favourites->setCursor(Qt::PointingHandCursor);
     QToolButton* more = addButton("sbMore", tr("MORE Software "), {15, 420, 113, 77}, SidebarPage::MoreSoftware);
     more->setFont(TahomaFont(12, true, true));
     more->setIcon(IconOf(Picture::MoreSoftware));

@@ -8,9 +8,9 @@ class QToolButton;
 namespace tamsel::ui {
 
 // The pages the sidebar picks; each value is its button's id in the group.
-enum class SidebarPage { Dictionary = 0, Generator = 1, Support = 3, MoreSoftware = 11 };
+enum class SidebarPage { Dictionary = 0, Generator = 1, Favourites = 2, Support = 3, MoreSoftware = 11 };
 
-// Four large buttons of one group that pick the page.
+// Five large buttons of one group that pick the page.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,149 @@
+#include "ui/pages/favourites_page.h"
+
+#include "ui/pages/page_controls.h"
+#include "ui/pictures/icons.h"
+#include "ui/shared_favourites.h"
+#include "ui/text_conversion.h"
+#include "ui/widgets/column_list_view.h"
+#include "ui/widgets/favourites_command.h"
+#include "ui/widgets/meaning_view.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStringListModel>
+
+namespace tamsel::ui {
+namespace {
+
+constexpr int kNameColumns = 3;
+
+// The texts of `list` that are in `wanted`, as a selection of the model.
+QItemSelection SelectionOf(const QStringListModel& names, const QStringList& wanted)
+{
+    QItemSelection selection;
+    for (int row = 0; row < names.rowCount(); ++row) {
+        const QModelIndex index = names.index(row);
+        if (wanted.contains(index.data().toString()))
+            selection.select(index, index);
+    }
+    return selection;
+}
+
+} // namespace
+
+QString AskFavouritesSavePath(QWidget* owner)
+{
+    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"),
+                                        QDir::home().filePath(QStringLiteral("Favourites.txt")),
+                                        QObject::tr("Text files (*.txt);;All files (*)"));
+}
+
+FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, SavePathQuestion askSavePath,
+                               QWidget* parent)
+    : QWidget(parent), favourites_(favourites), desktop_(desktop), askSavePath_(std::move(askSavePath)),
+      names_(new QStringListModel(this))
+{
+    setObjectName(QStringLiteral("shtFavourites"));
+    setMinimumSize(kPageSize);
+    createControls();
+    connectSignals();
+    showFavourites();
+}
+
+void FavouritesPage::createControls()
+{
+    QLabel* listLabel = MakeLabel(this, "FavouritesLabel", tr("&Favourite Name(s) :"), {16, 8});
+    list_ = Place(new ColumnListView(this), "FavouriteList", {16, 24, 553, 313});
+    list_->setModel(names_);
+    list_->setColumnCount(kNameColumns);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listLabel->setBuddy(list_);
+    QLabel* meaningLabel = MakeLabel(this, "FavouriteMeaningLabel", tr("Name &Meaning :"), {16, 344});
+    meaning_ = Place(new MeaningView(this), "FavouriteMeaning", {16, 360, 553, 97});
+    meaningLabel->setBuddy(meaning_);
+    removeButton_ = Place(new QPushButton(tr("&Remove"), this), "FavouriteRemove", {16, 461, 120, 30});
+    removeButton_->setIcon(IconOf(Picture::Remove));
+    saveButton_ = Place(new QPushButton(tr("&Save As..."), this), "FavouriteSaveAs", {256, 461, 120, 30});
+    saveButton_->setIcon(IconOf(Picture::Save));
+    copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "FavouriteCopy", {384, 461, 184, 30});
+    copyButton_->setIcon(IconOf(Picture::Copy));
+}
+
+void FavouritesPage::connectSignals()
+{
+    connect(&favourites_, &SharedFavourites::changed, this, &FavouritesPage::showFavourites);
+    // Selection rather than current item: a mouse press moves the current
+    // item before it selects it.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FavouritesPage::showSelectedMeaning);
+    auto* removeKey = new QShortcut(QKeySequence::Delete, list_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(removeKey, &QShortcut::activated, this, &FavouritesPage::removeSelected);
+    connect(removeButton_, &QPushButton::clicked, this, &FavouritesPage::removeSelected);
+    connect(copyButton_, &QPushButton::clicked, this, &FavouritesPage::copyNames);
+    connect(saveButton_, &QPushButton::clicked, this, &FavouritesPage::saveNamesAs);
+}
+
+void FavouritesPage::reload()
+{
+    reportFailure(favourites_.reload());
+}
+
+// The names still there stay selected, so a change made elsewhere does not
+// take the user's place.
+void FavouritesPage::showFavourites()
+{
+    const QStringList selected = SelectedTexts(*list_);
+    names_->setStringList(favourites_.names());
+    list_->selectionModel()->select(SelectionOf(*names_, selected), QItemSelectionModel::Select);
+    showSelectedMeaning();
+}
+
+void FavouritesPage::showSelectedMeaning()
+{
+    const QStringList selected = SelectedTexts(*list_);
+    const QModelIndex current = list_->currentIndex();
+    const QString name = list_->selectionModel()->isSelected(current) ? current.data().toString() : selected.value(0);
+    // Only names of the dictionary's code page can be in it.
+    if (name.isEmpty() || !FitsWindows1252(name) || !ShowMeaningOfName(ToWindows1252(name), *meaning_))
+        meaning_->clear();
+}
+
+void FavouritesPage::removeSelected()
+{
+    const QStringList selected = SelectedTexts(*list_);
+    if (!selected.isEmpty())
+        reportFailure(favourites_.remove(selected));
+}
+
+void FavouritesPage::copyNames()
+{
+    QGuiApplication::clipboard()->setText(favourites_.names().join(QLatin1Char('\n')));
+}
+
+void FavouritesPage::saveNamesAs()
+{
+    const QString path = askSavePath_(this);
+    if (!path.isEmpty())
+        reportFailure(favourites_.saveCopy(path));
+}
+
+void FavouritesPage::reportFailure(const std::optional<QString>& error)
+{
+    if (error)
+        desktop_.messageBoxes.Error(this, *error);
+}
+
+void FavouritesPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitCaptions(this);
+}
+
+} // namespace tamsel::ui

@@ -1,0 +1,87 @@
+#include "ui/shared_favourites.h"
+
+#include "core/atomic_file.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <string>
+#include <vector>
+
+namespace tamsel::ui {
+namespace {
+
+std::string FileNameOf(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+std::vector<std::string> Utf8Texts(const QStringList& texts)
+{
+    std::vector<std::string> converted;
+    converted.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts)
+        converted.push_back(text.toUtf8().toStdString());
+    return converted;
+}
+
+std::optional<QString> MessageOf(const FileError& error)
+{
+    if (!error)
+        return std::nullopt;
+    return QString::fromLocal8Bit(*error);
+}
+
+} // namespace
+
+QString SharedFavourites::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Korvel/Tamsel/Favourites.txt");
+}
+
+SharedFavourites::SharedFavourites(const QString& path, QObject* parent)
+    : QObject(parent), path_(path), store_(FileNameOf(path))
+{
+}
+
+QStringList SharedFavourites::names() const
+{
+    QStringList names;
+    for (const std::string& name : store_.Names().Names())
+        names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return names;
+}
+
+std::optional<QString> SharedFavourites::reload()
+{
+    const std::string before = store_.Names().ToBytes();
+    return reported(store_.Reload(), before);
+}
+
+std::optional<QString> SharedFavourites::add(const QStringList& names)
+{
+    const std::string before = store_.Names().ToBytes();
+    return reported(store_.Add(Utf8Texts(names)), before);
+}
+
+std::optional<QString> SharedFavourites::remove(const QStringList& names)
+{
+    const std::string before = store_.Names().ToBytes();
+    return reported(store_.Remove(Utf8Texts(names)), before);
+}
+
+std::optional<QString> SharedFavourites::saveCopy(const QString& path) const
+{
+    return MessageOf(WriteFileAtomically(FileNameOf(path), store_.Names().ToBytes()));
+}
+
+// The list may have changed even when the file failed: the change is kept.
+std::optional<QString> SharedFavourites::reported(const FileError& error, const std::string& bytesBefore)
+{
+    if (store_.Names().ToBytes() != bytesBefore)
+        emit changed();
+    return MessageOf(error);
+}
+
+} // namespace tamsel::ui

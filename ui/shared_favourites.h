@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/favourites_store.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tamsel::ui {
+
+// The favourites of one run, shared by all its main windows: a change made
+// in one shows in every other. Each change is written to the per-user file
+// at once. A failure returns the message to show, naming the file and the
+// reason; the list keeps the change all the same.
+class SharedFavourites : public QObject {
+    Q_OBJECT
+
+public:
+    // GenericDataLocation + "/Korvel/Tamsel/Favourites.txt", the file
+    // tamsel-lookup reads too.
+    static QString defaultPath();
+
+    explicit SharedFavourites(const QString& path = defaultPath(), QObject* parent = nullptr);
+
+    QString path() const { return path_; }
+    QStringList names() const;
+
+    // Reads the file again, which another run or tamsel-lookup may have
+    // changed.
+    std::optional<QString> reload();
+    std::optional<QString> add(const QStringList& names);
+    std::optional<QString> remove(const QStringList& names);
+    // Writes the names, one a line, to another file.
+    std::optional<QString> saveCopy(const QString& path) const;
+
+signals:
+    void changed();
+
+private:
+    std::optional<QString> reported(const FileError& error, const std::string& bytesBefore);
+
+    QString path_;
+    FavouritesStore store_;
+};
+
+} // namespace tamsel::ui
