@@ -1,0 +1,399 @@
+// Favourites in the window: added from the search results and the generated
+// names, shown, removed, copied and saved on their page, the same list in
+// every window of the run, and the file's failures reported with the list
+// kept. Each test has a data folder of its own.
+#include "fake_desktop.h"
+#include "find_child.h"
+
+#include "core/random_source.h"
+#include "ui/main_window.h"
+#include "ui/pages/generator_page.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+
+using namespace tamsel;
+using test::Child;
+
+namespace {
+
+QStringList TextsOf(const QAbstractItemView& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        texts << list.model()->index(row, 0).data().toString();
+    return texts;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Lowers this process's file size limit to a few bytes until destroyed:
+// a write that fails for root too.
+class TinyFileSizeLimit {
+public:
+    TinyFileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{4, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~TinyFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    TinyFileSizeLimit(const TinyFileSizeLimit&) = delete;
+    TinyFileSizeLimit& operator=(const TinyFileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class FavouritesTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Started {
+        test::FakeDesktop fakes;
+        ui::ProgramState state;
+        std::unique_ptr<ui::MainWindow> window;
+    };
+
+    std::unique_ptr<QTemporaryDir> dataHome_;
+    QByteArray previousDataHome_;
+
+    QString FavouritesFile() const { return dataHome_->filePath("Korvel/Tamsel/Favourites.txt"); }
+
+    static std::unique_ptr<Started> Start()
+    {
+        auto started = std::make_unique<Started>();
+        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
+        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
+        started->window->show();
+        started->window->activateWindow();
+        if (!QTest::qWaitForWindowActive(started->window.get()))
+            qFatal("the main window is not active");
+        return started;
+    }
+
+    static QListView* ShowFavouritesPage(QWidget* window)
+    {
+        Child<QToolButton>(window, "spdFavourites")->click();
+        return Child<QListView>(window, "FavouriteList");
+    }
+
+    // The list of names the row adds from, its row `row` selected.
+    static QListView* ListWithNameSelected(ui::MainWindow& window, const QString& listName, int row)
+    {
+        if (listName == "List") {
+            auto* find = Child<QLineEdit>(&window, "Find");
+            find->setText("aaron");
+            QTest::keyClick(find, Qt::Key_Return);
+        } else {
+            Child<QToolButton>(&window, "spdNG")->click();
+            window.generatorPage()->setRandomSource(std::make_unique<SeededRandomSource>(20151201));
+            window.generatorPage()->checkAllLetters();
+            window.generatorPage()->generateFromLetters();
+        }
+        auto* list = Child<QListView>(&window, listName);
+        list->setCurrentIndex(list->model()->index(row, 0));
+        return list;
+    }
+
+    // Opens the list's context menu over its current item and chooses the
+    // entry with the caption.
+    static bool ChooseFromContextMenu(QAbstractItemView* list, const QString& caption)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, list, [&chosen, caption] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == caption) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    chosen = true;
+                    return;
+                }
+            }
+            menu->close();
+        });
+        const QPoint at = list->visualRect(list->currentIndex()).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        return chosen;
+    }
+
+    static void SelectRows(QAbstractItemView* list, const QList<int>& rows)
+    {
+        list->clearSelection();
+        for (int row : rows)
+            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+    }
+
+private slots:
+    void init()
+    {
+        dataHome_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dataHome_->isValid());
+        previousDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        qputenv("XDG_DATA_HOME", previousDataHome_);
+        dataHome_.reset();
+    }
+
+    void theFileIsInThePerUserDataFolder() { QCOMPARE(ui::SharedFavourites::defaultPath(), FavouritesFile()); }
+
+    void addsTheSelectedNameFromEachList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("search results, context menu") << "List" << true;
+        QTest::newRow("search results, Ctrl+D") << "List" << false;
+        QTest::newRow("generated names, context menu") << "GL" << true;
+        QTest::newRow("generated names, Ctrl+D") << "GL" << false;
+    }
+
+    void addsTheSelectedNameFromEachList()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, byMenu);
+        const auto started = Start();
+        QListView* names = ListWithNameSelected(*started->window, list, 2);
+        const QString name = names->currentIndex().data().toString();
+        QVERIFY(!name.isEmpty());
+
+        if (byMenu) {
+            QVERIFY(ChooseFromContextMenu(names, "Add to Favourites"));
+        } else {
+            names->setFocus();
+            QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
+        }
+
+        QCOMPARE(started->state.favourites.names(), QStringList{name});
+        QCOMPARE(ReadBytes(FavouritesFile()), name.toUtf8() + '\n');
+        QCOMPARE(TextsOf(*ShowFavouritesPage(started->window.get())), QStringList{name});
+        QVERIFY(started->fakes.messageBoxes.shown.empty());
+    }
+
+    void ctrlDActsOnlyOnTheListWithTheFocus()
+    {
+        const auto started = Start();
+        QListView* names = ListWithNameSelected(*started->window, "List", 2);
+        auto* find = Child<QLineEdit>(started->window.get(), "Find");
+        find->setFocus();
+        QTest::keyClick(find, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(started->state.favourites.names().isEmpty());
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(started->state.favourites.names(), QStringList{"Aaron [2]"});
+    }
+
+    void addingANameAgainByLetterCaseChangesNothing()
+    {
+        WriteBytes(FavouritesFile(), "aaron [2]\r\nKalani\r\n");
+        const auto started = Start();
+        QListView* names = ListWithNameSelected(*started->window, "List", 2);
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(started->state.favourites.names(), (QStringList{"aaron [2]", "Kalani"}));
+    }
+
+    void removesTheSelectedNames_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Remove button") << false;
+        QTest::newRow("Delete key") << true;
+    }
+
+    void removesTheSelectedNames()
+    {
+        QFETCH(bool, byKey);
+        WriteBytes(FavouritesFile(), "Cara\nAnna [10]\nBea\nAnna [2]\n");
+        const auto started = Start();
+        QListView* favourites = ShowFavouritesPage(started->window.get());
+        QCOMPARE(TextsOf(*favourites), (QStringList{"Anna [2]", "Anna [10]", "Bea", "Cara"}));
+        SelectRows(favourites, {1, 3});
+
+        if (byKey) {
+            favourites->setFocus();
+            QTest::keyClick(favourites, Qt::Key_Delete);
+        } else {
+            Child<QPushButton>(started->window.get(), "FavouriteRemove")->click();
+        }
+
+        QCOMPARE(TextsOf(*favourites), (QStringList{"Anna [2]", "Bea"}));
+        QCOMPARE(ReadBytes(FavouritesFile()), QByteArray("Anna [2]\nBea\n"));
+    }
+
+    void clickedNameShowsItsMeaningAsTheDictionaryDoes_data()
+    {
+        QTest::addColumn<QString>("favourite");
+        QTest::addColumn<QString>("dictionaryRow"); // empty: no meaning
+        QTest::newRow("dictionary name") << "Aaron [2]"
+                                         << "Aaron [2]";
+        QTest::newRow("other letter case") << "AARON [3]"
+                                           << "Aaron [3]";
+        QTest::newRow("name from a name list") << "Kalanixyz"
+                                               << "";
+        QTest::newRow("outside the code page") << "\u0416\u0430\u043d\u043d\u0430"
+                                               << "";
+    }
+
+    void clickedNameShowsItsMeaningAsTheDictionaryDoes()
+    {
+        QFETCH(QString, favourite);
+        QFETCH(QString, dictionaryRow);
+        WriteBytes(FavouritesFile(), favourite.toUtf8() + "\nAbby\n");
+        const auto started = Start();
+        QListView* results = ListWithNameSelected(*started->window, "List", 0);
+        const int row = TextsOf(*results).indexOf(dictionaryRow);
+        if (!dictionaryRow.isEmpty())
+            results->setCurrentIndex(results->model()->index(row, 0));
+        const QString styled =
+            dictionaryRow.isEmpty() ? QString() : Child<QTextEdit>(started->window.get(), "Mean")->toHtml();
+
+        QListView* favourites = ShowFavouritesPage(started->window.get());
+        favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf("Abby"), 0));
+        favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf(favourite), 0));
+
+        auto* meaning = Child<QTextEdit>(started->window.get(), "FavouriteMeaning");
+        if (dictionaryRow.isEmpty())
+            QCOMPARE(meaning->toPlainText(), QString());
+        else
+            QCOMPARE(meaning->toHtml(), styled);
+    }
+
+    void copyAndSaveAsGiveAllTheNamesOneALine()
+    {
+        WriteBytes(FavouritesFile(), "Bea\nAnna\nZo\u00eb\n");
+        const auto started = Start();
+        const QString copy = dataHome_->filePath("copy.txt");
+        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        QListView* favourites = ShowFavouritesPage(started->window.get());
+        SelectRows(favourites, {1});
+
+        Child<QPushButton>(started->window.get(), "FavouriteCopy")->click();
+        QCOMPARE(QApplication::clipboard()->text(), QString("Anna\nBea\nZo\u00eb"));
+        Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
+        QCOMPARE(ReadBytes(copy), QByteArray("Anna\nBea\nZo\xc3\xab\n"));
+        QVERIFY(started->fakes.messageBoxes.shown.empty());
+    }
+
+    void saveAsIntoAFolderThatCannotBeShowsTheError()
+    {
+        const auto started = Start();
+        WriteBytes(dataHome_->filePath("plain"), "x");
+        const QString copy = dataHome_->filePath("plain/copy.txt");
+        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        ShowFavouritesPage(started->window.get());
+        Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
+        QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
+                 QStringList{QString("Cannot create file \"%1\". Not a directory").arg(copy)});
+    }
+
+    void twoWindowsShowTheSameList()
+    {
+        const auto started = Start();
+        ui::MainWindow* first = started->window.get();
+        first->openAnotherWindow();
+        auto* second = first->findChild<ui::MainWindow*>();
+        QVERIFY(second);
+        QListView* secondList = ShowFavouritesPage(second);
+        QListView* firstList = ShowFavouritesPage(first);
+        Child<QToolButton>(first, "spdTamsel")->click();
+
+        QListView* names = ListWithNameSelected(*first, "List", 2);
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(TextsOf(*secondList), QStringList{"Aaron [2]"});
+
+        SelectRows(secondList, {0});
+        Child<QPushButton>(second, "FavouriteRemove")->click();
+        QCOMPARE(TextsOf(*firstList), QStringList());
+        QCOMPARE(ReadBytes(FavouritesFile()), QByteArray());
+    }
+
+    void pageShowsWhatAnotherProgramWrote()
+    {
+        const auto started = Start();
+        QListView* favourites = ShowFavouritesPage(started->window.get());
+        QCOMPARE(TextsOf(*favourites), QStringList());
+        WriteBytes(FavouritesFile(), "Kalani\n");
+        Child<QToolButton>(started->window.get(), "spdTamsel")->click();
+        ShowFavouritesPage(started->window.get());
+        QCOMPARE(TextsOf(*favourites), QStringList{"Kalani"});
+    }
+
+    void failingFileShowsTheErrorAndKeepsTheList_data()
+    {
+        QTest::addColumn<bool>("folderIsAFile");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("file too large to write") << false << "Cannot write file \"%1\". File too large";
+        QTest::newRow("folder replaced by a regular file") << true << "Cannot open file \"%1\". Not a directory";
+    }
+
+    void failingFileShowsTheErrorAndKeepsTheList()
+    {
+        QFETCH(bool, folderIsAFile);
+        QFETCH(QString, error);
+        const auto started = Start();
+        QListView* names = ListWithNameSelected(*started->window, "List", 2);
+        names->setFocus();
+        if (folderIsAFile) {
+            WriteBytes(dataHome_->filePath("Korvel/Tamsel"), "not a folder");
+            QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
+        } else {
+            WriteBytes(FavouritesFile(), "");
+            const TinyFileSizeLimit limit;
+            QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
+        }
+
+        QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
+                 QStringList{error.arg(FavouritesFile())});
+        QCOMPARE(started->state.favourites.names(), QStringList{"Aaron [2]"});
+        QCOMPARE(TextsOf(*ShowFavouritesPage(started->window.get())), QStringList{"Aaron [2]"});
+    }
+};
+
+QTEST_MAIN(FavouritesTest)
+#include "favourites_test.moc"
