@@ -65,10 +65,16 @@ std::optional<QString> SharedFavourites::add(const QStringList& names)
     return reported(store_.Add(Utf8Texts(names)), before);
 }
 
-std::optional<QString> SharedFavourites::remove(const QStringList& names)
+std::optional<QString> SharedFavourites::removeAt(const QList<int>& rows)
 {
+    const std::span<const std::string> stored = store_.Names().Names();
+    std::vector<std::string> names;
+    for (int row : rows) {
+        if (row >= 0 && static_cast<std::size_t>(row) < stored.size())
+            names.push_back(stored[static_cast<std::size_t>(row)]);
+    }
     const std::string before = store_.Names().ToBytes();
-    return reported(store_.Remove(Utf8Texts(names)), before);
+    return reported(store_.Remove(names), before);
 }
 
 std::optional<QString> SharedFavourites::saveCopy(const QString& path) const

@@ -31,7 +31,10 @@ public:
     // changed.
     std::optional<QString> reload();
     std::optional<QString> add(const QStringList& names);
-    std::optional<QString> remove(const QStringList& names);
+    // Removes the names at these places of names(). A name whose bytes are
+    // no UTF-8 is shown with stand-in characters; by place it is still
+    // removed.
+    std::optional<QString> removeAt(const QList<int>& rows);
     // Writes the names, one a line, to another file.
     std::optional<QString> saveCopy(const QString& path) const;
 

@@ -248,6 +248,33 @@ std::vector<BadInput> ProgramSettingsRows()
     };
 }
 
+std::vector<BadInput> FavouritesFileRows()
+{
+    const Group g = Group::FavouritesFile;
+    const QString cannotOpen = "Cannot open file \"<data>/Korvel/Tamsel/Favourites.txt\". It is not an ordinary file.";
+    const QString onOpening = "shown on opening the Favourites page, which lists no names";
+    return {
+        {Case::FavouritesFileIsAFolder, g, "favourites file (Favourites.txt) is a folder", Shown::Error, cannotOpen,
+         onOpening + "; the folder stays"},
+        {Case::FavouritesFileIsAPipe, g, "favourites file is a named pipe", Shown::Error, cannotOpen,
+         onOpening + "; nothing waits on the pipe"},
+        {Case::FavouritesFileIsALink,
+         g,
+         "favourites file is a link to a list elsewhere (Bea, Anna)",
+         Shown::Nothing,
+         {},
+         "the Favourites page lists Anna and Bea; adding Cara replaces the link with an ordinary file of the three "
+         "names; the list it pointed to is unchanged"},
+        {Case::FavouritesFileOfNoise,
+         g,
+         "favourites file of 4 KiB random bytes, NUL among them",
+         Shown::Nothing,
+         {},
+         "the Favourites page lists each line that is not blank once, trimmed and cut to 255 bytes; removing the "
+         "first writes the others back byte for byte"},
+    };
+}
+
 std::vector<BadInput> SearchTextRows()
 {
     const Group g = Group::SearchTexts;
@@ -353,7 +380,7 @@ std::vector<BadInput> AllRows()
 {
     std::vector<BadInput> rows;
     for (auto part : {NameListRows, SavedFileRows, ScratchFileRows, UpdateCheckRows, SettingsRows, ProgramSettingsRows,
-                      SearchTextRows, LookupRows, LookupFailureRows}) {
+                      FavouritesFileRows, SearchTextRows, LookupRows, LookupFailureRows}) {
         const std::vector<BadInput> more = part();
         rows.insert(rows.end(), more.begin(), more.end());
     }

@@ -14,6 +14,7 @@ enum class Group {
     UpdateCheck,
     Settings,
     ProgramSettings,
+    FavouritesFile,
     SearchTexts,
     LookupArguments
 };
@@ -76,6 +77,10 @@ enum class Case {
     OverrideHuge,
     OverrideHomeIsAFolder,
     OverrideHomeIsAFileAddress,
+    FavouritesFileIsAFolder,
+    FavouritesFileIsAPipe,
+    FavouritesFileIsALink,
+    FavouritesFileOfNoise,
     SearchLongText,
     SearchControlCharacters,
     SearchCarriageReturn,
@@ -109,10 +114,10 @@ struct BadInput {
     Group group;
     QString input; // the test row's name and the table's Input
     Shown shown;
-    // The exact text shown. <Name>, <program>, <temp>, <scratch> and <folder>
-    // stand for the name list folder, the program folder, the temporary
-    // folder, the scratch folder in it and the folder given to tamsel-lookup
-    // of the row.
+    // The exact text shown. <Name>, <program>, <temp>, <scratch>, <data> and
+    // <folder> stand for the name list folder, the program folder, the
+    // temporary folder, the scratch folder in it, the per-user data folder
+    // and the folder given to tamsel-lookup of the row.
     QString message;
     QString effect; // what else the user sees, and what stays as it was
 };

@@ -21,6 +21,8 @@ private slots:
     void settings();
     void programSettings_data();
     void programSettings();
+    void favouritesFile_data();
+    void favouritesFile();
     void searchTexts_data();
     void searchTexts();
     void lookupArguments_data();

@@ -116,9 +116,11 @@ void FavouritesPage::showSelectedMeaning()
 
 void FavouritesPage::removeSelected()
 {
-    const QStringList selected = SelectedTexts(*list_);
-    if (!selected.isEmpty())
-        reportFailure(favourites_.remove(selected));
+    QList<int> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    if (!rows.isEmpty())
+        reportFailure(favourites_.removeAt(rows));
 }
 
 void FavouritesPage::copyNames()
