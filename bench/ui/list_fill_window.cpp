@@ -1,5 +1,6 @@
 #include "bench/ui/list_fill_window.h"
 
+#include "find_child.h"
 #include "ui/pages/dictionary_page.h"
 
 #include <QCoreApplication>
@@ -14,24 +15,20 @@ namespace {
 
 constexpr std::string_view kMatchesNothing = "eqxz";
 
-tamsel::ui::ProgramState WithoutDonateDialog()
+tamsel::ui::ProgramState& WithoutDonateDialog(tamsel::ui::ProgramState& state)
 {
-    tamsel::ui::ProgramState state;
     state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
     return state;
 }
 
 template <typename Widget> Widget* Child(QWidget& window, const char* name)
 {
-    auto* widget = window.findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qFatal("the window has no %s", name);
-    return widget;
+    return test::Child<Widget>(&window, QLatin1String(name));
 }
 
 } // namespace
 
-ListFillWindow::ListFillWindow() : state_(WithoutDonateDialog()), window_(state_, fakes_.desktop)
+ListFillWindow::ListFillWindow() : window_(WithoutDonateDialog(state_), fakes_.desktop)
 {
     list_ = Child<QListView>(window_, "List");
     list_->viewport()->installEventFilter(this);
