@@ -29,7 +29,8 @@ public:
     // treated as Add treats it; blank lines and repeats are skipped.
     static FavouriteNames FromBytes(std::string_view bytes);
 
-    // A name that is empty, or holds a line end, is refused.
+    // A name that is empty once trimmed, or holds a line end between its
+    // characters, is refused.
     AddOutcome Add(std::string_view name);
 
     // Whether the name (letter case aside) was there.

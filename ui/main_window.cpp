@@ -208,7 +208,10 @@ MoreSoftwarePage* MainWindow::builtMoreSoftwarePage()
 FavouritesPage* MainWindow::builtFavouritesPage()
 {
     if (!favouritesPage_) {
-        favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, state_.askFavouritesSavePath, pages_);
+        // The question is looked up when asked, so that it can be replaced
+        // while the page exists.
+        const SavePathQuestion askSavePath = [this](QWidget* owner) { return state_.askFavouritesSavePath(owner); };
+        favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, askSavePath, pages_);
         putPage(kFavouritesPage, favouritesPage_, tr("Favourites"));
     }
     return favouritesPage_;

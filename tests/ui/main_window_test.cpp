@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -63,7 +64,16 @@ private:
         QTest::keyClick(find, Qt::Key_Return);
     }
 
+    // The favourites page reads the per-user data folder: never the real one.
+    QTemporaryDir dataHome_;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(dataHome_.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
+    }
+
     void showAtStartDecidesTheDonateDialog_data()
     {
         QTest::addColumn<bool>("stored");
@@ -123,7 +133,7 @@ private slots:
         QVERIFY(Child<QToolButton>(window, "spdTamsel")->isChecked());
         QCOMPARE(Child<QLabel>(window, "title")->text(), QString("Tamsel"));
         QCOMPARE(Child<QLabel>(window, "lu")->text(), QString("2015.12"));
-        QCOMPARE(window->pages()->count(), 5);
+        QCOMPARE(window->pages()->count(), 6);
         const QStringList hints = {
             Child<QToolButton>(window, "btnHome")->toolTip(), Child<QToolButton>(window, "btnAbout")->toolTip(),
             Child<QToolButton>(window, "btnUpdate")->toolTip(), Child<QToolButton>(window, "btnDonate")->toolTip()};
@@ -136,9 +146,12 @@ private slots:
         const auto started = Start();
         ui::MainWindow* window = started->window.get();
         window->show();
-        const std::pair<const char*, const char*> clicks[] = {
-            {"spdNG", "shtNG"}, {"spdSupport", "shtSU"}, {"sbMore", "shtMore"}, {"spdTamsel", "shtTamsel"}};
-        const char* buttons[] = {"spdNG", "spdSupport", "sbMore", "spdTamsel"};
+        const std::pair<const char*, const char*> clicks[] = {{"spdNG", "shtNG"},
+                                                              {"spdFavourites", "shtFavourites"},
+                                                              {"spdSupport", "shtSU"},
+                                                              {"sbMore", "shtMore"},
+                                                              {"spdTamsel", "shtTamsel"}};
+        const char* buttons[] = {"spdNG", "spdFavourites", "spdSupport", "sbMore", "spdTamsel"};
         for (const auto& [button, page] : clicks) {
             QTest::mouseClick(Child<QToolButton>(window, button), Qt::LeftButton);
             QCOMPARE(window->pages()->currentWidget()->objectName(), QString(page));
