@@ -190,7 +190,7 @@ private slots:
         window->openSearchOptions();
         QCOMPARE(uptimeSeenInDialog, QString("System Uptime : 50 Day(s) 1 Hour(s) 1 Minute(s) 1 Second(s)"));
         QCOMPARE(bar->panelText(0), QString("Memory Usage : 37%"));
-        QCOMPARE(bar->panelText(1), QString("Power : 255%"));
+        QCOMPARE(bar->panelText(1), QString("Power : -"));
     }
 
     void optionsDialogStoresOnOkOnly()

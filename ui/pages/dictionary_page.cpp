@@ -10,6 +10,7 @@
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
+#include "ui/widgets/shared_mnemonic.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,6 +110,7 @@ void DictionaryPage::connectSignals()
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DictionaryPage::showSelectedMeaning);
     connect(copyButton_, &QPushButton::clicked, this, &DictionaryPage::copyMeaning);
+    new SharedMnemonic({exact_, copyButton_}); // "Exac&t", "Copy &to Clipboard"
 }
 
 void DictionaryPage::setUpTabOrder()
@@ -160,6 +162,11 @@ bool DictionaryPage::handleFindKey(int key)
     default:
         return false;
     }
+}
+
+void DictionaryPage::focusSearchBox()
+{
+    find_->setFocus(Qt::OtherFocusReason);
 }
 
 void DictionaryPage::runSearch()
