@@ -3,7 +3,6 @@
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QToolButton>
 
@@ -20,7 +19,7 @@ void AddSeparator(QWidget* parent, int y)
 
 } // namespace
 
-Sidebar::Sidebar(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this))
+Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
 {
     setObjectName("sPanel1");
     QToolButton* support = addButton("spdSupport", tr("Support Us! "), {15, 15, 113, 73}, SidebarPage::Support);
@@ -37,8 +36,7 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(thi
     more->setIcon(IconOf(Picture::MoreSoftware));
     AddSeparator(this, 106);
     AddSeparator(this, 406);
-    dictionary->setChecked(true);
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit pageChosen(static_cast<SidebarPage>(id)); });
+    setCurrentPage(SidebarPage::Dictionary);
 }
 
 QToolButton* Sidebar::addButton(const char* name, const QString& caption, QRect place, SidebarPage page)
@@ -51,14 +49,18 @@ QToolButton* Sidebar::addButton(const char* name, const QString& caption, QRect 
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(36, 36));
-    group_->addButton(button, static_cast<int>(page));
+    buttons_.emplace_back(button, page);
+    connect(button, &QToolButton::clicked, this, [this, page] {
+        setCurrentPage(page); // a click on the button that is down leaves it down
+        emit pageChosen(page);
+    });
     return button;
 }
 
 void Sidebar::setCurrentPage(SidebarPage page)
 {
-    if (QAbstractButton* button = group_->button(static_cast<int>(page)))
-        button->setChecked(true);
+    for (const auto& [button, shown] : buttons_)
+        button->setChecked(shown == page);
 }
 
 } // namespace tamsel::ui
