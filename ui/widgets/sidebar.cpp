@@ -9,6 +9,17 @@
 namespace tamsel::ui {
 namespace {
 
+// Down is a filled, framed button; the keyboard focus only a dotted outline,
+// so that a focused button never looks like the page shown.
+const char* const kButtonLook = "QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 2px; }"
+                                "QToolButton:hover { background-color: rgba(255, 255, 255, 150);"
+                                " border-color: rgb(175, 195, 220); }"
+                                "QToolButton:checked { background-color: rgb(208, 222, 242);"
+                                " border: 1px solid rgb(89, 141, 211); }"
+                                "QToolButton:pressed { background-color: rgb(185, 205, 235); }"
+                                "QToolButton:focus { border: 1px dotted rgb(40, 40, 40); }"
+                                "QToolButton:checked:focus { border: 1px dotted rgb(20, 50, 110); }";
+
 void AddSeparator(QWidget* parent, int y)
 {
     auto* line = new QFrame(parent);
@@ -22,6 +33,7 @@ void AddSeparator(QWidget* parent, int y)
 Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
 {
     setObjectName("sPanel1");
+    setStyleSheet(QLatin1String(kButtonLook));
     QToolButton* support = addButton("spdSupport", tr("Support Us! "), {15, 15, 113, 73}, SidebarPage::Support);
     support->setFont(TahomaFont(13, true, true));
     support->setIcon(IconOf(Picture::Support));
