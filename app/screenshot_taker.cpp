@@ -48,7 +48,8 @@ bool ScreenshotTaker::eventFilter(QObject* watched, QEvent* event)
     const QWindow* shown = window_.windowHandle();
     if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
         QCoreApplication::instance()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &ScreenshotTaker::takeAll);
+        // After the status bar's first tick, so that it shows real figures.
+        QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll);
     }
     return false;
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Down is a filled, framed button; the keyboard focus only a dotted outline,
 // so that a focused button never looks like the page shown.
-const char* const kButtonLook = "QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 2px; }"
+const char* const kButtonLook = "QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 0px; }"
                                 "QToolButton:hover { background-color: rgba(255, 255, 255, 150);"
                                 " border-color: rgb(175, 195, 220); }"
                                 "QToolButton:checked { background-color: rgb(208, 222, 242);"
