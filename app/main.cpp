@@ -1,4 +1,5 @@
 #include "app/real_desktop.h"
+#include "app/screenshot_taker.h"
 #include "app/startup_probe.h"
 #include "ui/main_window.h"
 #include "ui/pictures/icons.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     tamsel::ui::MainWindow window(state, services.desktop());
     QObject::connect(&window, &tamsel::ui::MainWindow::closed, &application, &QApplication::quit);
     tamsel::app::StartupProbe probe(window, started);
+    tamsel::app::ScreenshotTaker screenshots(window);
     window.show();
     return QApplication::exec();
 }

@@ -21,14 +21,55 @@
 #include "ui/widgets/sidebar.h"
 #include "ui/widgets/system_status_bar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tamsel::ui {
+namespace {
+
+// How far each further window stands from the one before it.
+constexpr QPoint kNextWindowStep(32, 32);
+
+int VisibleMainWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return static_cast<int>(std::ranges::count_if(
+        windows, [](const QWidget* window) { return qobject_cast<const MainWindow*>(window) && window->isVisible(); }));
+}
+
+// Centred on the screen, shifted by `step` for each window already open, and
+// kept on the screen where it fits.
+QPoint PlaceOnScreen(QSize size, const QRect& screen, QPoint step)
+{
+    QRect place({}, size);
+    place.moveCenter(screen.center());
+    place.translate(step);
+    const int x = std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+    const int y = std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+// Outside dialogs Qt's buttons answer Space only; Enter comes up to the
+// window unhandled.
+bool IsPlainEnter(const QKeyEvent& event)
+{
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && !event.isAutoRepeat() && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
 MainWindow::MainWindow(ProgramState& state, platform::Desktop& desktop, MainWindow* opener)
     : QMainWindow(opener, opener ? Qt::Window : Qt::WindowFlags()), state_(state), desktop_(desktop),
       settings_(desktop.folders.ProgramFolder())
@@ -42,6 +83,7 @@ MainWindow::MainWindow(ProgramState& state, platform::Desktop& desktop, MainWind
     buildFrame();
     buildPages();
     connectSignals();
+    placeOnScreen(opener);
     setUpFirstView();
 }
 
@@ -56,6 +98,10 @@ void MainWindow::buildFrame()
     pages_ = new QTabWidget(client);
     pages_->setObjectName("PageControl1");
     pages_->setGeometry(144, 60, 593, 510);
+    // Only the program switches pages: the hidden tab bar, which the page
+    // control passes its focus on to, must not be a stop of the Tab key.
+    pages_->setFocusPolicy(Qt::NoFocus);
+    pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
     statusBar_ = new SystemStatusBar(desktop_.systemFigures, settings_.homePage(), this);
     setStatusBar(statusBar_);
     setFixedSize(737, 591);
@@ -101,7 +147,15 @@ void MainWindow::setUpFirstView()
     generatorPage_->refreshCategoryList();
     header_->title()->setText(tr("Tamsel"));
     header_->copyright()->setText(tr("Copyright \u00A9 2015 Korvel Software"));
+    dictionaryPage_->focusSearchBox();
     offerDonateDialog();
+}
+
+void MainWindow::placeOnScreen(const MainWindow* opener)
+{
+    const QScreen* screen = opener != nullptr ? opener->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr)
+        move(PlaceOnScreen(size(), screen->availableGeometry(), kNextWindowStep * VisibleMainWindows()));
 }
 
 void MainWindow::recordProgramPath()
@@ -126,6 +180,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // another window could still be using.
     event->accept();
     emit closed();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focused = focusWidget();
+    auto* button = qobject_cast<QAbstractButton*>(focused);
+    const bool pushable = qobject_cast<QPushButton*>(focused) || qobject_cast<QToolButton*>(focused);
+    if (IsPlainEnter(*event) && pushable && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::showSidebarPage(SidebarPage page)

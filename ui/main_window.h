@@ -56,12 +56,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildFrame();
     void buildPages();
     void connectSignals();
     void setUpFirstView();
+    void placeOnScreen(const MainWindow* opener);
     void recordProgramPath();
     void offerDonateDialog();
     void reportFailure(const std::optional<QString>& error);

@@ -130,6 +130,12 @@ private slots:
 
     void columnChooserKeepsSelectionAndScroll_data();
     void columnChooserKeepsSelectionAndScroll();
+    void selectionStaysInViewAcrossColumnCounts_data();
+    void selectionStaysInViewAcrossColumnCounts();
+    void onlyWholeColumnsShow_data();
+    void onlyWholeColumnsShow();
+    void meaningScrollsOnlyWhenTooLong_data();
+    void meaningScrollsOnlyWhenTooLong();
 
     void checkSameWritesRepeatedNames_data();
     void checkSameWritesRepeatedNames();
@@ -482,7 +488,6 @@ void DictionaryPageTest::columnChooserKeepsSelectionAndScroll()
     const QModelIndex chosen = List()->model()->index(2000, 0);
     List()->scrollTo(chosen);
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(chosen).center());
-    const QModelIndex firstInView = List()->indexAt(QPoint(1, 1));
     const QString meaning = Mean()->toPlainText();
 
     ClickUpDown(steps);
@@ -491,7 +496,7 @@ void DictionaryPageTest::columnChooserKeepsSelectionAndScroll()
     QCOMPARE(List()->currentIndex().row(), 2000);
     QCOMPARE(SelectedName(), chosen.data().toString());
     QCOMPARE(Mean()->toPlainText(), meaning);
-    QCOMPARE(List()->indexAt(QPoint(1, 1)), firstInView);
+    QVERIFY(List()->viewport()->rect().contains(List()->visualRect(chosen)));
     const QRect first = List()->visualRect(List()->model()->index(0, 0));
     const QRect second = List()->visualRect(List()->model()->index(1, 0));
     QCOMPARE(second.x(), first.x()); // filled from top to bottom
@@ -509,6 +514,89 @@ void DictionaryPageTest::columnChooserKeepsSelectionAndScroll()
     const QRect nextColumn = List()->visualRect(List()->model()->index(nextColumnRow, 0));
     QCOMPARE(nextColumn.x() - first.x(), List()->viewport()->width() / columns);
     QCOMPARE(nextColumn.y(), first.y());
+}
+
+void DictionaryPageTest::selectionStaysInViewAcrossColumnCounts_data()
+{
+    QTest::addColumn<int>("row"); // of the 5,624 names found for "a"
+    QTest::addColumn<QList<int>>("columnCounts");
+
+    QTest::newRow("deep name, 6 to 0") << 3000 << QList<int>{6, 0};
+    QTest::newRow("deep name, 6 to 1 to 0") << 3000 << QList<int>{6, 1, 0};
+    QTest::newRow("deep name, 0 to 6 to 2") << 3000 << QList<int>{0, 6, 2};
+    QTest::newRow("last name, 6 to 0 to 4") << 5623 << QList<int>{6, 0, 4};
+    QTest::newRow("first name, 0 to 6") << 0 << QList<int>{0, 6};
+    QTest::newRow("column's last row, 5 to 1") << 29 << QList<int>{5, 1};
+}
+
+void DictionaryPageTest::selectionStaysInViewAcrossColumnCounts()
+{
+    QFETCH(int, row);
+    QFETCH(QList<int>, columnCounts);
+    SearchFor("Exact", QStringLiteral("a"));
+    auto* columns = Control<QSpinBox>("UD");
+    columns->setValue(columnCounts.takeFirst());
+    const QModelIndex chosen = List()->model()->index(row, 0);
+    ClickName(chosen.data().toString());
+
+    for (int count : columnCounts) {
+        columns->setValue(count);
+        QVERIFY2(List()->viewport()->rect().contains(List()->visualRect(chosen)),
+                 qPrintable(QString("%1 columns").arg(count)));
+        QCOMPARE(SelectedName(), chosen.data().toString());
+    }
+}
+
+void DictionaryPageTest::onlyWholeColumnsShow_data()
+{
+    QTest::addColumn<int>("columns");
+    for (int columns = 1; columns <= 6; ++columns)
+        QTest::addRow("%d", columns) << columns;
+}
+
+// The name at the top of the column after the last one in view must lie
+// wholly outside the view, not show as a sliver at its right edge.
+void DictionaryPageTest::onlyWholeColumnsShow()
+{
+    QFETCH(int, columns);
+    SearchFor("Exact", QStringLiteral("a"));
+    Control<QSpinBox>("UD")->setValue(columns);
+    const int firstX = List()->visualRect(List()->model()->index(0, 0)).x();
+    int rowsPerColumn = 1;
+    while (List()->visualRect(List()->model()->index(rowsPerColumn, 0)).x() == firstX)
+        ++rowsPerColumn;
+
+    const QRect lastInView = List()->visualRect(List()->model()->index(columns * rowsPerColumn - 1, 0));
+    const QRect nextColumn = List()->visualRect(List()->model()->index(columns * rowsPerColumn, 0));
+    QVERIFY2(nextColumn.left() >= List()->viewport()->width(), qPrintable(QString::number(nextColumn.left())));
+    QVERIFY(lastInView.right() < List()->viewport()->width());
+}
+
+void DictionaryPageTest::meaningScrollsOnlyWhenTooLong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("scrolls");
+
+    QTest::newRow("503 characters") << "Brysen [2]" << true;
+    QTest::newRow("one line") << "Aaron" << false;
+    QTest::newRow("two lines of tags") << "Labana" << false;
+}
+
+void DictionaryPageTest::meaningScrollsOnlyWhenTooLong()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, scrolls);
+    SearchFor("Exact", name);
+    ClickName(name);
+
+    QCOMPARE(Mean()->verticalScrollBar()->isVisible(), scrolls);
+    if (scrolls) {
+        // The last line, the origin line, can be scrolled into view.
+        Mean()->verticalScrollBar()->setValue(Mean()->verticalScrollBar()->maximum());
+        const QTextBlock last = Mean()->document()->lastBlock();
+        const QRect lastLine = Mean()->cursorRect(QTextCursor(last));
+        QVERIFY(Mean()->viewport()->rect().contains(lastLine));
+    }
 }
 
 void DictionaryPageTest::checkSameWritesRepeatedNames_data()

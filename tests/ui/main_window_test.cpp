@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "ui/pages/dictionary_page.h"
 #include "ui/pages/generator_page.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/system_status_bar.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -204,7 +206,90 @@ private slots:
         window->openSearchOptions();
         QCOMPARE(uptimeSeenInDialog, QString("System Uptime : 50 Day(s) 1 Hour(s) 1 Minute(s) 1 Second(s)"));
         QCOMPARE(bar->panelText(0), QString("Memory Usage : 37%"));
-        QCOMPARE(bar->panelText(1), QString("Power : 255%"));
+        QCOMPARE(bar->panelText(1), QString("Power : -"));
+    }
+
+    void windowsOpenCentredAndApart()
+    {
+        const auto started = Start();
+        ui::MainWindow* first = started->window.get();
+        const QRect screen = first->screen()->availableGeometry();
+        QCOMPARE(first->geometry().center(), screen.center());
+        first->show();
+
+        QTest::mouseDClick(Child<QLabel>(first, "Icon"), Qt::LeftButton);
+        auto* second = first->findChild<ui::MainWindow*>();
+        QVERIFY(second);
+        QVERIFY(second->pos() != first->pos());
+        // Centred too, only a small step away (the shown first window may also
+        // have moved by its frame).
+        const QPoint fromCentre = second->geometry().center() - screen.center();
+        QVERIFY2(std::abs(fromCentre.x()) <= 40 && std::abs(fromCentre.y()) <= 40,
+                 qPrintable(QString("%1, %2").arg(fromCentre.x()).arg(fromCentre.y())));
+    }
+
+    void statusBarPanelsFitTheWindow_data()
+    {
+        QTest::addColumn<QString>("homePage");
+        QTest::addColumn<bool>("elided");
+
+        QTest::newRow("short address") << QString("https://korvel.example.com/") << false;
+        QTest::newRow("long address")
+            << QString("https://korvel.example.com/a/very/long/path/to/the/home/page/of/the/maker.html") << true;
+    }
+
+    // Widths 140, 85 and 360, the last panel the rest of the 737 pixels; a
+    // long address loses its middle, never its ends.
+    void statusBarPanelsFitTheWindow()
+    {
+        QFETCH(QString, homePage);
+        QFETCH(bool, elided);
+        const auto started = Start();
+        ui::MainWindow* window = started->window.get();
+        auto* bar = new ui::SystemStatusBar(started->fakes.systemFigures, homePage, window);
+        window->setStatusBar(bar);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const int widths[] = {140, 85, 360, 152};
+        int left = 0;
+        for (int i = 0; i < 4; ++i) {
+            const QRect panel(bar->panel(i)->mapTo(window, QPoint()), bar->panel(i)->size());
+            QVERIFY2(window->rect().contains(panel), qPrintable(QString("panel %1").arg(i)));
+            QCOMPARE(panel.left(), left);
+            QCOMPARE(panel.width(), widths[i]);
+            left += widths[i];
+        }
+        QCOMPARE(left, window->width());
+        auto* address = qobject_cast<ui::ElidedLabel*>(bar->panel(3));
+        QVERIFY(address);
+        QCOMPARE(address->text(), homePage);
+        const QString shown = address->shownText();
+        QCOMPARE(shown != homePage, elided);
+        QVERIFY(address->fontMetrics().horizontalAdvance(shown) <= address->contentsRect().width());
+        QVERIFY(shown.startsWith("https://"));
+        QVERIFY(shown.endsWith(homePage.right(5)));
+    }
+
+    void powerPanelShowsTheCharge_data()
+    {
+        QTest::addColumn<int>("charge");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("unknown") << platform::kNoBatteryFigure << QString("Power : -");
+        QTest::newRow("full") << 100 << QString("Power : 100%");
+        QTest::newRow("empty") << 0 << QString("Power : 0%");
+        QTest::newRow("half") << 50 << QString("Power : 50%");
+    }
+
+    void powerPanelShowsTheCharge()
+    {
+        QFETCH(int, charge);
+        QFETCH(QString, text);
+        const auto started = Start();
+        started->fakes.systemFigures.batteryCharge = charge;
+        started->window->systemStatusBar()->refreshFigures();
+        QCOMPARE(started->window->systemStatusBar()->panelText(1), text);
     }
 
     void optionsDialogStoresOnOkOnly()

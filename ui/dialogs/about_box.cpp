@@ -7,6 +7,7 @@
 #include "ui/settings/setting_keys.h"
 #include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/colon_caption_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +20,7 @@ namespace {
 constexpr QSize kClientSize(575, 242);
 constexpr int kLogoAreaWidth = 193;
 constexpr int kLinkX = 112;
+constexpr int kRowHeight = 18;
 
 ClickLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& address, int x, int y)
 {
@@ -70,8 +72,14 @@ void AboutBox::createProgramPart()
 ClickLabel* AboutBox::addAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
                                     const QString& address, int y)
 {
-    CreateCaptionLabel(tab, captionName, caption, {12, y, kLinkX - 12, 18});
+    auto* label = new ColonCaptionLabel(ShownCaption(caption), tab);
+    label->setObjectName(captionName);
+    label->setGeometry(12, y, kLinkX - 20, kRowHeight);
+    // The address shares its caption's line: same top, same height, text
+    // centred in it the same way.
     ClickLabel* link = AddLinkLabel(tab, linkName, address, kLinkX, y);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    link->resize(link->width(), kRowHeight);
     connectAddressLink(link);
     return link;
 }

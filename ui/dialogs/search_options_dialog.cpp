@@ -1,6 +1,7 @@
 #include "ui/dialogs/search_options_dialog.h"
 
 #include "core/origin_categories.h"
+#include "ui/fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -107,6 +108,9 @@ SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent
 {
     setObjectName(QStringLiteral("frmOpt"));
     setWindowTitle(tr("Search Options"));
+    // Opened with the application as owner, it would take the desktop's font
+    // instead of the one every other window of the program uses.
+    setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
     createGenderBoxes();

@@ -6,6 +6,7 @@
 #include "ui/pages/page_controls.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/web_links.h"
+#include "ui/widgets/green_button.h"
 #include "ui/widgets/list_table_model.h"
 #include "ui/widgets/palette_colour.h"
 
@@ -105,13 +106,7 @@ void ContributorPage::createGrid()
 void ContributorPage::createSupportButton()
 {
     auto* button = Place(new QPushButton(tr("How to Support Us?"), this), "btnHTSU", {8, 456, 569, 36});
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(0, 128, 0); color: white; font-weight: bold; font-size: 14px;"
-        " border: 1px solid rgb(0, 90, 0); border-radius: 4px; }"
-        "QPushButton:hover { background-color: rgb(0, 150, 0); }"
-        "QPushButton:pressed { background-color: rgb(0, 100, 0); }"
-        "QPushButton:focus { border: 2px solid rgb(0, 60, 0); }"));
+    MakeGreen(button);
     connect(button, &QPushButton::clicked, this, &ContributorPage::supportRequested);
 }
 

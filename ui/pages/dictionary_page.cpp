@@ -11,6 +11,7 @@
 #include "ui/widgets/favourites_command.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
+#include "ui/widgets/shared_mnemonic.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -113,6 +114,7 @@ void DictionaryPage::connectSignals()
     connect(copyButton_, &QPushButton::clicked, this, &DictionaryPage::copyMeaning);
     connect(AddFavouritesCommand(list_), &QAction::triggered, this,
             [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
+    new SharedMnemonic({exact_, copyButton_}); // "Exac&t", "Copy &to Clipboard"
 }
 
 void DictionaryPage::setUpTabOrder()
@@ -164,6 +166,11 @@ bool DictionaryPage::handleFindKey(int key)
     default:
         return false;
     }
+}
+
+void DictionaryPage::focusSearchBox()
+{
+    find_->setFocus(Qt::OtherFocusReason);
 }
 
 void DictionaryPage::runSearch()

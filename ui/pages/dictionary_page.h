@@ -32,6 +32,8 @@ public:
     // Enter searches, Escape empties the search box; true when the key was one
     // of them.
     bool handleFindKey(int key);
+    // Puts the focus on the search box, also before the page is shown.
+    void focusSearchBox();
 
 public slots:
     void runSearch();

@@ -2,6 +2,7 @@
 
 #include "core/text_file.h"
 #include "ui/pages/page_controls.h"
+#include "ui/pictures/icons.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/favourites_command.h"
 #include "ui/widgets/meaning_view.h"
@@ -27,10 +28,11 @@ GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* pare
     list_ = Place(new ColumnListView(this), "GL", {16, 16, 553, 145});
     list_->setModel(names_);
     list_->setColumnCount(kNameColumns);
-    QLabel* label9 = MakeLabel(this, "Label9", tr("Name &Meaning :"), {16, 168});
+    meaningLabel_ = MakeLabel(this, "Label9", tr("Name &Meaning :"), {16, 168});
     meaning_ = Place(new MeaningView(this), "reNG", {16, 184, 553, 97});
-    label9->setBuddy(meaning_);
+    meaningLabel_->setBuddy(meaning_);
     auto* save = Place(new QPushButton(tr("Save Generated Name(s)"), this), "Button2", {384, 285, 184, 30});
+    save->setIcon(IconOf(Picture::Save));
 
     // Selection rather than current item: a mouse press moves the current
     // item before it selects it.

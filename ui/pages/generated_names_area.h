@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
+
 namespace tamsel::ui {
 
 class ColumnListView;
@@ -33,6 +35,7 @@ public:
     // Names drawn from the category files, sorted.
     void showDrawnNames(std::vector<std::string> names);
     NameSource generatedBy() const { return generatedBy_; }
+    QLabel* meaningLabel() const { return meaningLabel_; }
 
     void showSelectedMeaning();
     // Saves the names to "Generated Names.txt" beside the program.
@@ -51,6 +54,7 @@ private:
     NameListModel* names_ = nullptr;
     ColumnListView* list_ = nullptr;
     MeaningView* meaning_ = nullptr;
+    QLabel* meaningLabel_ = nullptr;
 };
 
 } // namespace tamsel::ui

@@ -6,6 +6,7 @@
 #include "ui/pages/generated_names_area.h"
 #include "ui/pages/letter_generator_tab.h"
 #include "ui/pages/page_controls.h"
+#include "ui/widgets/shared_mnemonic.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -55,6 +56,7 @@ void GeneratorPage::connectSignals()
     connect(categoryTab_, &CategoryGeneratorTab::checkMarkChanged, this, &GeneratorPage::markPoolStale);
     connect(categoryTab_->generateButton(), &QPushButton::clicked, this, &GeneratorPage::generateFromCategories);
     connect(names_, &GeneratedNamesArea::favouritesAddRequested, this, &GeneratorPage::favouritesAddRequested);
+    new SharedMnemonic({letterTab_->letterBox('M'), names_->meaningLabel()}); // "&M", "Name &Meaning :"
 }
 
 int GeneratorPage::generatedBy() const

@@ -26,6 +26,8 @@ public:
     GenderChoice genders() const;
     int passes() const;
 
+    // The box of `letter`, 'A' to 'Z'.
+    QCheckBox* letterBox(char letter) const { return letters_.at(static_cast<std::size_t>(letter - 'A')); }
     QPushButton* allButton() const { return all_; }
     QPushButton* noneButton() const { return none_; }
     QPushButton* generateButton() const { return generate_; }

@@ -18,6 +18,9 @@ QTableView* CreateListGrid(QWidget* parent, const char* name, QRect geometry, Li
     grid->setShowGrid(true);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Whole rows are chosen with the arrow keys; Tab goes on to the next
+    // control instead of walking through every cell.
+    grid->setTabKeyNavigation(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(false);
     grid->verticalHeader()->hide();

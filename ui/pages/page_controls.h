@@ -62,6 +62,9 @@ public:
     explicit SpinArrows(QWidget* parent) : QSpinBox(parent)
     {
         lineEdit()->hide();
+        // A spin box hands its focus to its text field; hidden, that field
+        // would swallow the focus, and Tab would seem to go nowhere.
+        setFocusProxy(nullptr);
         setFrame(false);
         setWrapping(false);
     }

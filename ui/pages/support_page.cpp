@@ -10,6 +10,7 @@
 #include "ui/web_links.h"
 #include "ui/widgets/amount_edit.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/green_button.h"
 #include "ui/widgets/palette_colour.h"
 
 #include <QClipboard>
@@ -146,8 +147,8 @@ void SupportPage::createContributorButton()
 {
     auto* button = new QPushButton(tr("Contributor List"), this);
     button->setObjectName("sBitBtn1");
-    button->setIcon(IconOf(Picture::Support));
     button->setGeometry(kLeft, 455, kContentWidth, 34);
+    MakeGreen(button);
     connect(button, &QPushButton::clicked, this, &SupportPage::contributorListRequested);
 }
 

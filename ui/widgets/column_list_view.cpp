@@ -12,7 +12,11 @@ ColumnListView::ColumnListView(QWidget* parent) : QListView(parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
+    // The strip right of the last column lies outside the viewport; it is
+    // painted with the window colour.
+    colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    setAutoFillBackground(true);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     // Every row has the same height, so the view can lay out tens of
@@ -28,18 +32,22 @@ void ColumnListView::setColumnCount(int count)
     count = std::clamp(count, 0, kMaxColumns);
     if (count == columns_)
         return;
+    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
     const QModelIndex firstInView = indexAt(QPoint(1, 1));
     columns_ = count;
     applyLayout();
     if (firstInView.isValid())
         scrollTo(firstInView, PositionAtTop);
+    // Fewer columns show fewer names: the selected one may have left the view.
+    if (!selected.isEmpty())
+        scrollTo(selected.first(), EnsureVisible);
 }
 
 void ColumnListView::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);
     if (columns_ > 0)
-        setGridSize(cellSize());
+        fitColumns();
 }
 
 void ColumnListView::changeEvent(QEvent* event)
@@ -53,15 +61,25 @@ void ColumnListView::applyLayout()
 {
     const bool columns = columns_ > 0;
     setWrapping(columns);
-    setGridSize(columns ? cellSize() : QSize());
     setHorizontalScrollBarPolicy(columns ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(columns ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (columns) {
+        fitColumns();
+    } else {
+        setViewportMargins(0, 0, 0, 0);
+        setGridSize(QSize());
+    }
 }
 
-QSize ColumnListView::cellSize() const
+// The columns are the inner width divided by their number, rounded down. The
+// few pixels left over would show the edge of the next column, so the
+// viewport stops at the last whole column.
+void ColumnListView::fitColumns()
 {
-    const int width = std::max(1, viewport()->width() / columns_);
-    return {width, fontMetrics().height() + 2};
+    const int innerWidth = contentsRect().width();
+    const int columnWidth = std::max(1, innerWidth / columns_);
+    setViewportMargins(0, 0, std::max(0, innerWidth - columnWidth * columns_), 0);
+    setGridSize({columnWidth, fontMetrics().height() + 2});
 }
 
 } // namespace tamsel::ui

@@ -16,7 +16,8 @@ public:
 
     explicit ColumnListView(QWidget* parent = nullptr);
 
-    // The selection and the first item in view stay as they were.
+    // The first item in view stays first unless the selected item would then
+    // be out of view; the selected item always stays in view.
     void setColumnCount(int count);
 
 protected:
@@ -25,7 +26,7 @@ protected:
 
 private:
     void applyLayout();
-    QSize cellSize() const;
+    void fitColumns();
 
     int columns_ = 0;
 };

@@ -53,7 +53,7 @@ MeaningView::MeaningView(QWidget* parent) : QTextEdit(parent)
     setTabChangesFocus(true);
     setLineWrapMode(WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void MeaningView::showMeaning(std::string_view meaning)

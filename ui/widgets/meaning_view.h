@@ -11,8 +11,9 @@ namespace tamsel::ui {
 class NameListModel;
 
 // A read-only view of one name's meaning: Arial 13 pixels, black on white,
-// wrapped, without scroll bars, with the headword in bold and the gender
-// tags "[B]" and "[G]" in blue and red.
+// wrapped, with the headword in bold and the gender tags "[B]" and "[G]" in
+// blue and red. A vertical scroll bar shows only for a meaning too long for
+// the view.
 class MeaningView : public QTextEdit {
     Q_OBJECT
 

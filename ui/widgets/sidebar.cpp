@@ -3,12 +3,22 @@
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QToolButton>
 
 namespace tamsel::ui {
 namespace {
+
+// Down is a filled, framed button; the keyboard focus only a dotted outline,
+// so that a focused button never looks like the page shown.
+const char* const kButtonLook = "QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 0px; }"
+                                "QToolButton:hover { background-color: rgba(255, 255, 255, 150);"
+                                " border-color: rgb(175, 195, 220); }"
+                                "QToolButton:checked { background-color: rgb(208, 222, 242);"
+                                " border: 1px solid rgb(89, 141, 211); }"
+                                "QToolButton:pressed { background-color: rgb(185, 205, 235); }"
+                                "QToolButton:focus { border: 1px dotted rgb(40, 40, 40); }"
+                                "QToolButton:checked:focus { border: 1px dotted rgb(20, 50, 110); }";
 
 void AddSeparator(QWidget* parent, int y)
 {
@@ -20,9 +30,10 @@ void AddSeparator(QWidget* parent, int y)
 
 } // namespace
 
-Sidebar::Sidebar(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this))
+Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
 {
     setObjectName("sPanel1");
+    setStyleSheet(QLatin1String(kButtonLook));
     QToolButton* support = addButton("spdSupport", tr("Support Us! "), {15, 15, 113, 73}, SidebarPage::Support);
     support->setFont(TahomaFont(13, true, true));
     support->setIcon(IconOf(Picture::Support));
@@ -40,8 +51,7 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(thi
     more->setIcon(IconOf(Picture::MoreSoftware));
     AddSeparator(this, 106);
     AddSeparator(this, 406);
-    dictionary->setChecked(true);
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit pageChosen(static_cast<SidebarPage>(id)); });
+    setCurrentPage(SidebarPage::Dictionary);
 }
 
 QToolButton* Sidebar::addButton(const char* name, const QString& caption, QRect place, SidebarPage page)
@@ -54,14 +64,18 @@ QToolButton* Sidebar::addButton(const char* name, const QString& caption, QRect 
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(36, 36));
-    group_->addButton(button, static_cast<int>(page));
+    buttons_.emplace_back(button, page);
+    connect(button, &QToolButton::clicked, this, [this, page] {
+        setCurrentPage(page); // a click on the button that is down leaves it down
+        emit pageChosen(page);
+    });
     return button;
 }
 
 void Sidebar::setCurrentPage(SidebarPage page)
 {
-    if (QAbstractButton* button = group_->button(static_cast<int>(page)))
-        button->setChecked(true);
+    for (const auto& [button, shown] : buttons_)
+        button->setChecked(shown == page);
 }
 
 } // namespace tamsel::ui

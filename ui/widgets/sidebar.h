@@ -2,21 +2,23 @@
 
 #include <QWidget>
 
-class QButtonGroup;
+#include <vector>
+
 class QToolButton;
 
 namespace tamsel::ui {
 
-// The pages the sidebar picks; each value is its button's id in the group.
+// The pages the sidebar picks.
 enum class SidebarPage { Dictionary = 0, Generator = 1, Favourites = 2, Support = 3, MoreSoftware = 11 };
 
-// Five large buttons of one group that pick the page.
+// Large buttons that pick the page; the button of the page shown is down.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:
     explicit Sidebar(QWidget* parent);
 
-    // Puts the button of `page` down without reporting a click.
+    // Puts the button of `page` down and every other one up, without
+    // reporting a click.
     void setCurrentPage(SidebarPage page);
 
 signals:
@@ -25,7 +27,9 @@ signals:
 private:
     QToolButton* addButton(const char* name, const QString& caption, QRect place, SidebarPage page);
 
-    QButtonGroup* group_;
+    // Not a button group: in one, only one button at a time is a stop of
+    // the Tab key.
+    std::vector<std::pair<QToolButton*, SidebarPage>> buttons_;
 };
 
 } // namespace tamsel::ui

@@ -1,9 +1,11 @@
 #include "ui/widgets/system_status_bar.h"
 
 #include "core/uptime_text.h"
+#include "ui/widgets/elided_label.h"
 
-#include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tamsel::ui {
 namespace {
@@ -12,10 +14,9 @@ constexpr int kFixedPanelWidths[] = {140, 85, 360};
 
 QLabel* MakePanel(const QString& text, const QString& name, QWidget* parent)
 {
-    auto* panel = new QLabel(text, parent);
+    auto* panel = new ElidedLabel(text, parent);
     panel->setObjectName(name);
     panel->setAlignment(Qt::AlignCenter);
-    panel->setTextFormat(Qt::PlainText);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     return panel;
@@ -30,15 +31,11 @@ SystemStatusBar::SystemStatusBar(platform::SystemFigures& figures, const QString
     setSizeGripEnabled(false);
     setFixedHeight(22);
     const QString startTexts[] = {tr("Memory Usage : 100%"), tr("Power : 100%"), tr("System Uptime : -"), homePage};
-    for (int i = 0; i < 4; ++i) {
+    // The panels are placed by hand: the bar's own layout adds margins and
+    // gaps that would push the last panel past the window's edge.
+    for (int i = 0; i < 4; ++i)
         panels_[i] = MakePanel(startTexts[i], QString("SBPanel%1").arg(i), this);
-        if (i < 3) {
-            panels_[i]->setFixedWidth(kFixedPanelWidths[i]);
-            addWidget(panels_[i]);
-        } else {
-            addWidget(panels_[i], 1);
-        }
-    }
+    panels_[3]->setToolTip(homePage);
     timer_->setObjectName("Timer1");
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, &SystemStatusBar::refreshFigures);
@@ -47,15 +44,40 @@ SystemStatusBar::SystemStatusBar(platform::SystemFigures& figures, const QString
 
 QString SystemStatusBar::panelText(int panel) const
 {
-    return panels_.at(static_cast<std::size_t>(panel))->text();
+    return this->panel(panel)->text();
+}
+
+QLabel* SystemStatusBar::panel(int panel) const
+{
+    return panels_.at(static_cast<std::size_t>(panel));
+}
+
+void SystemStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    int left = 0;
+    for (std::size_t i = 0; i < std::size(kFixedPanelWidths); ++i) {
+        panels_[i]->setGeometry(left, 0, kFixedPanelWidths[i], height());
+        left += kFixedPanelWidths[i];
+    }
+    panels_.back()->setGeometry(left, 0, std::max(0, width() - left), height());
 }
 
 void SystemStatusBar::refreshFigures()
 {
     panels_[0]->setText(tr("Memory Usage : %1%").arg(figures_.MemoryLoadPercent()));
-    panels_[1]->setText(tr("Power : %1%").arg(figures_.BatteryChargePercent()));
+    panels_[1]->setText(powerText());
     panels_[2]->setText(
         tr("System Uptime : %1").arg(QString::fromStdString(UptimeText(figures_.UptimeMilliseconds()))));
+}
+
+// The platform's "unknown" code is no charge; printed, it would read as 255%.
+QString SystemStatusBar::powerText() const
+{
+    const int charge = figures_.BatteryChargePercent();
+    if (charge == platform::kNoBatteryFigure)
+        return tr("Power : -");
+    return tr("Power : %1%").arg(charge);
 }
 
 } // namespace tamsel::ui

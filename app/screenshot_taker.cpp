@@ -1,0 +1,115 @@
+#include "app/screenshot_taker.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace tamsel::app {
+namespace {
+
+template <typename Widget> Widget* Control(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Widget*>(QLatin1String(name));
+    if (control == nullptr)
+        std::fprintf(stderr, "screenshots: no control %s\n", name);
+    return control;
+}
+
+void Click(const QWidget& window, const char* name)
+{
+    if (auto* button = Control<QAbstractButton>(window, name))
+        button->click();
+}
+
+void SelectFirstRow(const QWidget& window, const char* listName)
+{
+    auto* list = Control<QAbstractItemView>(window, listName);
+    if (list != nullptr && list->model()->rowCount() > 0)
+        list->setCurrentIndex(list->model()->index(0, 0));
+}
+
+} // namespace
+
+ScreenshotTaker::ScreenshotTaker(QWidget& window) : window_(window), folder_(qEnvironmentVariable("TAMSEL_SCREENSHOTS"))
+{
+    if (!folder_.isEmpty())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool ScreenshotTaker::eventFilter(QObject* watched, QEvent* event)
+{
+    const QWindow* shown = window_.windowHandle();
+    if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // After the status bar's first tick, so that it shows real figures.
+        QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll);
+    }
+    return false;
+}
+
+void ScreenshotTaker::takeAll()
+{
+    showSearchResult();
+    save(window_, "dictionary.png");
+    showGeneratedNames();
+    save(window_, "generator.png");
+    grabSearchOptions(); // returns when the dialog has been grabbed and closed
+    QCoreApplication::exit(failed_ ? 1 : 0);
+}
+
+void ScreenshotTaker::showSearchResult()
+{
+    if (auto* find = Control<QLineEdit>(window_, "Find"))
+        find->setText(QStringLiteral("ann"));
+    Click(window_, "FFind");
+    // A name whose meaning shows both gender tags.
+    if (auto* list = Control<QAbstractItemView>(window_, "List")) {
+        const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                           QStringLiteral("Anna [2]"), 1, Qt::MatchExactly);
+        if (!found.isEmpty())
+            list->setCurrentIndex(found.first());
+    }
+}
+
+void ScreenshotTaker::showGeneratedNames()
+{
+    Click(window_, "spdNG");
+    for (const char* letter : {"NA", "NE", "NL", "NM", "NS"})
+        Click(window_, letter);
+    Click(window_, "Generate");
+    SelectFirstRow(window_, "GL");
+}
+
+void ScreenshotTaker::grabSearchOptions()
+{
+    Click(window_, "spdTamsel");
+    QTimer::singleShot(300, this, [this] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            save(*dialog, "search-options.png");
+            dialog->close();
+        } else {
+            std::fprintf(stderr, "screenshots: the search options did not open\n");
+            failed_ = true;
+        }
+    });
+    Click(window_, "Button4");
+}
+
+bool ScreenshotTaker::save(QWidget& shown, const QString& fileName)
+{
+    QApplication::processEvents();
+    const QString path = folder_ + '/' + fileName;
+    const bool saved = shown.grab().save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    failed_ = failed_ || !saved;
+    return saved;
+}
+
+} // namespace tamsel::app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tamsel::app {
+
+// For scripts/screenshots.sh: with TAMSEL_SCREENSHOTS set to a folder, once
+// the window is first shown, searches, generates and opens the search
+// options the way a user would, saves a picture of each (dictionary.png,
+// generator.png, search-options.png) into that folder, then quits. Unset,
+// it does nothing.
+class ScreenshotTaker : public QObject {
+public:
+    explicit ScreenshotTaker(QWidget& window);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void takeAll();
+    void showSearchResult();
+    void showGeneratedNames();
+    void grabSearchOptions();
+    bool save(QWidget& shown, const QString& fileName);
+
+    QWidget& window_;
+    QString folder_;
+    bool failed_ = false;
+};
+
+} // namespace tamsel::app
