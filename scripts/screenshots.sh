@@ -12,11 +12,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target tamsel
 
 # A settings folder of its own, with the donate dialog switched off so that
-# nothing waits for a click; the user's own settings stay untouched.
+# nothing waits for a click; the user's own settings and favourites stay
+# untouched.
 config="$(mktemp -d)"
 trap 'rm -rf "$config"' EXIT
 mkdir -p "$config/Korvel" "$out"
 printf '[Software]\nKorvel\\Support\\27=0\n' > "$config/Korvel/registry.ini"
 
-XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen TAMSEL_SCREENSHOTS="$out" \
+XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config/data" QT_QPA_PLATFORM=offscreen TAMSEL_SCREENSHOTS="$out" \
     timeout 120 build/app/tamsel
