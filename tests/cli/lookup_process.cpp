@@ -58,8 +58,24 @@ int WaitForExit(pid_t child)
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
+// "NAME=value" texts of this process's environment with the changes made.
+std::vector<std::string> ChangedEnvironment(const std::map<std::string, std::optional<std::string>>& changes)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (!changes.contains(text.substr(0, text.find('='))))
+            entries.push_back(text);
+    }
+    for (const auto& [name, value] : changes) {
+        if (value)
+            entries.push_back(name + "=" + *value);
+    }
+    return entries;
+}
+
 // Runs in the child between fork and exec: only calls that are safe there.
-[[noreturn]] void StartInChild(char** argv, int out, int err, const LookupSetting& setting)
+[[noreturn]] void StartInChild(char** argv, char** envp, int out, int err, const LookupSetting& setting)
 {
     if (setting.Out == Output::FullDisk)
         out = ::open("/dev/full", O_WRONLY);
@@ -72,7 +88,7 @@ constexpr gid_t kNoGroup = 65534;
     if (setting.AsOrdinaryUser && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0))
         _exit(127);
-    execv(argv[0], argv);
+    execve(argv[0], argv, envp);
     _exit(127);
 }
 
@@ -89,12 +105,17 @@ std::vector<std::string> LookupRun::OutLines() const
 
 LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetting& setting)
 {
-    std::string program = TAMSEL_LOOKUP;
+    std::string program = setting.Program.empty() ? TAMSEL_LOOKUP : setting.Program;
     std::vector<char*> argv{program.data()};
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment = ChangedEnvironment(setting.Environment);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     const CaptureFile out;
     const CaptureFile err;
@@ -102,7 +123,7 @@ LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetti
     if (child < 0)
         throw std::runtime_error("cannot start " + program);
     if (child == 0)
-        StartInChild(argv.data(), out.Descriptor(), err.Descriptor(), setting);
+        StartInChild(argv.data(), envp.data(), out.Descriptor(), err.Descriptor(), setting);
 
     LookupRun run;
     run.ExitCode = WaitForExit(child);
