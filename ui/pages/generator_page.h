@@ -41,7 +41,7 @@ public slots:
     void checkAllLetters();
     void uncheckAllLetters();
     void generateFromCategories();
-    // Lists the name-list folder's files again, all unchecked.
+    // Lists the files of the name-list folders again, all unchecked.
     void refreshCategoryList();
     void applyCheckRule(CheckRule rule);
     void markPoolStale();
@@ -49,7 +49,8 @@ public slots:
 
 private:
     void connectSignals();
-    std::string nameFolder() const;
+    std::vector<std::string> nameListFolders() const;
+    void makeUserNameFolder() const;
     void reloadPool();
     void reportEmptyPool();
 
