@@ -10,7 +10,9 @@
 namespace tamsel::cli {
 
 struct FolderRequest {
-    std::string_view Folder;
+    // Without a folder, the lists of every name-list folder the desktop
+    // program reads are drawn from.
+    std::optional<std::string_view> Folder;
     std::vector<std::string_view> Categories; // list names, the file names without ".txt"
     int Draws = 20;
     std::optional<std::uint32_t> Seed;

@@ -67,7 +67,7 @@ GenerateArguments ToGenerateArguments(const ParsedArguments& parsed)
 LetterRequest ToLetterRequest(const GenerateArguments& given)
 {
     if (!given.Categories.empty())
-        throw UsageError("option \"--category\" goes with --folder, not --letters");
+        throw UsageError("option \"--category\" goes with --folder or alone, not with --letters");
     LetterRequest request;
     request.Letters = ParseLetters(*given.Letters);
     request.Genders = given.Genders.value_or(GenderChoice{});
@@ -79,11 +79,11 @@ LetterRequest ToLetterRequest(const GenerateArguments& given)
 FolderRequest ToFolderRequest(const GenerateArguments& given)
 {
     if (given.Genders)
-        throw UsageError("options --boy, --girl and --boy-girl go with --letters, not --folder");
+        throw UsageError("options --boy, --girl and --boy-girl go with --letters, not --category");
     if (given.Categories.empty())
         throw UsageError("option \"--folder\" needs at least one --category");
     FolderRequest request;
-    request.Folder = *given.Folder;
+    request.Folder = given.Folder;
     request.Categories = given.Categories;
     request.Draws = given.Count.value_or(request.Draws);
     request.Seed = given.Seed;
@@ -104,9 +104,9 @@ int RunGenerate(std::span<const std::string_view> arguments, const Console& cons
         throw UsageError("give either --letters or --folder, not both");
     if (given.Letters)
         return RunLetterGeneration(ToLetterRequest(given), console);
-    if (given.Folder)
+    if (given.Folder || !given.Categories.empty())
         return RunFolderGeneration(ToFolderRequest(given), console);
-    throw UsageError("give --letters or --folder");
+    throw UsageError("give --letters or --category");
 }
 
 } // namespace tamsel::cli

@@ -53,7 +53,7 @@ matter. Exits with 1 when the dictionary has no such name.
 
 const std::string_view kGenerateUsage = R"(Usage: tamsel-lookup generate --letters LETTERS [--boy] [--girl] [--boy-girl]
                               [--count N] [--seed S]
-       tamsel-lookup generate --folder DIR --category NAME [--category NAME]...
+       tamsel-lookup generate [--folder DIR] --category NAME [--category NAME]...
                               [--count N] [--seed S]
 
 Draws names at random and lists them in alphabetical order.
@@ -65,10 +65,15 @@ every letter of LETTERS (A to Z, e.g. "abq").
                  given); Q and X are skipped while Boy & Girl names
                  are drawn, as they have none
 
-With --folder, N names (default 20) are drawn from the name-list files
-DIR/NAME.txt, one name a line.
+With --category, N names (default 20) are drawn from the name-list files
+NAME.txt, one name a line. They are looked for where the desktop program
+looks: the "Name" folder beside tamsel-lookup, ../share/tamsel/Name from
+there, and the user's own $XDG_DATA_HOME/Korvel/Tamsel/Name (by default
+~/.local/share/Korvel/Tamsel/Name), whose lists replace those of the same
+name.
   --category NAME
                  a list to draw from; may be repeated
+  --folder DIR   draw from the lists of DIR alone
 
 Common options:
   --count N      1 to 300

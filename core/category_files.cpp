@@ -37,6 +37,11 @@ CategoryFile SplitExtension(const std::string& fileName)
 
 } // namespace
 
+std::string NameList::Path() const
+{
+    return (fs::path(Folder) / File.FileName()).string();
+}
+
 FolderListing ListFilesOrReason(std::string_view folder, std::string_view mask)
 {
     FolderListing listing;

@@ -18,6 +18,16 @@ struct CategoryFile {
     bool operator==(const CategoryFile&) const = default;
 };
 
+// A category file and the folder it was found in, for lists gathered from
+// several folders.
+struct NameList {
+    std::string Folder;
+    CategoryFile File;
+
+    std::string Path() const;
+    bool operator==(const NameList&) const = default;
+};
+
 // The ordinary files of `folder` whose names match `mask` ("*" and "?"
 // wildcards, letter case aside), sorted by name. The folder text is trimmed
 // of blanks and control characters; nothing is listed when it is empty, or

@@ -79,14 +79,22 @@ PoolNames::PoolNames(std::vector<std::string> texts)
 
 NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> files)
 {
+    std::vector<NameList> lists;
+    for (const CategoryFile& file : files)
+        lists.push_back({std::string(TrimBlankAndControl(folder)), file});
+    return BuildNamePool(lists);
+}
+
+NamePool BuildNamePool(std::span<const NameList> lists)
+{
     std::vector<std::string> texts;
-    for (const CategoryFile& file : files) {
-        const fs::path path = fs::path(TrimBlankAndControl(folder)) / file.FileName();
+    for (const NameList& list : lists) {
+        const std::string path = list.Path();
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
         if (!fs::exists(status) || fs::is_directory(status))
             continue;
-        FileContent content = ReadWholeFile(path.string(), kMaxNameListBytes);
+        FileContent content = ReadWholeFile(path, kMaxNameListBytes);
         if (content.Error)
             return {{}, content.Error};
         texts.push_back(std::move(content.Bytes));

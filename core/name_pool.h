@@ -75,6 +75,9 @@ struct NamePool {
 // build with an error and an empty pool.
 NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> files);
 
+// As above, each list read from its own folder.
+NamePool BuildNamePool(std::span<const NameList> lists);
+
 // Reseeds once, then draws `count` names uniformly from the pool (a name that
 // stands k times is k times as likely); sorted by ComparePoolNames, equal
 // ones in the order drawn. An empty pool draws nothing.

@@ -14,6 +14,17 @@ public:
     // The system's temporary folder, ending in a separator; empty when the
     // system names none.
     virtual QString TemporaryFolder() = 0;
+    // The user's own data folder (~/.local/share, %APPDATA% on Windows),
+    // ending in a separator; empty when the system names none.
+    virtual QString UserDataFolder() = 0;
+    // The user's documents folder, ending in a separator: where a save goes
+    // when the folder it belongs in cannot be written. Empty when the system
+    // names none.
+    virtual QString DocumentsFolder() = 0;
+    // The folder of files named without one, ending in a separator; empty
+    // for the process's current folder, so that such a file keeps its bare
+    // name in messages.
+    virtual QString CurrentFolder() = 0;
 };
 
 } // namespace tamsel::platform

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace tamsel::platform {
 namespace {
@@ -28,6 +29,22 @@ QString QtFolders::ProgramFolder()
 QString QtFolders::TemporaryFolder()
 {
     return QDir::toNativeSeparators(WithSeparator(QDir::tempPath()));
+}
+
+QString QtFolders::UserDataFolder()
+{
+    return QDir::toNativeSeparators(
+        WithSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+}
+
+QString QtFolders::DocumentsFolder()
+{
+    return QDir::toNativeSeparators(WithSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+}
+
+QString QtFolders::CurrentFolder()
+{
+    return {};
 }
 
 } // namespace tamsel::platform

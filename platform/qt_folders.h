@@ -9,6 +9,9 @@ public:
     QString ProgramFile() override;
     QString ProgramFolder() override;
     QString TemporaryFolder() override;
+    QString UserDataFolder() override;
+    QString DocumentsFolder() override;
+    QString CurrentFolder() override;
 };
 
 } // namespace tamsel::platform

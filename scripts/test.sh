@@ -4,8 +4,10 @@
 #      (leaks included), in build-asan/;
 #   2. each fuzz target over its checked-in seed corpus, in build-fuzz/;
 #   3. the Windows system figures, compiled and linked with the cross compiler;
-#   4. the whole suite of the release build, in build/ - its ctest summary
-#      ends the output.
+#   4. the whole suite of the release build, in build/;
+#   5. the Debian package, built in build-package/ and checked: its files,
+#      lintian, and its tamsel-lookup run as an ordinary user from a
+#      temporary root - after the release suite's ctest summary.
 # Any failure or sanitizer report stops the script with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,3 +51,7 @@ echo "== 4. Release build: every test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== 5. Debian package: build and check"
+bash scripts/package.sh
+bash scripts/check-package.sh

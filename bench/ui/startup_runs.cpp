@@ -96,6 +96,8 @@ StartupEnvironment::StartupEnvironment() : environment_(QProcessEnvironment::sys
     environment_.insert("QT_QPA_PLATFORM", "offscreen");
     environment_.insert("TAMSEL_EXIT_AFTER_SHOW", "1");
     environment_.insert("XDG_CONFIG_HOME", configHome_.path());
+    // The program makes the user's name-list folder at start: not in the real home.
+    environment_.insert("XDG_DATA_HOME", configHome_.filePath("data"));
     ready_ = configHome_.isValid() && WriteNoDonateDialog(configHome_.path());
 }
 

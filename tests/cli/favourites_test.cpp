@@ -32,7 +32,7 @@ protected:
     LookupRun Run(Lines arguments, bool asOrdinaryUser = false) const
     {
         arguments.insert(arguments.begin(), "favourites");
-        return RunLookup(arguments, {Output::Captured, asOrdinaryUser, {"XDG_DATA_HOME=" + dataHome_.string()}});
+        return RunLookup(arguments, {Output::Captured, asOrdinaryUser, {{"XDG_DATA_HOME", dataHome_.string()}}});
     }
 
     fs::path File() const { return dataHome_ / "Korvel" / "Tamsel" / "Favourites.txt"; }
@@ -82,7 +82,7 @@ TEST_F(Favourites, ReadsTheFileTheProgramWrites)
 TEST_F(Favourites, HomeStandsInForAMissingDataFolder)
 {
     const LookupRun run = RunLookup({"favourites", "add", "Anna"},
-                                    {Output::Captured, false, {"XDG_DATA_HOME=", "HOME=" + dataHome_.string()}});
+                                    {Output::Captured, false, {{"XDG_DATA_HOME", ""}, {"HOME", dataHome_.string()}}});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     std::ifstream file(dataHome_ / ".local/share/Korvel/Tamsel/Favourites.txt");
     std::string line;

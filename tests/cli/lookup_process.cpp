@@ -60,6 +60,22 @@ int WaitForExit(pid_t child)
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
+// "NAME=value" texts of this process's environment with the changes made.
+std::vector<std::string> ChangedEnvironment(const std::map<std::string, std::optional<std::string>>& changes)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (!changes.contains(text.substr(0, text.find('='))))
+            entries.push_back(text);
+    }
+    for (const auto& [name, value] : changes) {
+        if (value)
+            entries.push_back(name + "=" + *value);
+    }
+    return entries;
+}
+
 // Runs in the child between fork and exec: only calls that are safe there.
 [[noreturn]] void StartInChild(char** argv, char** envp, int out, int err, const LookupSetting& setting)
 {
@@ -78,21 +94,6 @@ constexpr gid_t kNoGroup = 65534;
     _exit(127);
 }
 
-// The inherited environment with the setting's entries put in; built before
-// the fork, as the child may not allocate.
-std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes)
-{
-    std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view inherited(*entry);
-        const std::string_view name = inherited.substr(0, inherited.find('=') + 1);
-        if (std::ranges::none_of(changes, [name](const std::string& c) { return c.starts_with(name); }))
-            entries.emplace_back(inherited);
-    }
-    entries.insert(entries.end(), changes.begin(), changes.end());
-    return entries;
-}
-
 } // namespace
 
 std::vector<std::string> LookupRun::OutLines() const
@@ -106,13 +107,13 @@ std::vector<std::string> LookupRun::OutLines() const
 
 LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetting& setting)
 {
-    std::string program = TAMSEL_LOOKUP;
+    std::string program = setting.Program.empty() ? TAMSEL_LOOKUP : setting.Program;
     std::vector<char*> argv{program.data()};
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::vector<std::string> environment = ChildEnvironment(setting.Environment);
+    std::vector<std::string> environment = ChangedEnvironment(setting.Environment);
     std::vector<char*> envp;
     for (std::string& entry : environment)
         envp.push_back(entry.data());

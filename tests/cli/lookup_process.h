@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,11 @@ struct LookupSetting {
     // Run as the user nobody even when the test runs as root, who may read
     // and write anything.
     bool AsOrdinaryUser = false;
-    // "NAME=value" entries that replace or add to the inherited environment.
-    std::vector<std::string> Environment{};
+    // Changes to the environment the program inherits: a value sets the
+    // variable, none removes it.
+    std::map<std::string, std::optional<std::string>> Environment = {};
+    // The program file to run; empty for the one just built.
+    std::string Program = {};
 };
 
 // Runs the built tamsel-lookup with the arguments, passed as they are (no shell).

@@ -35,7 +35,7 @@ TEST(Usage, MistakesGiveOneLineAndExitCodeTwo)
         {{"search", "ann", "lee"}, "expected one TEXT, got 2", "tamsel-lookup search --help"},
         {{"meaning"}, "missing NAME", "tamsel-lookup meaning --help"},
         {{"stats", "a"}, "stats takes no arguments", "tamsel-lookup stats --help"},
-        {{"generate"}, "give --letters or --folder", "tamsel-lookup generate --help"},
+        {{"generate"}, "give --letters or --category", "tamsel-lookup generate --help"},
         {{"generate", "--letters", "a", "--folder", "."}, "not both", "tamsel-lookup generate --help"},
         {{"generate", "--letters", "ab1"}, "only the letters A to Z, not \"1\"", "tamsel-lookup generate --help"},
         {{"generate", "--letters", ""}, "at least one letter", "tamsel-lookup generate --help"},

@@ -67,10 +67,18 @@ public:
     QString ProgramFile() override { return programFile; }
     QString ProgramFolder() override { return programFolder; }
     QString TemporaryFolder() override { return temporaryFolder; }
+    QString UserDataFolder() override { return userDataFolder; }
+    QString DocumentsFolder() override { return documentsFolder; }
+    QString CurrentFolder() override { return currentFolder; }
 
     QString programFile = QStringLiteral("/opt/tamsel/tamsel");
     QString programFolder = QStringLiteral("/opt/tamsel/");
     QString temporaryFolder = QStringLiteral("/tmp/");
+    // Empty: no user folder and no documents folder unless a test gives
+    // one, so that no test makes folders in the real home.
+    QString userDataFolder;
+    QString documentsFolder;
+    QString currentFolder;
 };
 
 class FakeSystemFigures : public platform::SystemFigures {

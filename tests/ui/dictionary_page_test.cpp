@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,8 @@ private slots:
     void checkSameWritesRepeatedNames_data();
     void checkSameWritesRepeatedNames();
     void checkSameReportsUnwritableFolder();
+    void checkSameGoesWhereWritable_data();
+    void checkSameGoesWhereWritable();
 
     void acceleratorsMoveFocus_data();
     void acceleratorsMoveFocus();
@@ -649,6 +652,44 @@ void DictionaryPageTest::checkSameReportsUnwritableFolder()
     QCOMPARE(Rows(), 5);
     QCOMPARE(SelectedName(), "Aaron");
     QCOMPARE(Mean()->toPlainText(), kAaronMeaning);
+}
+
+void DictionaryPageTest::checkSameGoesWhereWritable_data()
+{
+    QTest::addColumn<QString>("current"); // the current folder, under a temporary one
+    QTest::addColumn<QString>("savedIn");
+
+    QTest::newRow("writable current folder: there, silent") << "work/"
+                                                            << "work/";
+    QTest::newRow("current folder through a regular file: documents folder, told") << "file/work/"
+                                                                                   << "Documents/";
+}
+
+// A current folder through a regular file cannot be written even by root.
+void DictionaryPageTest::checkSameGoesWhereWritable()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, savedIn);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir("work"));
+    QFile regular(root.filePath("file"));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    fakes_->folders.currentFolder = root.filePath(current);
+    fakes_->folders.documentsFolder = root.filePath("Documents/");
+    SearchFor("Exact", QStringLiteral("aaron"));
+
+    QTest::mouseDClick(Control<QLabel>("Label5"), Qt::LeftButton);
+
+    const QString saved = root.filePath(savedIn + "Same.txt");
+    QVERIFY2(QFileInfo(saved).isFile(), qPrintable(saved));
+    QCOMPARE(fakes_->messageBoxes.TextsOf(FakeMessageBoxes::Kind::Error), QStringList());
+    const QStringList told = fakes_->messageBoxes.TextsOf(FakeMessageBoxes::Kind::Information);
+    if (savedIn == current)
+        QCOMPARE(told, QStringList());
+    else
+        QCOMPARE(told,
+                 QStringList{"The current folder cannot be written, so the names were saved in \"" + saved + "\"."});
 }
 
 void DictionaryPageTest::acceleratorsMoveFocus_data()

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -130,16 +131,22 @@ private slots:
     void emptyPoolIsReported();
     void categoryGenerateWithNothingChecked_data();
     void categoryGenerateWithNothingChecked();
+    void listsOfEveryNameFolder_data();
+    void listsOfEveryNameFolder();
+    void missingUserFolderIsMadeEmpty();
 
     void saveWritesListedNames_data();
     void saveWritesListedNames();
     void saveReportsUnwritableFolder();
+    void saveGoesWhereWritable_data();
+    void saveGoesWhereWritable();
 
 private:
     QStringList MessagesOf(Kind kind) const { return fakes_->messageBoxes.TextsOf(kind); }
     void WriteNameFiles(const NameFiles& files) const;
     void ListCategories(const NameFiles& files) const;
     void MakeUnreadable(const QString& fileName) const;
+    QString InstallUnder(const QString& prefix) const;
 };
 
 void GeneratorPageTest::WriteNameFiles(const NameFiles& files) const
@@ -166,6 +173,18 @@ void GeneratorPageTest::MakeUnreadable(const QString& fileName) const
         QFile::remove(path);
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
     }
+}
+
+// Moves the program into `prefix`/bin of the fixture's folder and gives the
+// user a data folder of their own beside it; returns the prefix's path.
+QString GeneratorPageTest::InstallUnder(const QString& prefix) const
+{
+    const QString root = folder_->filePath(prefix);
+    if (!QDir().mkpath(root + "/bin"))
+        qFatal("cannot make %s/bin", qPrintable(root));
+    fakes_->folders.programFolder = root + "/bin/";
+    fakes_->folders.userDataFolder = folder_->filePath("home/.local/share/");
+    return root;
 }
 
 void GeneratorPageTest::init()
@@ -813,6 +832,123 @@ void GeneratorPageTest::saveReportsUnwritableFolder()
     QCOMPARE(GeneratedNames(), names);
     QCOMPARE(ReNG()->toPlainText(), meaning);
     QCOMPARE(GL()->currentIndex().row(), 3);
+}
+
+void GeneratorPageTest::listsOfEveryNameFolder_data()
+{
+    // Each list holds one name: the list's name, "@", the folder it is in.
+    QTest::addColumn<QStringList>("beside");    // lists in the "Name" folder beside the program
+    QTest::addColumn<QStringList>("installed"); // lists in share/tamsel/Name of its prefix
+    QTest::addColumn<QStringList>("user");      // lists in the user's own folder
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<QStringList>("drawn"); // the names drawn, each once, from every list checked
+
+    QTest::newRow("the user's list is listed beside the shipped ones")
+        << QStringList() << QStringList{"Irish", "Welsh"} << QStringList{"Mine"}
+        << QStringList{"Irish", "Mine", "Welsh"} << QStringList{"Irish@installed", "Mine@user", "Welsh@installed"};
+    QTest::newRow("the user's list wins over a shipped one of the same name")
+        << QStringList() << QStringList{"Irish", "Welsh"} << QStringList{"irish"} << QStringList{"irish", "Welsh"}
+        << QStringList{"irish@user", "Welsh@installed"};
+    QTest::newRow("a portable folder: the lists beside the program")
+        << QStringList{"Welsh"} << QStringList() << QStringList() << QStringList{"Welsh"}
+        << QStringList{"Welsh@beside"};
+    QTest::newRow("beside the program and installed together")
+        << QStringList{"Welsh"} << QStringList{"Irish"} << QStringList{"Mine"} << QStringList{"Irish", "Mine", "Welsh"}
+        << QStringList{"Irish@installed", "Mine@user", "Welsh@beside"};
+}
+
+void GeneratorPageTest::listsOfEveryNameFolder()
+{
+    QFETCH(QStringList, beside);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, user);
+    QFETCH(QStringList, categories);
+    QFETCH(QStringList, drawn);
+    const QString prefix = InstallUnder("usr");
+    const QList<QPair<QString, QStringList>> folders{{prefix + "/bin/Name", beside},
+                                                     {prefix + "/share/tamsel/Name", installed},
+                                                     {folder_->filePath("home/.local/share/Korvel/Tamsel/Name"), user}};
+    const QStringList places{"beside", "installed", "user"};
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        QVERIFY(QDir().mkpath(folders[i].first));
+        for (const QString& list : folders[i].second) {
+            QFile file(QDir(folders[i].first).filePath(list + ".txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write((list + "@" + places[i] + "\r\n").toLatin1());
+        }
+    }
+
+    ListAndCheckCategories();
+    QCOMPARE(Categories(), categories);
+    GenerateFromCategories(300);
+
+    QStringList names = GeneratedNames();
+    names.removeDuplicates();
+    QCOMPARE(names, drawn);
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+void GeneratorPageTest::missingUserFolderIsMadeEmpty()
+{
+    InstallUnder("usr");
+    const QString userFolder = folder_->filePath("home/.local/share/Korvel/Tamsel/Name");
+    QVERIFY(!QFileInfo::exists(userFolder));
+
+    Click("Button7");
+
+    QVERIFY(QFileInfo(userFolder).isDir());
+    QCOMPARE(QDir(userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(Categories(), QStringList());
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+void GeneratorPageTest::saveGoesWhereWritable_data()
+{
+    QTest::addColumn<QString>("programFolder"); // under the fixture's folder
+    QTest::addColumn<QString>("documents");     // under the fixture's folder
+    QTest::addColumn<bool>("documentsMissing"); // missing until the save
+    QTest::addColumn<QString>("savedIn");       // where the file is expected
+
+    QTest::newRow("writable program folder: beside the program, silent") << "usr/bin/"
+                                                                         << "Documents/" << false << "usr/bin/";
+    QTest::newRow("program folder through a regular file: documents folder, told")
+        << "file/bin/"
+        << "Documents/" << false << "Documents/";
+    QTest::newRow("documents folder missing: made, told") << "file/bin/"
+                                                          << "home/Documents/" << true << "home/Documents/";
+}
+
+// The program folder through a regular file cannot be written even by root.
+void GeneratorPageTest::saveGoesWhereWritable()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QString, documents);
+    QFETCH(bool, documentsMissing);
+    QFETCH(QString, savedIn);
+    QVERIFY(QDir().mkpath(folder_->filePath("usr/bin")));
+    QFile regular(folder_->filePath("file"));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    if (!documentsMissing)
+        QVERIFY(QDir().mkpath(folder_->filePath(documents)));
+    fakes_->folders.programFolder = folder_->filePath(programFolder);
+    fakes_->folders.documentsFolder = folder_->filePath(documents);
+    GenerateLetters("K", {"Girl"}, 4);
+
+    Click("Button2");
+
+    const QString saved = folder_->filePath(savedIn + "Generated Names.txt");
+    QFile file(saved);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved));
+    QCOMPARE(file.readAll(), CrLfLines(GeneratedNames()));
+    const bool besideProgram = savedIn == programFolder;
+    QCOMPARE(MessagesOf(Kind::Error), QStringList());
+    const QStringList told = MessagesOf(Kind::Information);
+    QCOMPARE(told.size(), besideProgram ? 0 : 1);
+    if (!besideProgram) {
+        QCOMPARE(told.first(), "The program's folder cannot be written, so the names were saved in \"" + saved + "\".");
+        QVERIFY(!QFileInfo::exists(folder_->filePath(programFolder + "Generated Names.txt")));
+    }
 }
 
 QTEST_MAIN(GeneratorPageTest)

@@ -61,13 +61,15 @@ void CategoryGeneratorTab::createButtons()
     generate_ = Place(new QPushButton(tr("Generate"), this), "Button6", {456, 102, 81, 25});
 }
 
-void CategoryGeneratorTab::fill(std::vector<CategoryFile> files)
+void CategoryGeneratorTab::fill(std::vector<NameList> lists)
 {
     categories_->clear();
-    files_ = std::move(files);
-    for (const CategoryFile& file : files_) {
+    lists_ = std::move(lists);
+    for (const NameList& list : lists_) {
         // File names are the system's, not the 8-bit text of the name lists.
-        auto* item = new QStandardItem(QFile::decodeName(QByteArray::fromStdString(file.Name)));
+        auto* item = new QStandardItem(QFile::decodeName(QByteArray::fromStdString(list.File.Name)));
+        // Lists come from several folders: the tip tells which file is drawn from.
+        item->setToolTip(QFile::decodeName(QByteArray::fromStdString(list.Path())));
         item->setEditable(false);
         item->setCheckable(true);
         item->setCheckState(Qt::Unchecked);
@@ -75,12 +77,12 @@ void CategoryGeneratorTab::fill(std::vector<CategoryFile> files)
     }
 }
 
-std::vector<CategoryFile> CategoryGeneratorTab::checkedFiles() const
+std::vector<NameList> CategoryGeneratorTab::checkedFiles() const
 {
-    std::vector<CategoryFile> checked;
-    for (std::size_t row = 0; row < files_.size(); ++row) {
+    std::vector<NameList> checked;
+    for (std::size_t row = 0; row < lists_.size(); ++row) {
         if (isChecked(static_cast<int>(row)))
-            checked.push_back(files_[row]);
+            checked.push_back(lists_[row]);
     }
     return checked;
 }

@@ -35,8 +35,8 @@ public:
     explicit CategoryGeneratorTab(QWidget* parent = nullptr);
 
     // Lists the files, in their order, all unchecked.
-    void fill(std::vector<CategoryFile> files);
-    std::vector<CategoryFile> checkedFiles() const;
+    void fill(std::vector<NameList> lists);
+    std::vector<NameList> checkedFiles() const;
     // Changes every mark at once, reporting no single change.
     void applyCheckRule(CheckRule rule);
     int count() const;
@@ -58,7 +58,7 @@ private:
     void categoryChanged(QStandardItem* item);
     bool isChecked(int row) const;
 
-    std::vector<CategoryFile> files_; // row by row, as listed
+    std::vector<NameList> lists_; // row by row, as listed
     QStandardItemModel* categories_ = nullptr;
     ColumnListView* list_ = nullptr;
     bool applyingRule_ = false;

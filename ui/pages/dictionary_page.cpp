@@ -3,9 +3,9 @@
 #include "core/count_caption.h"
 #include "core/name_tables.h"
 #include "core/repeated_names.h"
-#include "core/text_file.h"
 #include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
+#include "ui/save_names.h"
 #include "ui/text_conversion.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/favourites_command.h"
@@ -222,8 +222,8 @@ void DictionaryPage::copyMeaning()
 void DictionaryPage::saveRepeatedNames()
 {
     const std::vector<std::string_view> repeated = RepeatedNames(names_->names());
-    if (const FileError error = WriteLinesCrLf(kSameFile, repeated))
-        desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(*error));
+    const NamesFile file{desktop_.folders.CurrentFolder(), QLatin1String(kSameFile), tr("The current folder")};
+    SaveNames(this, desktop_, file, repeated);
 }
 
 SearchMethod DictionaryPage::chosenMethod() const

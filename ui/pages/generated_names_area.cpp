@@ -1,8 +1,8 @@
 #include "ui/pages/generated_names_area.h"
 
-#include "core/text_file.h"
 #include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
+#include "ui/save_names.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/favourites_command.h"
 #include "ui/widgets/meaning_view.h"
@@ -10,14 +10,13 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
 
 namespace tamsel::ui {
 namespace {
 
 constexpr int kNameColumns = 4;
-const char* const kOutputFile = "Generated Names.txt";
+const char* const kNamesFile = "Generated Names.txt";
 
 } // namespace
 
@@ -78,9 +77,8 @@ void GeneratedNamesArea::showSelectedMeaning()
 
 void GeneratedNamesArea::saveNames()
 {
-    const QString path = desktop_.folders.ProgramFolder() + QLatin1String(kOutputFile);
-    if (const FileError error = WriteLinesCrLf(QFile::encodeName(path).toStdString(), names_->names()))
-        desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(*error));
+    const NamesFile file{desktop_.folders.ProgramFolder(), QLatin1String(kNamesFile), tr("The program's folder")};
+    SaveNames(this, desktop_, file, names_->names());
 }
 
 void GeneratedNamesArea::changeEvent(QEvent* event)

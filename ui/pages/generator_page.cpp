@@ -1,6 +1,7 @@
 #include "ui/pages/generator_page.h"
 
 #include "core/letter_generator.h"
+#include "core/name_list_folders.h"
 #include "core/name_pool.h"
 #include "ui/pages/category_generator_tab.h"
 #include "ui/pages/generated_names_area.h"
@@ -8,6 +9,7 @@
 #include "ui/pages/page_controls.h"
 #include "ui/widgets/shared_mnemonic.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,8 +22,10 @@ namespace {
 
 constexpr QRect kTabsGeometry(16, 0, 553, 169);
 constexpr QRect kNamesGeometry(0, 176, 585, 323);
-const char* const kNameFolder = "Name";
-const char* const kNameListMask = "*.txt";
+std::string EncodedPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 } // namespace
 
@@ -110,7 +114,7 @@ void GeneratorPage::generateFromCategories()
 // until then reports that file again.
 void GeneratorPage::reloadPool()
 {
-    NamePool pool = BuildNamePool(nameFolder(), categoryTab_->checkedFiles());
+    NamePool pool = BuildNamePool(categoryTab_->checkedFiles());
     pool_ = std::move(pool.Names);
     poolError_ = std::move(pool.Error);
 }
@@ -125,7 +129,8 @@ void GeneratorPage::reportEmptyPool()
 
 void GeneratorPage::refreshCategoryList()
 {
-    categoryTab_->fill(ListFiles(nameFolder(), kNameListMask));
+    makeUserNameFolder();
+    categoryTab_->fill(MergeNameLists(nameListFolders()));
     needReload_ = true;
 }
 
@@ -145,9 +150,19 @@ void GeneratorPage::saveGeneratedNames()
     names_->saveNames();
 }
 
-std::string GeneratorPage::nameFolder() const
+std::vector<std::string> GeneratorPage::nameListFolders() const
 {
-    return QFile::encodeName(desktop_.folders.ProgramFolder() + QLatin1String(kNameFolder)).toStdString();
+    return NameListFolders(EncodedPath(desktop_.folders.ProgramFolder()),
+                           EncodedPath(desktop_.folders.UserDataFolder()));
+}
+
+// An empty folder where the program looks shows the user where lists go.
+// One that cannot be made leaves the shipped lists, without a message.
+void GeneratorPage::makeUserNameFolder() const
+{
+    const QString userData = desktop_.folders.UserDataFolder();
+    if (!userData.isEmpty())
+        QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(UserNameFolder(EncodedPath(userData)))));
 }
 
 } // namespace tamsel::ui

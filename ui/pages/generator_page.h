@@ -42,7 +42,7 @@ public slots:
     void checkAllLetters();
     void uncheckAllLetters();
     void generateFromCategories();
-    // Lists the name-list folder's files again, all unchecked.
+    // Lists the files of the name-list folders again, all unchecked.
     void refreshCategoryList();
     void applyCheckRule(CheckRule rule);
     void markPoolStale();
@@ -54,7 +54,8 @@ signals:
 
 private:
     void connectSignals();
-    std::string nameFolder() const;
+    std::vector<std::string> nameListFolders() const;
+    void makeUserNameFolder() const;
     void reloadPool();
     void reportEmptyPool();
 

@@ -1,0 +1,72 @@
+#include "core/name_list_folders.h"
+
+#include "core/text_rules.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tamsel {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kNameFolder = "Name";
+constexpr std::string_view kInstalledNameFolder = "../share/tamsel/Name";
+constexpr std::string_view kUserNameFolder = "Korvel/Tamsel/Name";
+
+bool SameListName(const NameList& a, const NameList& b)
+{
+    return EqualsNoCase(a.File.Name, b.File.Name);
+}
+
+void ReplaceByLaterFolder(std::vector<NameList>& lists, std::vector<NameList> later)
+{
+    std::erase_if(lists, [&later](const NameList& list) {
+        return std::ranges::any_of(later, [&list](const NameList& l) { return SameListName(l, list); });
+    });
+    std::ranges::move(later, std::back_inserter(lists));
+}
+
+} // namespace
+
+std::string UserNameFolder(std::string_view userDataFolder)
+{
+    return (fs::path(userDataFolder) / kUserNameFolder).string();
+}
+
+std::vector<std::string> NameListFolders(std::string_view programFolder, std::string_view userDataFolder)
+{
+    std::vector<std::string> folders;
+    // Without a program folder both would be taken from the current folder.
+    if (!programFolder.empty()) {
+        const fs::path program(programFolder);
+        folders.push_back((program / kNameFolder).string());
+        folders.push_back((program / kInstalledNameFolder).lexically_normal().string());
+    }
+    if (!userDataFolder.empty())
+        folders.push_back(UserNameFolder(userDataFolder));
+    return folders;
+}
+
+std::string UserDataFolder(const char* xdgDataHome, const char* home)
+{
+    if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute())
+        return xdgDataHome;
+    if (home != nullptr && *home != '\0')
+        return (fs::path(home) / ".local/share").string();
+    return {};
+}
+
+std::vector<NameList> MergeNameLists(std::span<const std::string> folders)
+{
+    std::vector<NameList> lists;
+    for (const std::string& folder : folders) {
+        std::vector<NameList> found;
+        for (CategoryFile& file : ListFiles(folder, kNameListMask))
+            found.push_back({folder, std::move(file)});
+        ReplaceByLaterFolder(lists, std::move(found));
+    }
+    std::ranges::stable_sort(lists, LessNoCase{}, [](const NameList& l) { return std::string_view(l.File.Name); });
+    return lists;
+}
+
+} // namespace tamsel
