@@ -4,16 +4,20 @@
 #      (leaks included), in build-asan/;
 #   2. each fuzz target over its checked-in seed corpus, in build-fuzz/;
 #   3. the Windows system figures, compiled and linked with the cross compiler;
-#   4. the whole suite of the release build, in build/;
-#   5. the Debian package, built in build-package/ and checked: its files,
+#   4. the Debian package, built in build-package/ and checked: its files,
 #      lintian, and its tamsel-lookup run as an ordinary user from a
-#      temporary root - after the release suite's ctest summary.
+#      temporary root;
+#   5. the whole suite of the release build, in build/ - its ctest summary
+#      ends the output.
 # Any failure or sanitizer report stops the script with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh clang libclang-rt-dev g++-mingw-w64-x86-64-posix
+bash scripts/install-deps.sh clang libclang-rt-dev g++-mingw-w64-x86-64-posix ccache
 export QT_QPA_PLATFORM=offscreen
+# Five build trees compile much the same sources: ccache lets them, and the
+# next run from any clone, share the work.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 jobs="$(nproc)"
 
 # Runs ctest with its output in a log; shows its summary, or the whole log
@@ -47,11 +51,11 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -I. \
     -o build/windows/system_figures_check.exe
 echo "built build/windows/system_figures_check.exe"
 
-echo "== 4. Release build: every test"
+echo "== 4. Debian package: build and check"
+bash scripts/package.sh
+bash scripts/check-package.sh
+
+echo "== 5. Release build: every test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$jobs"
-
-echo "== 5. Debian package: build and check"
-bash scripts/package.sh
-bash scripts/check-package.sh
