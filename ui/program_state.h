@@ -2,9 +2,9 @@
 
 #include "core/search_options.h"
 #include "platform/desktop.h"
+#include "ui/data/shared_favourites.h"
 #include "ui/dialogs/donate_dialog.h"
 #include "ui/pages/favourites_page.h"
-#include "ui/shared_favourites.h"
 
 #include <QString>
 

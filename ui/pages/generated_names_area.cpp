@@ -1,8 +1,8 @@
 #include "ui/pages/generated_names_area.h"
 
+#include "ui/data/save_names.h"
 #include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
-#include "ui/save_names.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/favourites_command.h"
 #include "ui/widgets/meaning_view.h"

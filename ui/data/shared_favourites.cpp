@@ -1,4 +1,4 @@
-#include "ui/shared_favourites.h"
+#include "ui/data/shared_favourites.h"
 
 #include "core/atomic_file.h"
 

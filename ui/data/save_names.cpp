@@ -1,4 +1,4 @@
-#include "ui/save_names.h"
+#include "ui/data/save_names.h"
 
 #include "core/save_folder.h"
 #include "core/text_file.h"
