@@ -1,11 +1,11 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/message.h"
+#include "cli/name_list_places.h"
 #include "cli/usage_text.h"
 
 #include "core/favourites_file.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,21 +20,12 @@ struct FavouritesRequest {
     std::vector<std::string_view> Names;
 };
 
-std::string_view Environment(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value ? value : "";
-}
-
-// The same place the desktop program uses: its per-user data folder is
-// $XDG_DATA_HOME, or ~/.local/share when that is not set.
 std::optional<std::string> FavouritesPath()
 {
-    if (const std::string_view dataHome = Environment("XDG_DATA_HOME"); !dataHome.empty())
-        return FavouritesPathIn(dataHome);
-    if (const std::string_view home = Environment("HOME"); !home.empty())
-        return FavouritesPathIn(std::string(home) + "/.local/share");
-    return std::nullopt;
+    const std::string dataFolder = ThisUsersDataFolder();
+    if (dataFolder.empty())
+        return std::nullopt;
+    return FavouritesPathIn(dataFolder);
 }
 
 void CheckName(std::string_view name)

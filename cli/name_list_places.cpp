@@ -19,9 +19,14 @@ std::string ProgramFolder()
 
 } // namespace
 
+std::string ThisUsersDataFolder()
+{
+    return UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
 std::vector<std::string> UsualNameListFolders()
 {
-    return NameListFolders(ProgramFolder(), UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    return NameListFolders(ProgramFolder(), ThisUsersDataFolder());
 }
 
 } // namespace tamsel::cli

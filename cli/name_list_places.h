@@ -9,4 +9,8 @@ namespace tamsel::cli {
 // tamsel-lookup, the installed share/tamsel/Name of its prefix, the user's own.
 std::vector<std::string> UsualNameListFolders();
 
+// This user's data folder by the XDG rules, from the environment; empty when
+// neither XDG_DATA_HOME nor HOME tells. The desktop program uses the same.
+std::string ThisUsersDataFolder();
+
 } // namespace tamsel::cli
