@@ -1,6 +1,7 @@
 #include "core/ini_syntax.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tamsel {
 namespace {
@@ -47,6 +48,17 @@ bool IsWellFormedIni(std::string_view text)
         continued = !line.empty() && line.back() == '\\';
     }
     return true;
+}
+
+FileContent ReadSettingsFile(const std::string& path, std::size_t limit)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+        return {};
+    FileContent content = ReadWholeFile(path, limit);
+    if (!content.Error && !IsWellFormedIni(content.Bytes))
+        content = {{}, "Cannot read file \"" + path + "\". It is not a settings file."};
+    return content;
 }
 
 } // namespace tamsel

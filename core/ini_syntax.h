@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/text_file.h"
+
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tamsel {
@@ -10,5 +14,12 @@ namespace tamsel {
 // tab, CR and LF. A settings store rewrites a file whole, dropping what it
 // could not read, so a file that fails here must be left as it is.
 bool IsWellFormedIni(std::string_view text);
+
+// Reads a settings file before a settings store opens it by name: without
+// waiting on a named pipe or a device, at most `limit` bytes, and only when
+// IsWellFormedIni. A missing file (a dangling link is not missing) reads as
+// empty; anything else that cannot be taken is an error naming the file:
+// the reader's, or "Cannot read file "<path>". It is not a settings file."
+FileContent ReadSettingsFile(const std::string& path, std::size_t limit);
 
 } // namespace tamsel

@@ -37,10 +37,8 @@ bool Exists(const QString& iniFile)
 // not well-formed). Reading never waits on a named pipe or a device.
 std::optional<std::string> StoreBytes(const QString& iniFile)
 {
-    if (!Exists(iniFile))
-        return std::string();
-    FileContent content = ReadWholeFile(NativePath(iniFile), kLargestStore);
-    if (content.Error || !IsWellFormedIni(content.Bytes))
+    FileContent content = ReadSettingsFile(NativePath(iniFile), kLargestStore);
+    if (content.Error)
         return std::nullopt;
     return std::move(content.Bytes);
 }

@@ -27,13 +27,9 @@ constexpr std::size_t kLargestSettingsFile = 1024 * 1024;
 // opens it by name.
 std::optional<QString> OverrideFileProblem(const QString& path)
 {
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return std::nullopt;
-    const FileContent content = ReadWholeFile(QFile::encodeName(path).toStdString(), kLargestSettingsFile);
+    const FileContent content = ReadSettingsFile(QFile::encodeName(path).toStdString(), kLargestSettingsFile);
     if (content.Error)
         return QString::fromLocal8Bit(*content.Error);
-    if (!IsWellFormedIni(content.Bytes))
-        return QString("Cannot read file \"%1\". It is not a settings file.").arg(path);
     return std::nullopt;
 }
 
