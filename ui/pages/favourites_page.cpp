@@ -1,11 +1,11 @@
 #include "ui/pages/favourites_page.h"
 
 #include "ui/data/shared_favourites.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
-#include "ui/widgets/favourites_command.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 
 #include <QClipboard>

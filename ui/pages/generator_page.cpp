@@ -6,7 +6,7 @@
 #include "ui/pages/category_generator_tab.h"
 #include "ui/pages/generated_names_area.h"
 #include "ui/pages/letter_generator_tab.h"
-#include "ui/pages/page_controls.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/shared_mnemonic.h"
 
 #include <QDir>

@@ -2,14 +2,14 @@
 
 #include "ui/caption_text.h"
 #include "ui/fonts.h"
-#include "ui/pages/page_controls.h"
-#include "ui/pages/payment_addresses.h"
+#include "ui/payment_addresses.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/web_links.h"
 #include "ui/widgets/amount_edit.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/green_button.h"
 #include "ui/widgets/palette_colour.h"
 
