@@ -18,7 +18,7 @@ int RunMeaning(std::span<const std::string_view> arguments, const Console& conso
         return kExitOk;
     }
     const std::string_view name = SingleOperand(parsed.Operands, "NAME");
-    const TNameEntry* entry = FindEntryOfName(name);
+    const NameEntry* entry = FindEntryOfName(name);
     if (!entry) {
         ReportError(console.Err, Concat({"no entry for ", Quoted(name)}));
         return kExitFailure;

@@ -32,7 +32,7 @@ void WriteGenderCounts(std::ostream& out)
     for (GenderClass genderClass : kClasses) {
         const std::string_view text = GenderClassText(genderClass);
         const auto count = std::ranges::count_if(
-            AllEntries(), [text](const TNameEntry& entry) { return GenderClassOf(entry) == text; });
+            AllEntries(), [text](const NameEntry& entry) { return GenderClassOf(entry) == text; });
         WriteCount(out, text.empty() ? "None" : text, static_cast<std::size_t>(count));
     }
 }

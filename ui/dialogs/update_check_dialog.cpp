@@ -132,11 +132,12 @@ UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSe
 
 void UpdateCheckDialog::createVersionPanels()
 {
-    QFrame* panel1 = createVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), currentTitle_, currentVersion_);
-    panel1->move(8, 8);
+    QFrame* currentPanel =
+        createVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), currentTitle_, currentVersion_);
+    currentPanel->move(8, 8);
     currentVersion_->setObjectName(QStringLiteral("lblCurrent"));
-    QFrame* panel2 = createVersionPanel(QStringLiteral("2"), tr("LATEST VERSION"), latestTitle_, latestVersion_);
-    panel2->move(240, 8);
+    QFrame* latestPanel = createVersionPanel(QStringLiteral("2"), tr("LATEST VERSION"), latestTitle_, latestVersion_);
+    latestPanel->move(240, 8);
     latestVersion_->setObjectName(QStringLiteral("lblLatest"));
 }
 

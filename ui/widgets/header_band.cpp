@@ -39,10 +39,10 @@ HeaderBand::HeaderBand(QWidget* parent) : QWidget(parent)
     green.setColor(QPalette::WindowText, Qt::white);
     version_->setPalette(green);
 
-    auto* cpr = new QLabel(this);
-    cpr->setObjectName("cpr");
-    cpr->setGeometry(56, 34, 400, 16);
-    copyright_ = cpr;
+    auto* copyright = new QLabel(this);
+    copyright->setObjectName("cpr");
+    copyright->setGeometry(56, 34, 400, 16);
+    copyright_ = copyright;
 
     homeButton_ = addButton("btnHome", tr("Visit Homepage"), 680, 5);
     aboutButton_ = addButton("btnAbout", tr("About"), 705, 5);

@@ -115,7 +115,7 @@ bool ShowMeaningOfSelection(const QAbstractItemView& list, const NameListModel& 
 
 bool ShowMeaningOfName(std::string_view name, MeaningView& view)
 {
-    const TNameEntry* entry = FindEntryOfName(name);
+    const NameEntry* entry = FindEntryOfName(name);
     if (entry != nullptr)
         view.showMeaning(entry->Meaning);
     return entry != nullptr;
