@@ -158,8 +158,10 @@ void SupportPage::connectPaymentTabs()
                                                           {tabs_.copyLitecoin, tabs_.litecoinAddress},
                                                           {tabs_.copyDogecoin, tabs_.dogecoinAddress},
                                                           {tabs_.copyPayeerAccount, tabs_.payeerAccount}};
-    for (const auto& [button, edit] : copies)
-        connect(button, &QPushButton::clicked, this, [edit] { CopyText(edit); });
+    for (const auto& copy : copies) {
+        QLineEdit* edit = copy.second;
+        connect(copy.first, &QPushButton::clicked, this, [edit] { CopyText(edit); });
+    }
     connect(tabs_.coinPaymentsButton, &ClickLabel::clicked, this, &SupportPage::openCoinPaymentsDonation);
     connect(tabs_.skrillButton, &ClickLabel::clicked, this, &SupportPage::openSkrillDonation);
     connect(tabs_.mobileOperatorLogo, &ClickLabel::clicked, this, &SupportPage::showMobileNumber);
