@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/message.h"
-#include "cli/usage_text.h"
 
 #include "core/name_tables.h"
 
@@ -10,13 +9,8 @@
 
 namespace tamsel::cli {
 
-int RunMeaning(std::span<const std::string_view> arguments, const Console& console)
+int RunMeaning(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, {});
-    if (parsed.HelpAsked) {
-        console.Out << kMeaningUsage;
-        return kExitOk;
-    }
     const std::string_view name = SingleOperand(parsed.Operands, "NAME");
     const NameEntry* entry = FindEntryOfName(name);
     if (!entry) {

@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/usage_text.h"
 
 #include "core/gender_class.h"
 #include "core/name_tables.h"
@@ -39,13 +38,8 @@ void WriteGenderCounts(std::ostream& out)
 
 } // namespace
 
-int RunStats(std::span<const std::string_view> arguments, const Console& console)
+int RunStats(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, {});
-    if (parsed.HelpAsked) {
-        console.Out << kStatsUsage;
-        return kExitOk;
-    }
     if (!parsed.Operands.empty())
         throw UsageError("stats takes no arguments");
     WriteLetterCounts(console.Out);

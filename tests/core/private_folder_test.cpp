@@ -1,6 +1,6 @@
 // The folder of scratch files is one that only this user can reach: made
 // private, and anything planted at its name refused, never used.
-#include "core/ini_syntax.h"
+#include "core/ini_file.h"
 #include "core/private_folder.h"
 
 #include <gtest/gtest.h>

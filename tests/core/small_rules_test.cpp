@@ -1,5 +1,5 @@
 #include "core/count_caption.h"
-#include "core/ini_reader.h"
+#include "core/ini_file.h"
 #include "core/repeated_names.h"
 #include "core/text_file.h"
 #include "core/text_rules.h"

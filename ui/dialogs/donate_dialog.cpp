@@ -1,6 +1,8 @@
 #include "ui/dialogs/donate_dialog.h"
 
 #include "ui/caption_text.h"
+#include "ui/colours.h"
+#include "ui/dialogs/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
@@ -15,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tamsel::ui {
 namespace {
@@ -23,16 +24,13 @@ namespace {
 constexpr QSize kClientSize(422, 288);
 constexpr QRect kTextPart(0, 0, 422, 153);
 constexpr QRect kActionPart(0, 153, 422, 105);
-const QColor kOutlineGrey(192, 192, 192);
-const QColor kHeadlineBlue(0, 64, 128);
-const QColor kWalletOrange(230, 110, 0);
 
 void AddOutline(QWidget* dialog, const QRect& area)
 {
     auto* frame = new QFrame(dialog);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setGeometry(area);
-    SetColour(frame, kOutlineGrey);
+    SetColour(frame, kSilver);
 }
 
 QString ReplacePlaceholder(QString text, const QString& name)
@@ -47,11 +45,8 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
 {
-    setObjectName("frmDonate");
-    setWindowTitle(tr("Support \"%s\""));
+    SetUpFixedDialog(this, "frmDonate", tr("Support \"%s\""), kClientSize);
     setWindowIcon(IconOf(Picture::Donate));
-    setFont(WindowFont());
-    setFixedSize(kClientSize);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -61,8 +56,7 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
     createTextPart();
     createActionPart();
     createBottomRow();
-    if (const QScreen* shown = parent != nullptr ? parent->screen() : screen())
-        move(shown->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void DonateDialog::createTextPart()

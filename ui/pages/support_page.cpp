@@ -1,6 +1,7 @@
 #include "ui/pages/support_page.h"
 
 #include "ui/caption_text.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/payment_addresses.h"
 #include "ui/pictures/icons.h"
@@ -33,7 +34,6 @@ constexpr int kItemCaptionHeight = 22;
 constexpr int kTabsHeight = 170;
 constexpr int kPictureHeight = 24;
 constexpr int kDefaultAmount = 5;
-const QColor kGreen(0, 128, 0);
 
 QLabel* AddItem(QWidget* page, const char* name, const QString& caption, int y)
 {
@@ -71,7 +71,7 @@ void SupportPage::createHeading()
     heading->setGeometry(0, 8, kPageSize.width(), 28);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(TahomaFont(20, true));
-    SetColour(heading, kGreen);
+    SetColour(heading, kProgramGreen);
     SetLabelCaption(heading, tr("How to Support Us?"));
 }
 
@@ -100,7 +100,7 @@ int SupportPage::createDonationItem(int y)
     QLabel* donate = AddItem(this, "lblItem4", tr("4. Make a Donation"), y);
     donate->setFont(TahomaFont(12, true));
     donate->adjustSize();
-    SetColour(donate, kGreen);
+    SetColour(donate, kProgramGreen);
     const int tabsTop = y + kItemCaptionHeight;
     createDonationPart(tabsTop);
     return tabsTop + kTabsHeight + 6;
