@@ -101,7 +101,6 @@ private:
     static std::unique_ptr<Started> Start()
     {
         auto started = std::make_unique<Started>();
-        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         started->window->show();
         started->window->activateWindow();
@@ -308,7 +307,7 @@ private slots:
         WriteBytes(FavouritesFile(), "Bea\nAnna\nZo\u00eb\n");
         const auto started = Start();
         const QString copy = dataHome_->filePath("copy.txt");
-        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        started->fakes.dialogs.savePath = copy;
         QListView* favourites = ShowFavouritesPage(started->window.get());
         SelectRows(favourites, {1});
 
@@ -324,7 +323,7 @@ private slots:
         const auto started = Start();
         WriteBytes(dataHome_->filePath("plain"), "x");
         const QString copy = dataHome_->filePath("plain/copy.txt");
-        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        started->fakes.dialogs.savePath = copy;
         ShowFavouritesPage(started->window.get());
         Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),

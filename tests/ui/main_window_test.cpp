@@ -37,7 +37,15 @@ private:
     struct Started {
         test::FakeDesktop fakes;
         ui::ProgramState state;
-        int donateShown = 0;
+        // The donate dialogs run, each for "Tamsel", number 27.
+        int DonateShown() const
+        {
+            for (const test::FakeDialogs::DonateRun& run : fakes.dialogs.donateRuns) {
+                if (run.ProductName != "Tamsel" || run.ProductNumber != 27)
+                    return -1;
+            }
+            return static_cast<int>(fakes.dialogs.donateRuns.size());
+        }
         std::unique_ptr<ui::MainWindow> window;
     };
 
@@ -49,12 +57,6 @@ private:
             started->fakes.userStrings.values[{"Software\\Korvel\\Support", "27"}] = *showAtStart;
         started->fakes.userStrings.failWrites = failWrites;
         started->fakes.userStrings.readsWrongType = wrongType;
-        Started* raw = started.get();
-        started->state.showDonateDialog = [raw](QWidget*, platform::Desktop&, const QString& name, int number) {
-            QCOMPARE(name, QString("Tamsel"));
-            QCOMPARE(number, 27);
-            ++raw->donateShown;
-        };
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         return started;
     }
@@ -95,14 +97,14 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, shown);
         const auto started = Start(stored ? &value : nullptr);
-        QCOMPARE(started->donateShown, shown);
+        QCOMPARE(started->DonateShown(), shown);
         QVERIFY(started->fakes.messageBoxes.shown.empty());
     }
 
     void valueOfTheWrongTypeIsReportedAndShowsNothing()
     {
         const auto started = Start(nullptr, false, true);
-        QCOMPARE(started->donateShown, 0);
+        QCOMPARE(started->DonateShown(), 0);
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
                  QStringList{"Invalid data type for '27'"});
     }
@@ -118,7 +120,7 @@ private slots:
         const auto started = Start(nullptr, true);
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
                  QStringList{"Error creating system registry entry"});
-        QCOMPARE(started->donateShown, 1);
+        QCOMPARE(started->DonateShown(), 1);
         Search(started->window.get(), "aaron");
         QCOMPARE(Child<QListView>(started->window.get(), "List")->model()->rowCount(), 5);
     }
@@ -181,7 +183,7 @@ private slots:
         const auto started = Start(&never);
         started->window->show();
         QTest::mouseClick(Child<QToolButton>(started->window.get(), "btnDonate"), Qt::LeftButton);
-        QCOMPARE(started->donateShown, 1);
+        QCOMPARE(started->DonateShown(), 1);
     }
 
     void statusBarTicksEverySecondAlsoUnderAModalDialog()
@@ -234,8 +236,9 @@ private slots:
         QTest::addColumn<bool>("elided");
 
         QTest::newRow("short address") << QString("https://korvel.example.com/") << false;
-        QTest::newRow("long address")
-            << QString("https://korvel.example.com/a/very/long/path/to/the/home/page/of/the/maker.html") << true;
+        QTest::newRow("long address") << QString("https://korvel.example.com/a/very/long/path/to/the/home/"
+                                                 "page/of/the/maker.html")
+                                      << true;
     }
 
     // Widths 140, 85 and 360, the last panel the rest of the 737 pixels; a
@@ -324,7 +327,7 @@ private slots:
         QVERIFY(second->isVisible());
         QCOMPARE(second->windowTitle(), QString("Tamsel [44139 Names]"));
         QCOMPARE(second->pages()->currentWidget()->objectName(), QString("shtTamsel"));
-        QCOMPARE(started->donateShown, 2);
+        QCOMPARE(started->DonateShown(), 2);
         // Opening a window puts the shared options back to their start values.
         QVERIFY(started->state.searchOptions == SearchOptions{});
 

@@ -35,7 +35,6 @@ private slots:
         fakes.folders.programFolder = program.path() + "/";
         fakes.folders.temporaryFolder = program.path() + "/";
         ui::ProgramState state;
-        state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         auto window = std::make_unique<ui::MainWindow>(state, fakes.desktop);
         window->show();
 
