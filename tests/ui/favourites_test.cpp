@@ -6,6 +6,7 @@
 #include "find_child.h"
 
 #include "core/random_source.h"
+#include "test_files.h"
 #include "ui/main_window.h"
 #include "ui/pages/generator_page.h"
 
@@ -43,17 +44,13 @@ QStringList TextsOf(const QAbstractItemView& list)
     return texts;
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using test::ReadBytes;
 
+// Writes the file, its folders made first, or stops the run.
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!test::WriteBytes(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
 }
 

@@ -2,6 +2,7 @@
 #include "find_child.h"
 #include "platform/scratch_folder.h"
 
+#include "test_files.h"
 #include "ui/dialogs/search_options_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pages/dictionary_page.h"
@@ -236,9 +237,8 @@ private slots:
         QTest::addColumn<bool>("elided");
 
         QTest::newRow("short address") << QString("https://korvel.example.com/") << false;
-        QTest::newRow("long address") << QString("https://korvel.example.com/a/very/long/path/to/the/home/"
-                                                 "page/of/the/maker.html")
-                                      << true;
+        QTest::newRow("long address")
+            << QString("https://korvel.example.com/a/very/long/path/to/the/home/page/of/the/maker.html") << true;
     }
 
     // Widths 140, 85 and 360, the last panel the rest of the 737 pixels; a
@@ -380,14 +380,10 @@ private slots:
     void generatorListsTheNameFolderAtStart()
     {
         QTemporaryDir program;
-        QDir(program.path()).mkdir("Name");
-        QFile list(program.filePath("Name/Welsh.txt"));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("Dylan\r\n");
-        list.close();
+        QVERIFY(QDir(program.path()).mkdir("Name"));
+        QVERIFY(test::WriteBytes(program.filePath("Name/Welsh.txt"), "Dylan\r\n"));
         auto started = std::make_unique<Started>();
         started->fakes.folders.programFolder = program.path() + "/";
-        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         QAbstractItemView* categories = Child<QAbstractItemView>(started->window.get(), "cList");
         QCOMPARE(categories->model()->rowCount(), 1);
