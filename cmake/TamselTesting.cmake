@@ -39,7 +39,6 @@ function(tamsel_add_test name)
         gtest_discover_tests(${name} TEST_PREFIX "${ARG_LABEL}." DISCOVERY_TIMEOUT 120
                              DISCOVERY_MODE ${tamsel_discovery_mode} PROPERTIES LABELS "${labels}")
     elseif(ARG_LABEL STREQUAL "ui" OR ARG_LABEL STREQUAL "matrix")
-        set_target_properties(${name} PROPERTIES AUTOMOC ON)
         target_link_libraries(${name} PRIVATE Qt6::Test tamsel::test_support tamsel::warnings ${ARG_LIBRARIES})
         # Under Wine the environment does not reach Qt's choice of platform:
         # the command line does.

@@ -2,7 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/file_system.h"
-#include "core/ini_syntax.h"
+#include "core/ini_file.h"
 #include "core/text_file.h"
 
 #include <QDir>
