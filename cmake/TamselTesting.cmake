@@ -11,16 +11,12 @@
 # A Windows build from Linux runs its tests under Wine (the emulator that
 # scripts/windows.sh configures), with GoogleTest built from Debian's source.
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TamselGoogleTest.cmake)
 if(CMAKE_CROSSCOMPILING)
-    set(TAMSEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source (Debian's libgtest-dev)")
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    add_subdirectory(${TAMSEL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     # Listing the tests needs the emulator: done when ctest runs, not at
     # every link.
     set(tamsel_discovery_mode PRE_TEST)
 else()
-    find_package(GTest REQUIRED)
     set(tamsel_discovery_mode POST_BUILD)
 endif()
 
