@@ -86,7 +86,7 @@ std::string SectionOf(int productNumber)
 // Only a file this check has just saved is read, never one of an earlier check.
 std::string UpdateFileText(const QString& filePath)
 {
-    const FileContent content = ReadWholeFile(QFile::encodeName(filePath).toStdString(), UpdateDownload::kSizeLimit);
+    const FileContent content = ReadWholeFile(filePath.toStdString(), UpdateDownload::kSizeLimit);
     return content.Error ? std::string() : content.Bytes;
 }
 

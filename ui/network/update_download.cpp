@@ -43,7 +43,7 @@ bool Succeeded(const QNetworkReply& reply)
 // replaced rather than written through.
 bool SaveWhole(const QByteArray& body, const QString& filePath)
 {
-    return !WriteFileAtomically(QFile::encodeName(filePath).toStdString(), std::string_view(body.data(), body.size()));
+    return !WriteFileAtomically(filePath.toStdString(), std::string_view(body.data(), body.size()));
 }
 
 } // namespace
