@@ -14,5 +14,10 @@ int RunMeaning(std::span<const std::string_view> arguments, const Console& conso
 int RunGenerate(std::span<const std::string_view> arguments, const Console& console);
 int RunStats(std::span<const std::string_view> arguments, const Console& console);
 int RunFavourites(std::span<const std::string_view> arguments, const Console& console);
+int RunPopularity(std::span<const std::string_view> arguments, const Console& console);
+int RunTop(std::span<const std::string_view> arguments, const Console& console);
+
+// A year of the popularity records given to `option`; any other is a UsageError.
+int ParseYear(std::string_view option, std::string_view value);
 
 } // namespace tamsel::cli

@@ -17,8 +17,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"search", RunSearch}, {"meaning", RunMeaning},       {"generate", RunGenerate},
-    {"stats", RunStats},   {"favourites", RunFavourites},
+    {"search", RunSearch},         {"meaning", RunMeaning},       {"generate", RunGenerate}, {"stats", RunStats},
+    {"favourites", RunFavourites}, {"popularity", RunPopularity}, {"top", RunTop},
 };
 
 // `helpTopic` is the command whose --help fits the mistake, or empty for the
