@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
@@ -60,6 +61,8 @@ void ScreenshotTaker::takeAll()
     save(window_, "dictionary.png");
     showGeneratedNames();
     save(window_, "generator.png");
+    showPopularityChart();
+    save(window_, "popularity.png");
     grabSearchOptions(); // returns when the dialog has been grabbed and closed
     QCoreApplication::exit(failed_ ? 1 : 0);
 }
@@ -85,6 +88,23 @@ void ScreenshotTaker::showGeneratedNames()
         Click(window_, letter);
     Click(window_, "Generate");
     SelectFirstRow(window_, "GL");
+}
+
+void ScreenshotTaker::showPopularityChart()
+{
+    Click(window_, "spdPopularity");
+    if (auto* names = Control<QLineEdit>(window_, "PopularityNames"))
+        names->setText(QStringLiteral("Emma, Olivia, Mary, Liam, Linda"));
+    Click(window_, "ShowPopularity");
+    // The figures of 1950, reached by keyboard: Home, then five pages of ten years.
+    if (auto* chart = Control<QWidget>(window_, "PopularityChart")) {
+        chart->setFocus();
+        for (int key : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown,
+                        Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(chart, &press);
+        }
+    }
 }
 
 void ScreenshotTaker::grabSearchOptions()

@@ -5,6 +5,7 @@
 #include "ui/data/shared_favourites.h"
 #include "ui/dialogs/donate_dialog.h"
 #include "ui/pages/favourites_page.h"
+#include "ui/pages/popularity_page.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ struct ProgramState {
     SharedFavourites favourites;
     // Where the favourites page saves a copy (tests answer here).
     SavePathQuestion askFavouritesSavePath = AskFavouritesSavePath;
+    // Where the popularity page saves its chart (tests answer here).
+    SavePathQuestion askChartSavePath = AskChartSavePath;
 };
 
 } // namespace tamsel::ui

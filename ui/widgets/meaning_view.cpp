@@ -85,6 +85,12 @@ void MeaningView::copyAll()
     putCursorAtStart();
 }
 
+void MeaningView::showEntry(std::string_view name, std::string_view meaning)
+{
+    showMeaning(meaning);
+    emit entryShown(name, meaning);
+}
+
 void MeaningView::resetFormat()
 {
     QTextCharFormat plain;
@@ -117,7 +123,7 @@ bool ShowMeaningOfName(std::string_view name, MeaningView& view)
 {
     const TNameEntry* entry = FindEntryOfName(name);
     if (entry != nullptr)
-        view.showMeaning(entry->Meaning);
+        view.showEntry(entry->Name, entry->Meaning);
     return entry != nullptr;
 }
 
