@@ -13,7 +13,7 @@
 namespace tamsel::cli {
 namespace {
 
-constexpr OptionSpec kPopularityOptions[] = {
+constexpr OptionSpec kPopularityOptionsList[] = {
     {"--boy"}, {"--girl"}, {"--from", true}, {"--to", true}, {"--share"},
 };
 
@@ -77,13 +77,10 @@ int ParseYear(std::string_view option, std::string_view value)
     return ParseNumberInRange(option, value, PopularityFirstYear(), PopularityLastYear());
 }
 
-int RunPopularity(std::span<const std::string_view> arguments, const Console& console)
+const std::span<const OptionSpec> kPopularityOptions = kPopularityOptionsList;
+
+int RunPopularity(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, kPopularityOptions);
-    if (parsed.HelpAsked) {
-        console.Out << kPopularityUsage;
-        return kExitOk;
-    }
     const PopularityRequest request = ToRequest(parsed);
     int exitCode = kExitOk;
     for (std::string_view given : parsed.Operands) {

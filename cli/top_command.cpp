@@ -11,7 +11,7 @@
 namespace tamsel::cli {
 namespace {
 
-constexpr OptionSpec kTopOptions[] = {{"--year", true}, {"--boy"}, {"--girl"}, {"--count", true}};
+constexpr OptionSpec kTopOptionsList[] = {{"--year", true}, {"--boy"}, {"--girl"}, {"--count", true}};
 
 constexpr int kDefaultCount = 20;
 constexpr int kMostRanked = 1000;
@@ -48,13 +48,10 @@ TopRequest ToRequest(const ParsedArguments& parsed)
 
 } // namespace
 
-int RunTop(std::span<const std::string_view> arguments, const Console& console)
+const std::span<const OptionSpec> kTopOptions = kTopOptionsList;
+
+int RunTop(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, kTopOptions);
-    if (parsed.HelpAsked) {
-        console.Out << kTopUsage;
-        return kExitOk;
-    }
     const TopRequest request = ToRequest(parsed);
     for (const RankedName& name : TopNames(*request.Year, *request.OnlySex, static_cast<std::size_t>(request.Count)))
         WriteLine(console.Out, name.name);

@@ -17,8 +17,8 @@
 #include "ui/settings/setting_keys.h"
 #include "ui/settings/show_at_start.h"
 #include "ui/web_links.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/click_label.h"
-#include "ui/widgets/favourites_command.h"
 #include "ui/widgets/header_band.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/sidebar.h"
@@ -286,10 +286,7 @@ MoreSoftwarePage* MainWindow::builtMoreSoftwarePage()
 FavouritesPage* MainWindow::builtFavouritesPage()
 {
     if (!favouritesPage_) {
-        // The question is looked up when asked, so that it can be replaced
-        // while the page exists.
-        const SavePathQuestion askSavePath = [this](QWidget* owner) { return state_.askFavouritesSavePath(owner); };
-        favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, askSavePath, pages_);
+        favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, pages_);
         putPage(kFavouritesPage, favouritesPage_, tr("Favourites"));
         connectPopularityRequests(favouritesPage_);
     }
@@ -299,8 +296,7 @@ FavouritesPage* MainWindow::builtFavouritesPage()
 PopularityPage* MainWindow::builtPopularityPage()
 {
     if (!popularityPage_) {
-        const SavePathQuestion askSavePath = [this](QWidget* owner) { return state_.askChartSavePath(owner); };
-        popularityPage_ = new PopularityPage(desktop_, askSavePath, pages_);
+        popularityPage_ = new PopularityPage(desktop_, pages_);
         putPage(kPopularityPage, popularityPage_, tr("Popularity"));
     }
     return popularityPage_;
@@ -358,7 +354,7 @@ void MainWindow::openSearchOptions()
 
 void MainWindow::openDonateDialog()
 {
-    state_.showDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
+    desktop_.dialogs.RunDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
 }
 
 void MainWindow::showAboutBox()

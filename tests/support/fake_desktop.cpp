@@ -71,4 +71,20 @@ bool FakeUserStrings::Holds(const QString& keyPath, const QString& valueName) co
     return values.contains({keyPath, valueName});
 }
 
+QString FakeDialogs::AskSavePath(QWidget*, const QString& suggestedPath)
+{
+    suggestedPaths << suggestedPath;
+    return savePath;
+}
+
+QString FakeDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)
+{
+    return AskSavePath(owner, suggestedPath);
+}
+
+void FakeDialogs::RunDonateDialog(QWidget*, platform::Desktop&, const QString& productName, int productNumber)
+{
+    donateRuns.push_back({productName, productNumber});
+}
+
 } // namespace tamsel::test

@@ -48,7 +48,6 @@ private:
     static std::unique_ptr<Started> Start()
     {
         auto started = std::make_unique<Started>();
-        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         started->window->show();
         started->window->activateWindow();
@@ -198,7 +197,9 @@ private slots:
         Child<QAbstractButton>(&window, "Button7")->click(); // Refresh
         Child<QAbstractButton>(&window, "Button8")->click(); // Check All
         window.generatorPage()->generateFromCategories();
-        QVERIFY2(names->model()->rowCount() > 0, qPrintable(started->fakes.messageBoxes.shown.empty() ? QString("no names") : started->fakes.messageBoxes.shown.back().Text));
+        QVERIFY2(names->model()->rowCount() > 0,
+                 qPrintable(started->fakes.messageBoxes.shown.empty() ? QString("no names")
+                                                                      : started->fakes.messageBoxes.shown.back().Text));
         names->setCurrentIndex(names->model()->index(0, 0));
         QCOMPARE(glance->shownName(), QString());
         QVERIFY(glance->trendLine()->series().isEmpty());
@@ -254,7 +255,7 @@ private slots:
         const auto started = Start();
         ui::MainWindow* window = started->window.get();
         const QString saved = dataHome_->filePath("chart.png");
-        started->state.askChartSavePath = [saved](QWidget*) { return saved; };
+        started->fakes.dialogs.savePath = saved;
         QWidget* sidebarButton = Child<QToolButton>(window, "spdPopularity");
         for (int presses = 0; QApplication::focusWidget() != sidebarButton; ++presses) {
             QVERIFY2(presses < 40, "Tab never reaches the Popularity button");

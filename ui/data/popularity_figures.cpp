@@ -1,5 +1,7 @@
 #include "ui/data/popularity_figures.h"
 
+#include "ui/colours.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -43,7 +45,7 @@ QString YearNote(const std::vector<NamePopularity>& records, int year)
 
 QColor SexColour(Sex sex)
 {
-    return sex == Sex::Boy ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    return sex == Sex::Boy ? kTextBlue : kTextRed;
 }
 
 QString FigureText(long number)

@@ -1,13 +1,13 @@
 #include "ui/pages/generated_names_area.h"
 
 #include "ui/data/save_names.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
-#include "ui/widgets/favourites_command.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
-#include "ui/widgets/popularity_command.h"
+#include "ui/widgets/show_popularity_action.h"
 #include "ui/widgets/popularity_glance.h"
 
 #include <QAction>
@@ -41,9 +41,9 @@ GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* pare
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &GeneratedNamesArea::showSelectedMeaning);
     connect(save, &QPushButton::clicked, this, &GeneratedNamesArea::saveNames);
-    connect(AddFavouritesCommand(list_), &QAction::triggered, this,
+    connect(AddFavouritesAction(list_), &QAction::triggered, this,
             [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
-    AddPopularityCommand(list_);
+    AddShowPopularityAction(list_);
 }
 
 void GeneratedNamesArea::clear()

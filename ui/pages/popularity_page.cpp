@@ -3,9 +3,9 @@
 #include "core/atomic_file.h"
 #include "core/popularity_table.h"
 #include "core/text_rules.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/popularity_chart.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,15 +50,7 @@ QRadioButton* AddChoice(QButtonGroup* group, QWidget* parent, const char* name, 
 
 } // namespace
 
-QString AskChartSavePath(QWidget* owner)
-{
-    return QFileDialog::getSaveFileName(owner, QObject::tr("Save Chart"),
-                                        QDir::home().filePath(QStringLiteral("Popularity.png")),
-                                        QObject::tr("PNG pictures (*.png);;All files (*)"));
-}
-
-PopularityPage::PopularityPage(platform::Desktop& desktop, SavePathQuestion askSavePath, QWidget* parent)
-    : QWidget(parent), desktop_(desktop), askSavePath_(std::move(askSavePath))
+PopularityPage::PopularityPage(platform::Desktop& desktop, QWidget* parent) : QWidget(parent), desktop_(desktop)
 {
     setObjectName(QStringLiteral("shtPopularity"));
     setMinimumSize(kPageSize);
@@ -186,7 +177,8 @@ void PopularityPage::copyPicture()
 
 void PopularityPage::savePicture()
 {
-    const QString path = askSavePath_(this);
+    const QString path =
+        desktop_.dialogs.AskPictureSavePath(this, QDir::home().filePath(QStringLiteral("Popularity.png")));
     if (path.isEmpty())
         return;
     QByteArray bytes;

@@ -2,7 +2,6 @@
 
 #include "platform/desktop.h"
 #include "ui/data/popularity_figures.h"
-#include "ui/pages/favourites_page.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -26,7 +25,7 @@ class PopularityPage : public QWidget {
 public:
     static constexpr int kMostNames = 5;
 
-    PopularityPage(platform::Desktop& desktop, SavePathQuestion askSavePath, QWidget* parent = nullptr);
+    explicit PopularityPage(platform::Desktop& desktop, QWidget* parent = nullptr);
 
     // Charts these names (entry names such as "Anna [2]" are welcome).
     void showNames(const QStringList& names);
@@ -50,7 +49,6 @@ private:
     QImage chartPicture() const;
 
     platform::Desktop& desktop_;
-    SavePathQuestion askSavePath_;
     QLineEdit* names_ = nullptr;
     QPushButton* showButton_ = nullptr;
     QButtonGroup* measures_ = nullptr;
@@ -60,8 +58,5 @@ private:
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
 };
-
-// Asks where to save the chart, with a file dialog; empty when cancelled.
-QString AskChartSavePath(QWidget* owner);
 
 } // namespace tamsel::ui

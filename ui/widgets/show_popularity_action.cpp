@@ -1,4 +1,4 @@
-#include "ui/widgets/popularity_command.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include "ui/pictures/icons.h"
 
@@ -7,7 +7,7 @@
 
 namespace tamsel::ui {
 
-QAction* AddPopularityCommand(QAbstractItemView* list)
+QAction* AddShowPopularityAction(QAbstractItemView* list)
 {
     auto* action = new QAction(IconOf(Picture::Popularity), QObject::tr("Show Popularity"), list);
     action->setObjectName(QStringLiteral("ShowPopularity"));
