@@ -1,5 +1,7 @@
 #include "app/screenshot_taker.h"
 
+#include "app/first_exposure.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 
@@ -40,25 +41,18 @@ void SelectFirstRow(const QWidget& window, const char* listName)
 
 ScreenshotTaker::ScreenshotTaker(QWidget& window) : window_(window), folder_(qEnvironmentVariable("TAMSEL_SCREENSHOTS"))
 {
-    if (!folder_.isEmpty())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool ScreenshotTaker::eventFilter(QObject* watched, QEvent* event)
-{
-    const QWindow* shown = window_.windowHandle();
-    if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        // After the status bar's first tick, so that it shows real figures.
-        QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll);
-    }
-    return false;
+    if (folder_.isEmpty())
+        return;
+    // After the status bar's first tick, so that it shows real figures.
+    new FirstExposure(
+        window_, [this] { QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll); }, this);
 }
 
 void ScreenshotTaker::takeAll()
 {
     showSearchResult();
     save(window_, "dictionary.png");
+    saveGlance();
     showGeneratedNames();
     save(window_, "generator.png");
     showPopularityChart();
@@ -120,6 +114,23 @@ void ScreenshotTaker::grabSearchOptions()
         }
     });
     Click(window_, "Button4");
+}
+
+// The meaning of the dictionary page with the trend line beside it.
+void ScreenshotTaker::saveGlance()
+{
+    auto* meaning = Control<QWidget>(window_, "Mean");
+    auto* glance = Control<QWidget>(window_, "PopularityGlance");
+    if (meaning == nullptr || glance == nullptr)
+        return;
+    const QRect area = QRect(meaning->mapTo(&window_, QPoint()), meaning->size())
+                           .united(QRect(glance->mapTo(&window_, QPoint()), glance->size()))
+                           .adjusted(-8, -8, 8, 8);
+    QApplication::processEvents();
+    const QString path = folder_ + QStringLiteral("/glance.png");
+    const bool saved = window_.grab(area).save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    failed_ = failed_ || !saved;
 }
 
 bool ScreenshotTaker::save(QWidget& shown, const QString& fileName)
