@@ -329,7 +329,7 @@ std::vector<BadInput> LookupRows()
          g,
          "tamsel-lookup search --method fuzzy aaron",
          Shown::Stderr,
-         "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related or contain); see "
+         "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related, contain or sounds); see "
          "\"tamsel-lookup search --help\"",
          {}},
         {Case::LookupControlBytes, g, "tamsel-lookup search $'--x\\e]0;X\\a'", Shown::Stderr,
