@@ -1,5 +1,7 @@
 #include "app/screenshot_taker.h"
 
+#include "app/first_exposure.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 
@@ -39,25 +40,19 @@ void SelectFirstRow(const QWidget& window, const char* listName)
 
 ScreenshotTaker::ScreenshotTaker(QWidget& window) : window_(window), folder_(qEnvironmentVariable("TAMSEL_SCREENSHOTS"))
 {
-    if (!folder_.isEmpty())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool ScreenshotTaker::eventFilter(QObject* watched, QEvent* event)
-{
-    const QWindow* shown = window_.windowHandle();
-    if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        // After the status bar's first tick, so that it shows real figures.
-        QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll);
-    }
-    return false;
+    if (folder_.isEmpty())
+        return;
+    // After the status bar's first tick, so that it shows real figures.
+    new FirstExposure(
+        window_, [this] { QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll); }, this);
 }
 
 void ScreenshotTaker::takeAll()
 {
     showSearchResult();
     save(window_, "dictionary.png");
+    showSoundsLikeResult();
+    save(window_, "sounds-like.png");
     showGeneratedNames();
     save(window_, "generator.png");
     grabSearchOptions(); // returns when the dialog has been grabbed and closed
@@ -76,6 +71,14 @@ void ScreenshotTaker::showSearchResult()
         if (!found.isEmpty())
             list->setCurrentIndex(found.first());
     }
+}
+
+void ScreenshotTaker::showSoundsLikeResult()
+{
+    Click(window_, "SoundsLike");
+    if (auto* find = Control<QLineEdit>(window_, "Find"))
+        find->setText(QStringLiteral("jeffrey"));
+    Click(window_, "FFind");
 }
 
 void ScreenshotTaker::showGeneratedNames()

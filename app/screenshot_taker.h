@@ -16,11 +16,10 @@ class ScreenshotTaker : public QObject {
 public:
     explicit ScreenshotTaker(QWidget& window);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void takeAll();
     void showSearchResult();
+    void showSoundsLikeResult();
     void showGeneratedNames();
     void grabSearchOptions();
     bool save(QWidget& shown, const QString& fileName);

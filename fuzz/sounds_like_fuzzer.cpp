@@ -62,8 +62,7 @@ void CheckKeys(std::string_view text)
 
 bool SharesAKey(const MetaphoneKeys& a, const MetaphoneKeys& b)
 {
-    return a.Primary == b.Primary || a.Primary == b.Alternate || a.Alternate == b.Primary ||
-           a.Alternate == b.Alternate;
+    return a.Primary == b.Primary || a.Primary == b.Alternate || a.Alternate == b.Primary || a.Alternate == b.Alternate;
 }
 
 // The unfiltered list, less what the plain filter turns away, in its order.
@@ -73,7 +72,7 @@ std::vector<std::string_view> FilteredByReference(const std::vector<std::string_
     const test::SearchFilter filter = test::BuildSearchFilter(options);
     std::vector<std::string_view> kept;
     for (std::string_view name : names) {
-        const TNameEntry* entry = FindEntryOfName(name);
+        const NameEntry* entry = FindEntryOfName(name);
         Require(entry != nullptr);
         if (test::MatchesFilter(filter.SearchTags, filter.SearchCategories, *entry))
             kept.push_back(name);
