@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace tamsel::test {
+
+// What is wrong with the fixed positions of a window's shown controls, one
+// line per fault naming the controls: a caption cut short (a button, check
+// box or text label narrower or lower than its text needs), a control
+// reaching out of its parent, or two captioned controls covering each other.
+// Empty when every caption shows whole. Run on each window at 100 % and, with
+// QT_SCALE_FACTOR=2, at 200 %.
+QStringList LayoutFaults(const QWidget* window);
+
+} // namespace tamsel::test
