@@ -8,7 +8,5 @@ if(CMAKE_CROSSCOMPILING)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${TAMSEL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 else()
-    # GLOBAL: the first include may come from any folder, and the test
-    # programs of every other folder need its targets too.
-    find_package(GTest REQUIRED GLOBAL)
+    find_package(GTest REQUIRED)
 endif()

@@ -2,8 +2,9 @@
 # Builds the benchmarks in a Release tree (build-bench/) and runs them: the
 # core search benchmarks with their ratio report, Sounds Like beside a plain
 # scan, and the Sounds Like recall and list-length figures (extra arguments go
-# to that executable, for example --benchmark_filter=SoundsLike), then the desktop
-# program's, offscreen: the result list filled and painted, and the start-up
+# to that executable, for example --benchmark_filter=SoundsLike), then the
+# desktop program's, offscreen: the result list filled and painted, the
+# popularity trend lines, chart and memory, and the start-up
 # time and memory beside a bare Qt window (TAMSEL_STARTUP_RUNS starts of each,
 # default 10).
 set -euo pipefail
@@ -16,5 +17,7 @@ cmake --build --preset bench
 build-bench/bench/tamsel_bench --benchmark_min_time=0.2 "$@"
 echo
 build-bench/bench/ui/tamsel_ui_bench --benchmark_min_time=0.2
+echo
+build-bench/bench/ui/tamsel_popularity_bench
 echo
 build-bench/bench/ui/tamsel_startup_bench --runs "${TAMSEL_STARTUP_RUNS:-10}"

@@ -47,6 +47,8 @@ LookupCall CallOf(const BadInput& row, const QString& scratch)
     switch (row.id) {
     case Case::LookupControlBytes:
         return {{"search", "--x\x1b]0;X\a"}, Output::Captured, false, {}};
+    case Case::PopularityControlBytes:
+        return {{"popularity", "Zz\x1b]0;X\a"}, Output::Captured, false, {}};
     case Case::LookupOutputToFullDisk:
         return {{"search", "a"}, Output::FullDisk, false, {}};
     case Case::LookupOutputClosed:
