@@ -8,6 +8,5 @@ if(CMAKE_CROSSCOMPILING)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${TAMSEL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 else()
-    # GLOBAL: the tests of every folder link it, not only the first includer's.
-    find_package(GTest REQUIRED GLOBAL)
+    find_package(GTest REQUIRED)
 endif()
