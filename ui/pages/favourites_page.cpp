@@ -7,8 +7,8 @@
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
-#include "ui/widgets/show_popularity_action.h"
 #include "ui/widgets/popularity_glance.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include <QClipboard>
 #include <QDir>
