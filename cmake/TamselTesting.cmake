@@ -12,13 +12,6 @@
 # scripts/windows.sh configures), with GoogleTest built from Debian's source.
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/TamselGoogleTest.cmake)
-if(CMAKE_CROSSCOMPILING)
-    # Listing the tests needs the emulator: done when ctest runs, not at
-    # every link.
-    set(tamsel_discovery_mode PRE_TEST)
-else()
-    set(tamsel_discovery_mode POST_BUILD)
-endif()
 
 function(tamsel_add_test name)
     cmake_parse_arguments(ARG "POSIX_ONLY" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
@@ -32,8 +25,14 @@ function(tamsel_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_LABEL STREQUAL "core" OR ARG_LABEL STREQUAL "cli")
         target_link_libraries(${name} PRIVATE GTest::gtest_main tamsel::core tamsel::warnings ${ARG_LIBRARIES})
-        gtest_discover_tests(${name} TEST_PREFIX "${ARG_LABEL}." DISCOVERY_TIMEOUT 120
-                             DISCOVERY_MODE ${tamsel_discovery_mode} PROPERTIES LABELS "${labels}")
+        if(CMAKE_CROSSCOMPILING)
+            # Under Wine every start of a program costs seconds: the whole
+            # program is one test, and its output names each case.
+            add_test(NAME ${ARG_LABEL}.${name} COMMAND ${name})
+            set_tests_properties(${ARG_LABEL}.${name} PROPERTIES LABELS "${labels}")
+        else()
+            gtest_discover_tests(${name} TEST_PREFIX "${ARG_LABEL}." DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+        endif()
     elseif(ARG_LABEL STREQUAL "ui" OR ARG_LABEL STREQUAL "matrix")
         target_link_libraries(${name} PRIVATE Qt6::Test tamsel::test_support tamsel::warnings ${ARG_LIBRARIES})
         # Under Wine the environment does not reach Qt's choice of platform:

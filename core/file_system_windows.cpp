@@ -179,6 +179,10 @@ Failure ReplaceEntry(const std::string& from, const std::string& to)
 {
     // MoveFileExW replaces a link or junction at `to` rather than its target,
     // and with MOVEFILE_WRITE_THROUGH returns once the move is on the disk.
+    // Windows refuses to replace a read-only file; said here, so that every
+    // Windows, and Wine, answers alike.
+    if (InspectEntry(to).Permissions == 0444)
+        return Reason(ERROR_ACCESS_DENIED);
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     return ::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), flags) ? Failure() : LastReason();
 }

@@ -86,8 +86,13 @@ FileError MakePrivateFolder(const std::string& path)
         return CannotCreateFolder(path, os::SystemMessage(::GetLastError()));
     if (!::CreateDirectoryW(wide.c_str(), security.Attributes()) && ::GetLastError() != ERROR_ALREADY_EXISTS)
         return CannotCreateFolder(path, os::SystemMessage(::GetLastError()));
-    // Whether made just now or found, the folder is judged by what is open,
-    // so nothing can be swapped in between the check and the change.
+    // A reparse point is refused by its name first, as not every system
+    // opens the point itself; then, whether made just now or found, the
+    // folder is judged by what is open, so nothing can be swapped in between
+    // the check and the change.
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return CannotCreateFolder(path, kNotAPrivateFolder);
     const FolderHandle folder = OpenEntry(wide);
     if (!folder.IsOpen())
         return CannotCreateFolder(path, os::SystemMessage(::GetLastError()));

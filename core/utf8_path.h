@@ -14,9 +14,11 @@ inline std::filesystem::path PathFromUtf8(std::string_view text)
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
+// With '/' between folders on every system, as Qt writes paths too;
+// Windows takes either separator.
 inline std::string Utf8FromPath(const std::filesystem::path& path)
 {
-    const std::u8string text = path.u8string();
+    const std::u8string text = path.generic_u8string();
     return std::string(text.begin(), text.end());
 }
 

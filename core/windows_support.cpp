@@ -1,5 +1,8 @@
 #include "core/windows_support.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include <sddl.h>
@@ -60,8 +63,35 @@ std::string Utf8FromWide(std::wstring_view text)
     return narrow;
 }
 
+// The errors the core's messages meet most are worded as on POSIX systems,
+// so a message reads the same on both; the rest in Windows' own words.
+std::optional<int> PosixErrorFor(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::string SystemMessage(DWORD error)
 {
+    if (const std::optional<int> posix = PosixErrorFor(error))
+        return std::strerror(*posix);
     wchar_t* buffer = nullptr;
     const DWORD length =
         ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,

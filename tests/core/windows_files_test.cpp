@@ -28,6 +28,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Removes a folder and all in it, read-only files and paths past the old
+// limit too, which std::filesystem does not reach here.
+void RemoveTree(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            const std::wstring path = folder + L"\\" + name;
+            ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                                  !(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+            if (isFolder)
+                RemoveTree(path);
+            else if (!::DeleteFileW(path.c_str()))
+                ::RemoveDirectoryW(path.c_str()); // a link to a folder
+        } while (::FindNextFileW(search, &entry));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryW(folder.c_str());
+}
+
+bool RunsUnderWine()
+{
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 class WindowsFiles : public testing::Test {
 protected:
     void SetUp() override
@@ -39,10 +69,9 @@ protected:
     }
     void TearDown() override
     {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored))
-            ::SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        fs::remove_all(folder_, ignored);
+        std::wstring root = fs::absolute(folder_).native();
+        std::ranges::replace(root, L'/', L'\\');
+        RemoveTree(L"\\\\?\\" + root);
     }
 
     std::string PathOf(const fs::path& name) const { return Utf8FromPath(folder_ / name); }
@@ -237,6 +266,8 @@ TEST_F(WindowsFiles, NonAsciiUserFolderHoldsTheUsersFiles)
 // inherited from the folder above.
 TEST_F(WindowsFiles, PrivateFolderIsClosedToEveryoneElse)
 {
+    if (RunsUnderWine())
+        GTEST_SKIP() << "Wine keeps no access lists of files: it answers from the POSIX permissions";
     const std::string path = PathOf("tamsel-scratch");
     ASSERT_EQ(MakePrivateFolder(path), std::nullopt);
 
