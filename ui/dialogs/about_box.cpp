@@ -8,6 +8,7 @@
 #include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/colon_caption_label.h"
+#include "ui/widgets/focus_frame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,6 +42,7 @@ AboutBox::AboutBox(platform::Desktop& desktop, const ProgramSettings& settings, 
     setWindowTitle(tr("About"));
     setWindowIcon(IconOf(Picture::About));
     setFont(WindowFont());
+    ShowFocusAlways(this);
     setFixedSize(kClientSize);
     createProgramPart();
     auto* pages = new QTabWidget(this);

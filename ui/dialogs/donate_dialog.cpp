@@ -8,6 +8,7 @@
 #include "ui/settings/show_at_start.h"
 #include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/palette_colour.h"
 
 #include <QCheckBox>
@@ -51,6 +52,7 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
     setWindowTitle(tr("Support \"%s\""));
     setWindowIcon(IconOf(Picture::Donate));
     setFont(WindowFont());
+    ShowFocusAlways(this);
     setFixedSize(kClientSize);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -99,8 +101,9 @@ void DonateDialog::createActionPart()
     ClickLabel* image4 = CreateLinkPicture(this, "Image4", SupportPicture::BitcoinDonate, {131, 198, 160, 32});
     connect(image4, &ClickLabel::clicked, this, &DonateDialog::showBitcoinAddress);
     ClickLabel* label3 = CreateLinkLabel(this, "Label3", tr("Don't have BitCoin Wallet? Click Here!"), kWalletOrange);
-    label3->setGeometry(0, 236, kClientSize.width(), 16);
-    label3->setAlignment(Qt::AlignCenter);
+    // As wide as its text, so that its focus frame hugs the words.
+    label3->adjustSize();
+    label3->move((kClientSize.width() - label3->width()) / 2, 236);
     SetTarget(label3, settings_.value(setting_keys::kCoinWalletSignUp));
     connectLink(label3);
 }
@@ -120,8 +123,7 @@ void DonateDialog::createBottomRow()
     button1->setGeometry(341, 261, 75, 24);
     connect(donateButton_, &QPushButton::clicked, this, &DonateDialog::openSupportPage);
     connect(button1, &QPushButton::clicked, this, &QDialog::close);
-    setTabOrder(donateButton_, button1);
-    setTabOrder(button1, showAtStart_);
+    // Tab follows the row from the left; the dialog still opens on Donate.
     donateButton_->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/origin_categories.h"
 #include "ui/fonts.h"
+#include "ui/widgets/focus_frame.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -111,6 +112,7 @@ SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent
     // Opened with the application as owner, it would take the desktop's font
     // instead of the one every other window of the program uses.
     setFont(WindowFont());
+    ShowFocusAlways(this);
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
     createGenderBoxes();

@@ -11,6 +11,7 @@
 #include "ui/text_conversion.h"
 #include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/palette_colour.h"
 
 #include <QButtonGroup>
@@ -121,6 +122,7 @@ UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSe
     setObjectName(QStringLiteral("frmUCheck"));
     setWindowTitle(tr("Update Checker"));
     setFont(WindowFont());
+    ShowFocusAlways(this);
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
     createVersionPanels();
@@ -193,7 +195,12 @@ void UpdateCheckDialog::createCheckButton()
     QFont bold = font();
     bold.setBold(true);
     checkButton_->setFont(bold);
-    SetColour(checkButton_, kNewUpdateColour, QPalette::ButtonText);
+    // Green while it can be pressed; disabled during a check, the style's
+    // grey shows that it cannot.
+    QPalette caption = checkButton_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        caption.setColor(group, QPalette::ButtonText, kNewUpdateColour);
+    checkButton_->setPalette(caption);
     connect(checkButton_, &QPushButton::clicked, this, &UpdateCheckDialog::checkForUpdate);
 }
 
@@ -306,6 +313,8 @@ void UpdateCheckDialog::showNewVersion(const QString& link)
     setResult(tr("NEW Updates Available, Click here to Download!"), kNewUpdateColour);
     resultLink_ = link;
     result_->setCursor(Qt::PointingHandCursor);
+    // A Tab stop only when Enter would open something.
+    result_->setLink(platform::IsWebAddress(link));
 }
 
 void UpdateCheckDialog::showNoUpdate()
@@ -313,6 +322,7 @@ void UpdateCheckDialog::showNoUpdate()
     setResult(tr("NO Updates Available"), kNoUpdateColour);
     resultLink_.clear();
     result_->setCursor(Qt::ArrowCursor);
+    result_->setLink(false);
 }
 
 // The pointer over the result line stays as it was.
@@ -320,6 +330,7 @@ void UpdateCheckDialog::showFailed()
 {
     setResult(tr("Update Check failed!"), kFailedColour);
     resultLink_.clear();
+    result_->setLink(false);
     latestVersion_->setText(QStringLiteral("-"));
     result_->show();
 }

@@ -6,6 +6,7 @@
 #include "ui/text_conversion.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/favourites_command.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/meaning_view.h"
 
 #include <QClipboard>
@@ -37,11 +38,23 @@ QItemSelection SelectionOf(const QStringListModel& names, const QStringList& wan
 
 } // namespace
 
+// Under the text filter a name typed without extension gets ".txt"; under
+// "All files" it is taken as typed. The dialog speaks in the window's font.
 QString AskFavouritesSavePath(QWidget* owner)
 {
-    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"),
-                                        QDir::home().filePath(QStringLiteral("Favourites.txt")),
-                                        QObject::tr("Text files (*.txt);;All files (*)"));
+    const QString textFiles = QObject::tr("Text files (*.txt)");
+    QFileDialog dialog(owner, QObject::tr("Save As"), QDir::home().filePath(QStringLiteral("Favourites.txt")),
+                       textFiles + QStringLiteral(";;") + QObject::tr("All files (*)"));
+    dialog.setObjectName(QStringLiteral("FavouritesSaveAs"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, textFiles](const QString& filter) {
+        dialog.setDefaultSuffix(filter == textFiles ? QStringLiteral("txt") : QString());
+    });
+    if (owner != nullptr)
+        dialog.setFont(owner->window()->font());
+    ShowFocusAlways(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, SavePathQuestion askSavePath,
