@@ -1,6 +1,7 @@
 // tamsel-lookup favourites: the list the desktop program keeps, printed and
 // changed from the command line, each test in a data folder of its own.
 #include "lookup_process.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-class Favourites : public testing::Test {
+class Favourites : public TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        dataHome_ = fs::temp_directory_path() / ("tamsel-lookup-favourites-" + std::to_string(getpid()) + "-" +
-                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataHome_);
-        fs::create_directories(dataHome_);
-    }
-    void TearDown() override { fs::remove_all(dataHome_); }
-
     LookupRun Run(Lines arguments, bool asOrdinaryUser = false) const
     {
         arguments.insert(arguments.begin(), "favourites");
-        return RunLookup(arguments, {Output::Captured, asOrdinaryUser, {{"XDG_DATA_HOME", dataHome_.string()}}});
+        return RunLookup(arguments, {Output::Captured, asOrdinaryUser, {{"XDG_DATA_HOME", Folder().string()}}});
     }
 
-    fs::path File() const { return dataHome_ / "Korvel" / "Tamsel" / "Favourites.txt"; }
+    fs::path File() const { return Folder() / "Korvel" / "Tamsel" / "Favourites.txt"; }
 
     std::string FileBytes() const
     {
@@ -49,8 +41,6 @@ protected:
         fs::create_directories(File().parent_path());
         std::ofstream(File(), std::ios::binary) << bytes;
     }
-
-    fs::path dataHome_;
 };
 
 TEST_F(Favourites, AddRemoveAndPrintRoundTrip)
@@ -82,9 +72,9 @@ TEST_F(Favourites, ReadsTheFileTheProgramWrites)
 TEST_F(Favourites, HomeStandsInForAMissingDataFolder)
 {
     const LookupRun run = RunLookup({"favourites", "add", "Anna"},
-                                    {Output::Captured, false, {{"XDG_DATA_HOME", ""}, {"HOME", dataHome_.string()}}});
+                                    {Output::Captured, false, {{"XDG_DATA_HOME", ""}, {"HOME", Folder().string()}}});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    std::ifstream file(dataHome_ / ".local/share/Korvel/Tamsel/Favourites.txt");
+    std::ifstream file(Folder() / ".local/share/Korvel/Tamsel/Favourites.txt");
     std::string line;
     EXPECT_TRUE(std::getline(file, line));
     EXPECT_EQ(line, "Anna");

@@ -4,6 +4,8 @@
 #include "core/favourite_names.h"
 #include "core/favourites_file.h"
 #include "core/favourites_store.h"
+#include "table_case.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 namespace fs = std::filesystem;
 using Outcome = FavouriteNames::AddOutcome;
@@ -90,8 +94,7 @@ TEST_P(FavouriteList, StepsAnswerAndLeaveTheList)
     EXPECT_EQ(Names(favourites.Names().begin(), favourites.Names().end()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteList, testing::ValuesIn(kListCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteList, testing::ValuesIn(kListCases), test::CaseName{});
 
 struct BytesCase {
     const char* what;
@@ -117,8 +120,7 @@ TEST_P(FavouriteBytes, LoadedIntoNameOrder)
     EXPECT_EQ(Names(favourites.Names().begin(), favourites.Names().end()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteBytes, testing::ValuesIn(kBytesCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteBytes, testing::ValuesIn(kBytesCases), test::CaseName{});
 
 TEST(FavouriteBytes, WrittenOneNameALineWithLf)
 {
@@ -128,40 +130,28 @@ TEST(FavouriteBytes, WrittenOneNameALineWithLf)
 }
 
 // A data folder of its own for each test.
-class FavouritesFile : public testing::Test {
+class FavouritesFile : public test::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        dataFolder_ = fs::temp_directory_path() / ("tamsel-favourites-" + std::to_string(getpid()) + "-" +
-                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataFolder_);
-        fs::create_directories(dataFolder_);
-        path_ = FavouritesPathIn(dataFolder_.string());
+        TemporaryFolderTest::SetUp();
+        path_ = FavouritesPathIn(Folder().string());
         favourites_ = FavouriteNames::FromBytes("Anna\nBea\n");
     }
-    void TearDown() override { fs::remove_all(dataFolder_); }
 
     Names Listed() const { return Names(favourites_.Names().begin(), favourites_.Names().end()); }
 
-    static std::string Read(const std::string& path)
-    {
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-
-    fs::path dataFolder_;
     std::string path_;
     FavouriteNames favourites_;
 };
 
 TEST_F(FavouritesFile, SaveMakesThePrivateFoldersAndLoadReadsItBack)
 {
-    fs::remove_all(dataFolder_);
+    fs::remove_all(Folder());
     EXPECT_EQ(SaveFavourites(path_, favourites_), std::nullopt);
-    EXPECT_EQ(path_, (dataFolder_ / "Korvel/Tamsel/Favourites.txt").string());
-    EXPECT_EQ(Read(path_), "Anna\nBea\n");
-    EXPECT_EQ(fs::status(dataFolder_ / "Korvel/Tamsel").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(path_, (Folder() / "Korvel/Tamsel/Favourites.txt").string());
+    EXPECT_EQ(ReadFile(path_), "Anna\nBea\n");
+    EXPECT_EQ(fs::status(Folder() / "Korvel/Tamsel").permissions() & fs::perms::all, fs::perms::owner_all);
 
     FavouriteNames loaded;
     EXPECT_EQ(LoadFavourites(path_, loaded), std::nullopt);
@@ -216,15 +206,14 @@ protected:
 
 TEST_P(FavouritesFileFailure, NamesTheFileAndKeepsTheList)
 {
-    GetParam().spoil(dataFolder_, path_);
+    GetParam().spoil(Folder(), path_);
     EXPECT_EQ(LoadFavourites(path_, favourites_).value_or(""), Expected(GetParam().loadError));
     EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
     EXPECT_EQ(SaveFavourites(path_, favourites_).value_or(""), Expected(GetParam().saveError));
     EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesFileFailure, testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesFileFailure, testing::ValuesIn(kFailures), test::CaseName{});
 
 // A program that stays open shares the file with others.
 class FavouritesStoreFile : public FavouritesFile {
@@ -246,7 +235,7 @@ TEST_F(FavouritesStoreFile, EachChangeIsMadeOnWhatTheFileHoldsThen)
     EXPECT_EQ(store.Add(Names{"Anna", "Cara"}), std::nullopt);
     WriteFile(path_, "Anna\nBea\nCara\n"); // another program adds Bea
     EXPECT_EQ(store.Remove(Names{"CARA", "Dora"}), std::nullopt);
-    EXPECT_EQ(Read(path_), "Anna\nBea\n");
+    EXPECT_EQ(ReadFile(path_), "Anna\nBea\n");
     EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea"}));
 
     WriteFile(path_, "Bea\n"); // and removes Anna: nothing brings it back
@@ -258,7 +247,7 @@ TEST_F(FavouritesStoreFile, UnwrittenChangeStaysThroughLaterReads)
 {
     // The file reads well, but the new file beside it would need a name
     // longer than the system allows: a write that fails even for root.
-    const std::string path = (dataFolder_ / (std::string(240, 'f') + ".txt")).string();
+    const std::string path = (Folder() / (std::string(240, 'f') + ".txt")).string();
     WriteFile(path, "Anna\n");
     FavouritesStore store(path);
     const FileError error = store.Add(Names{"Bea"});
@@ -268,7 +257,7 @@ TEST_F(FavouritesStoreFile, UnwrittenChangeStaysThroughLaterReads)
     WriteFile(path, "Anna\nCara\n");
     EXPECT_EQ(store.Reload(), std::nullopt);
     EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea", "Cara"}));
-    EXPECT_EQ(Read(path), "Anna\nCara\n");
+    EXPECT_EQ(ReadFile(path), "Anna\nCara\n");
 }
 
 TEST_F(FavouritesStoreFile, UnreadableFileIsNeverReplaced)
@@ -279,7 +268,7 @@ TEST_F(FavouritesStoreFile, UnreadableFileIsNeverReplaced)
     EXPECT_EQ(store.Add(Names{"Bea"}).value_or("").rfind("Cannot read file \"" + path_ + "\".", 0), 0u);
     EXPECT_EQ(ListedBy(store), (Names{"Bea"}));
     EXPECT_EQ(fs::file_size(path_), kMaxFavouritesFileBytes + 1);
-    EXPECT_EQ(Read(path_).substr(0, 5), "Anna\n");
+    EXPECT_EQ(ReadFile(path_).substr(0, 5), "Anna\n");
 }
 
 } // namespace

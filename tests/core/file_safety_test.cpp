@@ -3,6 +3,8 @@
 #include "core/atomic_file.h"
 #include "core/list_file.h"
 #include "core/text_file.h"
+#include "table_case.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -23,43 +25,20 @@
 namespace tamsel {
 namespace {
 
+using test::PrintTo;
+
 namespace fs = std::filesystem;
 
-class FileSafety : public testing::Test {
+class FileSafety : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("tamsel-safety-" + std::to_string(getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    static void Write(const std::string& path, std::string_view bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    static std::string Read(const std::string& path)
-    {
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-
     std::vector<std::string> FolderEntries() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
+        for (const auto& entry : fs::directory_iterator(Folder()))
             names.push_back(entry.path().filename().string());
         std::ranges::sort(names);
         return names;
     }
-
-    fs::path folder_;
 };
 
 // Every writer of the core goes through the same atomic replacement.
@@ -84,15 +63,15 @@ class EveryWriter : public FileSafety, public testing::WithParamInterface<Writer
 TEST_P(EveryWriter, ReplacesALinkItselfAndLeavesItsTargetAlone)
 {
     const std::string victim = PathOf("victim");
-    Write(victim, "precious");
+    WriteFile(victim, "precious");
     const std::string path = PathOf("Same.txt");
     fs::create_symlink(victim, path);
 
     ASSERT_FALSE(GetParam().write(path));
 
-    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_EQ(ReadFile(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(path));
-    EXPECT_EQ(Read(path), GetParam().expected);
+    EXPECT_EQ(ReadFile(path), GetParam().expected);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Same.txt", "victim"})) << "no temporary file left";
 }
 
@@ -110,16 +89,15 @@ TEST_P(EveryWriter, RefusesWhatIsNoOrdinaryFileWithoutWaitingOnIt)
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"folder", "pipe"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, EveryWriter, testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Core, EveryWriter, testing::ValuesIn(kWriters), test::CaseName{});
 
 TEST_F(FileSafety, ReplacingKeepsTheOldPermissions)
 {
     const std::string path = PathOf("Generated Names.txt");
-    Write(path, "old");
+    WriteFile(path, "old");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_FALSE(WriteFileAtomically(path, "new"));
-    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(ReadFile(path), "new");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
@@ -129,7 +107,7 @@ TEST_F(FileSafety, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
     const std::string path = PathOf("Generated Names.txt");
     const std::string old(10000, 'o');
-    Write(path, old);
+    WriteFile(path, old);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -142,7 +120,7 @@ TEST_F(FileSafety, AFailedWriteLeavesTheOldFileAndNoTemporary)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not reported as expected";
-    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Generated Names.txt"});
 }
 
@@ -150,7 +128,7 @@ TEST_F(FileSafety, ReadingRefusesWhatIsNoOrdinaryFileWithoutWaitingOnIt)
 {
     ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", PathOf("device"));
-    for (const std::string& path : {PathOf("pipe"), PathOf("device"), folder_.string()}) {
+    for (const std::string& path : {PathOf("pipe"), PathOf("device"), Folder().string()}) {
         const FileContent content = ReadWholeFile(path, 1000);
         ASSERT_TRUE(content.Error.has_value()) << path;
         EXPECT_EQ(*content.Error, "Cannot open file \"" + path + "\". It is not an ordinary file.");

@@ -6,8 +6,9 @@
 #include "find_child.h"
 
 #include "core/random_source.h"
+#include "test_files.h"
+#include "ui/dialogs/save_as_dialog.h"
 #include "ui/main_window.h"
-#include "ui/pages/favourites_page.h"
 #include "ui/pages/generator_page.h"
 
 #include <QAction>
@@ -47,17 +48,13 @@ QStringList TextsOf(const QAbstractItemView& list)
     return texts;
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using test::ReadBytes;
 
+// Writes the file, its folders made first, or stops the run.
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!test::WriteBytes(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
 }
 
@@ -105,7 +102,6 @@ private:
     static std::unique_ptr<Started> Start()
     {
         auto started = std::make_unique<Started>();
-        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         started->window->show();
         started->window->activateWindow();
@@ -312,7 +308,7 @@ private slots:
         WriteBytes(FavouritesFile(), "Bea\nAnna\nZo\u00eb\n");
         const auto started = Start();
         const QString copy = dataHome_->filePath("copy.txt");
-        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        started->fakes.dialogs.savePath = copy;
         QListView* favourites = ShowFavouritesPage(started->window.get());
         SelectRows(favourites, {1});
 
@@ -413,7 +409,6 @@ private slots:
             if (!dialog)
                 return;
             dialogFont = dialog->font();
-            dialog->setDirectory(dataHome_->path());
             if (allFiles) {
                 auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
                 filters->setFocus();
@@ -424,7 +419,7 @@ private slots:
             QTest::keyClick(fileName, Qt::Key_Return);
         });
 
-        const QString path = ui::AskFavouritesSavePath(started->window.get());
+        const QString path = ui::AskTextFileSavePath(started->window.get(), dataHome_->filePath("Favourites.txt"));
 
         QCOMPARE(path, dataHome_->filePath(saved));
         QCOMPARE(dialogFont, started->window->font());
@@ -435,7 +430,7 @@ private slots:
         const auto started = Start();
         WriteBytes(dataHome_->filePath("plain"), "x");
         const QString copy = dataHome_->filePath("plain/copy.txt");
-        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        started->fakes.dialogs.savePath = copy;
         ShowFavouritesPage(started->window.get());
         Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),

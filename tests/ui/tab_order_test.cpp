@@ -2,6 +2,7 @@
 #include "find_child.h"
 #include "tab_order.h"
 
+#include "ui/dialogs/donate_dialog.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,23 @@ class TabOrderTest : public QObject {
     Q_OBJECT
 
 private:
+    // The fakes, but the real donate dialog, to be walked too.
+    class RealDonateDialog : public test::FakeDialogs {
+    public:
+        void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
+                             int productNumber) override
+        {
+            if (showDonateDialog)
+                ui::RunDonateDialog(owner, desktop, productName, productNumber);
+        }
+        bool showDonateDialog = false;
+    };
+
     test::FakeDesktop fakes_;
+    RealDonateDialog dialogs_;
+    platform::Desktop desktop_{fakes_.shell,   fakes_.messageBoxes,  fakes_.userStrings,
+                               fakes_.folders, fakes_.systemFigures, fakes_.network,
+                               dialogs_};
     ui::ProgramState state_;
     std::unique_ptr<ui::MainWindow> window_;
     QTemporaryDir temporary_;
@@ -119,15 +136,18 @@ private slots:
     {
         fakes_.folders.temporaryFolder = temporary_.path() + "/";
         fakes_.folders.programFolder = temporary_.path() + "/";
-        state_.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
-        window_ = std::make_unique<ui::MainWindow>(state_, fakes_.desktop);
+        window_ = std::make_unique<ui::MainWindow>(state_, desktop_);
         window_->show();
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         faults_.clear();
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup()
+    {
+        window_.reset();
+        dialogs_.showDonateDialog = false;
+    }
 
     void everyPageFollowsTheScreen()
     {
@@ -145,7 +165,7 @@ private slots:
 
     void everyDialogFollowsTheScreen()
     {
-        state_.showDonateDialog = ui::RunDonateDialog;
+        dialogs_.showDonateDialog = true;
         for (const char* opener : {"btnAbout", "btnUpdate", "btnDonate"})
             checkDialogOf(Child<QAbstractButton>(window_.get(), opener));
         checkDialogOf(Child<QAbstractButton>(window_.get(), "Button4")); // Search Options
@@ -157,7 +177,7 @@ private slots:
     // the focus, marked at once (no Tab needed first).
     void dialogsOpenWithAMarkedFocus()
     {
-        state_.showDonateDialog = ui::RunDonateDialog;
+        dialogs_.showDonateDialog = true;
         for (const char* opener : {"btnAbout", "btnUpdate", "btnDonate", "Button4"}) {
             bool marked = false;
             QTimer::singleShot(0, this, [&] {

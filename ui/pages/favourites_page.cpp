@@ -1,18 +1,16 @@
 #include "ui/pages/favourites_page.h"
 
 #include "ui/data/shared_favourites.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
-#include "ui/widgets/favourites_command.h"
-#include "ui/widgets/focus_frame.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -38,29 +36,8 @@ QItemSelection SelectionOf(const QStringListModel& names, const QStringList& wan
 
 } // namespace
 
-// Under the text filter a name typed without extension gets ".txt"; under
-// "All files" it is taken as typed. The dialog speaks in the window's font.
-QString AskFavouritesSavePath(QWidget* owner)
-{
-    const QString textFiles = QObject::tr("Text files (*.txt)");
-    QFileDialog dialog(owner, QObject::tr("Save As"), QDir::home().filePath(QStringLiteral("Favourites.txt")),
-                       textFiles + QStringLiteral(";;") + QObject::tr("All files (*)"));
-    dialog.setObjectName(QStringLiteral("FavouritesSaveAs"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, textFiles](const QString& filter) {
-        dialog.setDefaultSuffix(filter == textFiles ? QStringLiteral("txt") : QString());
-    });
-    if (owner != nullptr)
-        dialog.setFont(owner->window()->font());
-    ShowFocusAlways(&dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
-
-FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, SavePathQuestion askSavePath,
-                               QWidget* parent)
-    : QWidget(parent), favourites_(favourites), desktop_(desktop), askSavePath_(std::move(askSavePath)),
-      names_(new QStringListModel(this))
+FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, QWidget* parent)
+    : QWidget(parent), favourites_(favourites), desktop_(desktop), names_(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("shtFavourites"));
     setMinimumSize(kPageSize);
@@ -143,7 +120,7 @@ void FavouritesPage::copyNames()
 
 void FavouritesPage::saveNamesAs()
 {
-    const QString path = askSavePath_(this);
+    const QString path = desktop_.dialogs.AskSavePath(this, QDir::home().filePath(QStringLiteral("Favourites.txt")));
     if (!path.isEmpty())
         reportFailure(favourites_.saveCopy(path));
 }
