@@ -59,9 +59,9 @@ TEST_F(GenerateFolder, DrawsTheRequestedNumberFromTheChosenLists)
 // Windows-1252 lists alike.
 TEST_F(GenerateFolder, NamesKeepTheBytesOfTheirList)
 {
-    Write("Utf8.txt", "Ren\xC3\xA9"
-                      "e\r\n\xC5\x81ucja\r\n");
-    Write("Latin.txt", "Zo\xEB\r\n");
+    WriteFileIn("Utf8.txt", "Ren\xC3\xA9"
+                            "e\r\n\xC5\x81ucja\r\n");
+    WriteFileIn("Latin.txt", "Zo\xEB\r\n");
 
     const LookupRun run = Generate({"--category", "Utf8", "--category", "Latin", "--count", "300"});
 

@@ -15,6 +15,10 @@ void DrawFocusFrame(QWidget* widget, const QRect& area)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+    // A white line inside it keeps the frame plain on pictures of the
+    // highlight's own blue.
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5));
 }
 
 namespace {

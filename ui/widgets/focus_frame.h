@@ -6,9 +6,9 @@ class QWidget;
 namespace tamsel::ui {
 
 // Draws the program's focus mark, a two-pixel frame in the highlight colour
-// just inside `area` of `widget`: plain enough to show on pictures, on the
-// header's band and at any scale, where the style's own mark is faint or
-// only appears after the first Tab.
+// with a white line inside, just inside `area` of `widget`: plain on
+// pictures and at any scale, where the style's own mark is faint or only
+// appears after the first Tab.
 void DrawFocusFrame(QWidget* widget, const QRect& area);
 
 // Every control of `window` shows its focus mark from the start, not only
