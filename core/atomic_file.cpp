@@ -1,39 +1,38 @@
 #include "core/atomic_file.h"
 
-#include "core/file_descriptor.h"
+#include "core/file_system.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tamsel {
 namespace {
 
-std::string CannotWriteFile(const std::string& path, int error)
+std::string CannotWriteFile(const std::string& path, std::string_view reason)
 {
-    return "Cannot write file \"" + path + "\". " + std::strerror(error);
+    return "Cannot write file \"" + path + "\". " + std::string(reason);
 }
 
 // What stands at the target now decides whether it may be replaced and with
-// which permissions. Only lstat is used: opening a named pipe could block.
+// which permissions. It is only looked at: opening a named pipe could block.
 struct Target {
     bool Replaceable = true;
-    mode_t Mode = 0666; // masked by the umask when the file is new
-    bool KeepsMode = false;
+    unsigned Permissions = 0666; // masked by the umask when the file is new
+    bool KeepsPermissions = false;
 };
 
 Target InspectTarget(const std::string& path)
 {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
-        return {}; // missing, or a folder on the way is wrong: creating the new file tells why
-    if (S_ISREG(status.st_mode))
-        return {true, status.st_mode & 07777, true};
-    return {S_ISLNK(status.st_mode), 0666, false};
+    const os::EntryStatus entry = os::InspectEntry(path);
+    switch (entry.Kind) {
+    case os::EntryKind::Missing: // or a folder on the way is wrong: creating the new file tells why
+        return {};
+    case os::EntryKind::OrdinaryFile:
+        return {true, entry.Permissions, true};
+    case os::EntryKind::Link:
+        return {true, 0666, false};
+    default:
+        return {false, 0666, false};
+    }
 }
 
 // The new file sits beside the target, so that the rename stays within one
@@ -42,52 +41,38 @@ Target InspectTarget(const std::string& path)
 std::string TemporaryNameFor(const std::string& path, unsigned attempt)
 {
     static std::atomic<unsigned> counter{0};
-    const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." + std::to_string(::getpid()) + "-" +
+    std::size_t nameStart = path.size();
+    while (nameStart > 0 && !os::IsSeparator(path[nameStart - 1]))
+        --nameStart;
+    return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." + std::to_string(os::ProcessNumber()) + "-" +
            std::to_string(counter++) + "-" + std::to_string(attempt) + ".part";
 }
 
 struct TemporaryFile {
     std::string Path;
-    FileDescriptor File;
-    int Error = 0;
+    os::SystemFile File;
+    os::Failure Error;
 };
 
-TemporaryFile CreateTemporaryFor(const std::string& path, mode_t mode)
+TemporaryFile CreateTemporaryFor(const std::string& path, unsigned permissions)
 {
+    os::OpenedFile opened;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        TemporaryFile temporary{TemporaryNameFor(path, attempt), {}, 0};
-        temporary.File =
-            FileDescriptor(::open(temporary.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (temporary.File.IsOpen() || errno != EEXIST) {
-            temporary.Error = temporary.File.IsOpen() ? 0 : errno;
-            return temporary;
-        }
+        std::string name = TemporaryNameFor(path, attempt);
+        opened = os::CreateNewFile(name, permissions);
+        if (!opened.AlreadyExists)
+            return {std::move(name), std::move(opened.File), std::move(opened.Error)};
     }
-    return {{}, {}, EEXIST};
+    return {{}, {}, std::move(opened.Error)};
 }
 
-int WriteAll(int fd, std::string_view bytes)
+// Everything up to the rename: the reason of the first step that failed.
+os::Failure FillAndFlush(TemporaryFile& temporary, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-// Everything up to the rename: 0, or the errno of the first step that failed.
-int FillAndFlush(TemporaryFile& temporary, std::string_view bytes)
-{
-    if (const int error = WriteAll(temporary.File.Get(), bytes))
+    if (os::Failure error = temporary.File.WriteAll(bytes))
         return error;
-    if (::fsync(temporary.File.Get()) != 0)
-        return errno;
+    if (os::Failure error = temporary.File.FlushToDisk())
+        return error;
     return temporary.File.Close();
 }
 
@@ -103,19 +88,20 @@ FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
     const Target target = InspectTarget(path);
     if (!target.Replaceable)
         return CannotCreateFile(path, kNotAnOrdinaryFile);
-    TemporaryFile temporary = CreateTemporaryFor(path, target.Mode);
-    if (temporary.Error != 0)
-        return CannotCreateFile(path, std::strerror(temporary.Error));
-    // The umask narrowed the mode at creation; a replaced file keeps its own.
-    if (target.KeepsMode)
-        (void)::fchmod(temporary.File.Get(), target.Mode);
-    int error = FillAndFlush(temporary, bytes);
-    if (error == 0 && ::rename(temporary.Path.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error == 0)
+    TemporaryFile temporary = CreateTemporaryFor(path, target.Permissions);
+    if (temporary.Error)
+        return CannotCreateFile(path, *temporary.Error);
+    // The umask narrowed the permissions at creation; a replaced file keeps
+    // its own.
+    if (target.KeepsPermissions)
+        (void)temporary.File.SetPermissions(target.Permissions);
+    os::Failure error = FillAndFlush(temporary, bytes);
+    if (!error)
+        error = os::ReplaceEntry(temporary.Path, path);
+    if (!error)
         return std::nullopt;
-    ::unlink(temporary.Path.c_str());
-    return CannotWriteFile(path, error);
+    os::RemoveFile(temporary.Path);
+    return CannotWriteFile(path, *error);
 }
 
 } // namespace tamsel

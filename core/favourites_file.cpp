@@ -1,32 +1,23 @@
 #include "core/favourites_file.h"
 
+#include "core/file_system.h"
 #include "core/text_file.h"
-
-#include <cerrno>
-#include <cstring>
-
-#include <sys/stat.h>
 
 namespace tamsel {
 namespace {
 
-bool IsMissing(const std::string& path)
+// Makes every missing folder on the way to the file; the reason when a
+// folder could not be made. A folder that exists as something else is left
+// to the write, which names the file and the reason.
+os::Failure MakeFoldersFor(const std::string& path)
 {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
-}
-
-// Makes every missing folder on the way to the file; 0 or the errno of the
-// folder that could not be made. A folder that exists as something else is
-// left to the write, which names the file and the reason.
-int MakeFoldersFor(const std::string& path)
-{
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        const std::string folder = path.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return errno;
+    for (std::size_t end = 1; end < path.size(); ++end) {
+        if (!os::IsSeparator(path[end]) || os::IsSeparator(path[end - 1]))
+            continue;
+        if (os::Failure error = os::MakeOwnFolder(path.substr(0, end)).Error)
+            return error;
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,7 +29,7 @@ std::string FavouritesPathIn(std::string_view dataFolder)
 
 FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
 {
-    if (IsMissing(path)) {
+    if (os::IsMissing(path)) {
         favourites = {};
         return {};
     }
@@ -51,8 +42,8 @@ FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
 
 FileError SaveFavourites(const std::string& path, const FavouriteNames& favourites)
 {
-    if (const int error = MakeFoldersFor(path))
-        return CannotCreateFile(path, std::strerror(error));
+    if (const os::Failure error = MakeFoldersFor(path))
+        return CannotCreateFile(path, *error);
     return WriteFileAtomically(path, favourites.ToBytes());
 }
 

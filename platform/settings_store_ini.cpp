@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include "core/atomic_file.h"
+#include "core/file_system.h"
 #include "core/ini_file.h"
 #include "core/text_file.h"
 
@@ -12,8 +13,6 @@
 #include <filesystem>
 #include <optional>
 
-#include <unistd.h>
-
 namespace tamsel::platform {
 namespace {
 
@@ -23,7 +22,7 @@ constexpr std::size_t kLargestStore = 1024 * 1024;
 
 std::string NativePath(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 bool Exists(const QString& iniFile)
@@ -47,7 +46,7 @@ std::optional<std::string> StoreBytes(const QString& iniFile)
 // its folder would let it be replaced.
 bool MayReplace(const QString& iniFile)
 {
-    return !Exists(iniFile) || ::access(NativePath(iniFile).c_str(), W_OK) == 0;
+    return !Exists(iniFile) || os::MayWriteFile(NativePath(iniFile));
 }
 
 // QSettings edits a private copy beside the store; the store itself is then

@@ -97,6 +97,10 @@ enum class Case {
     LookupFolderWithoutReadPermission,
     LookupFolderIsAFile,
     LookupFolderLinkLoop,
+    PopularityYearOutside,
+    TopYearOutside,
+    PopularityWithoutRecords,
+    PopularityControlBytes,
 };
 
 // How the program tells the user about the input.

@@ -47,6 +47,8 @@ LookupCall CallOf(const BadInput& row, const QString& scratch)
     switch (row.id) {
     case Case::LookupControlBytes:
         return {{"search", "--x\x1b]0;X\a"}, Output::Captured, false, {}};
+    case Case::PopularityControlBytes:
+        return {{"popularity", "Zz\x1b]0;X\a"}, Output::Captured, false, {}};
     case Case::LookupOutputToFullDisk:
         return {{"search", "a"}, Output::FullDisk, false, {}};
     case Case::LookupOutputClosed:
@@ -72,11 +74,11 @@ void Prepare(QProcess& lookup, const LookupCall& call)
         lookup.setStandardOutputFile("/dev/full");
     const bool closeOutput = call.output == Output::Closed;
     const bool dropRoot = call.asNobody && geteuid() == 0;
-    const test::UserIds nobody = test::OrdinaryUser();
+    const tamsel::test::UserIds nobody = tamsel::test::OrdinaryUser();
     lookup.setChildProcessModifier([closeOutput, dropRoot, nobody] {
         if (closeOutput)
             ::close(STDOUT_FILENO);
-        if (dropRoot && !test::SwitchToUser(nobody))
+        if (dropRoot && !tamsel::test::SwitchToUser(nobody))
             _exit(127);
     });
 }

@@ -24,7 +24,7 @@ constexpr QRect kTabsGeometry(16, 0, 553, 169);
 constexpr QRect kNamesGeometry(0, 176, 585, 323);
 std::string EncodedPath(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void GeneratorPage::reloadPool()
 void GeneratorPage::reportEmptyPool()
 {
     if (poolError_)
-        desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(*poolError_));
+        desktop_.messageBoxes.Error(this, QString::fromStdString(*poolError_));
     else
         desktop_.messageBoxes.Information(this, tr("The chosen lists hold no names."));
 }
@@ -164,7 +164,7 @@ void GeneratorPage::makeUserNameFolder() const
 {
     const QString userData = desktop_.folders.UserDataFolder();
     if (!userData.isEmpty())
-        QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(UserNameFolder(EncodedPath(userData)))));
+        QDir().mkpath(QString::fromStdString(UserNameFolder(EncodedPath(userData))));
 }
 
 } // namespace tamsel::ui
