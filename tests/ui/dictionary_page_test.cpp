@@ -790,8 +790,9 @@ void DictionaryPageTest::tabOrderFollowsPage()
     QTest::mouseClick(Control<QRadioButton>(method.constData()), Qt::LeftButton);
     Find()->setFocus();
 
-    const QStringList expected{"Find",    "FFind", QString::fromLatin1(method), "UDT", "UD", "List", "Button1", "Mean",
-                               "Button4", "Find"};
+    // As the controls stand on screen.
+    const QStringList expected{"Find", "FFind",   "Button4", QString::fromLatin1(method), "UDT", "UD", "List",
+                               "Mean", "Button1", "Find"};
     QStringList visited{QApplication::focusWidget()->objectName()};
     while (visited.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

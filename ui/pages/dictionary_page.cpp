@@ -127,8 +127,11 @@ void DictionaryPage::connectSignals()
 
 void DictionaryPage::setUpTabOrder()
 {
-    QWidget* const order[] = {find_,      searchButton_, exact_, related_,    contain_, soundsLike_,
-                              columnBox_, columnArrows_, list_,  copyButton_, meaning_, optionsButton_};
+    // As the controls stand: the search box with its button below, the
+    // options button beside them, then the row to the right, the list, the
+    // meaning and the button under it.
+    QWidget* const order[] = {find_,       searchButton_, optionsButton_, exact_, related_, contain_,
+                              soundsLike_, columnBox_,    columnArrows_,  list_,  meaning_, copyButton_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
