@@ -11,6 +11,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
+#include "ui/widgets/popularity_chart.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/shared_mnemonic.h"
 #include "ui/widgets/show_popularity_action.h"
@@ -99,7 +100,7 @@ void DictionaryPage::createResultControls()
     meaningLabel_ = MakeLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
     meaning_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
     meaningLabel_->setBuddy(meaning_);
-    PopularityGlance::besideMeaning(meaning_);
+    glance_ = PopularityGlance::besideMeaning(meaning_);
     copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
     copyButton_->setIcon(IconOf(Picture::Copy));
 }
@@ -130,8 +131,9 @@ void DictionaryPage::setUpTabOrder()
     // As the controls stand: the search box with its button below, the
     // options button beside them, then the row to the right, the list, the
     // meaning and the button under it.
-    QWidget* const order[] = {find_,       searchButton_, optionsButton_, exact_, related_, contain_,
-                              soundsLike_, columnBox_,    columnArrows_,  list_,  meaning_, copyButton_};
+    QWidget* const order[] = {find_,    searchButton_,        optionsButton_, exact_,        related_,
+                              contain_, soundsLike_,          columnBox_,     columnArrows_, list_,
+                              meaning_, glance_->trendLine(), copyButton_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

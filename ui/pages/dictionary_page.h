@@ -17,6 +17,7 @@ namespace tamsel::ui {
 
 class ColumnListView;
 class MeaningView;
+class PopularityGlance;
 class NameListModel;
 
 // The dictionary page: a search box with its four methods, the sorted list
@@ -83,6 +84,7 @@ private:
     ColumnListView* list_ = nullptr;
     QLabel* meaningLabel_ = nullptr;
     MeaningView* meaning_ = nullptr;
+    PopularityGlance* glance_ = nullptr;
     QPushButton* copyButton_ = nullptr;
 };
 
