@@ -1,6 +1,7 @@
 #include "cli/name_list_places.h"
 
 #include "core/name_list_folders.h"
+#include "core/user_folders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,12 @@ std::string ProgramFolder()
 std::string ThisUsersDataFolder()
 {
     return UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::string ThisUsersHome()
+{
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? home : "";
 }
 
 std::vector<std::string> UsualNameListFolders()

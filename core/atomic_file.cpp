@@ -1,7 +1,9 @@
 #include "core/atomic_file.h"
 
 #include "core/file_descriptor.h"
+#include "core/write_target.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -16,24 +18,6 @@ namespace {
 std::string CannotWriteFile(const std::string& path, int error)
 {
     return "Cannot write file \"" + path + "\". " + std::strerror(error);
-}
-
-// What stands at the target now decides whether it may be replaced and with
-// which permissions. Only lstat is used: opening a named pipe could block.
-struct Target {
-    bool Replaceable = true;
-    mode_t Mode = 0666; // masked by the umask when the file is new
-    bool KeepsMode = false;
-};
-
-Target InspectTarget(const std::string& path)
-{
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
-        return {}; // missing, or a folder on the way is wrong: creating the new file tells why
-    if (S_ISREG(status.st_mode))
-        return {true, status.st_mode & 07777, true};
-    return {S_ISLNK(status.st_mode), 0666, false};
 }
 
 // The new file sits beside the target, so that the rename stays within one
@@ -91,6 +75,16 @@ int FillAndFlush(TemporaryFile& temporary, std::string_view bytes)
     return temporary.File.Close();
 }
 
+// A rename is on the disk only once the folder holding it is.
+void FlushFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+    const FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.IsOpen())
+        (void)::fsync(handle.Get());
+}
+
 } // namespace
 
 std::string CannotCreateFile(const std::string& path, std::string_view reason)
@@ -98,22 +92,27 @@ std::string CannotCreateFile(const std::string& path, std::string_view reason)
     return "Cannot create file \"" + path + "\". " + std::string(reason);
 }
 
-FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
+FileError WriteFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess access)
 {
-    const Target target = InspectTarget(path);
+    const WriteTarget target = InspectWriteTarget(path);
     if (!target.Replaceable)
         return CannotCreateFile(path, kNotAnOrdinaryFile);
-    TemporaryFile temporary = CreateTemporaryFor(path, target.Mode);
+    if (target.RefusedBecause != 0)
+        return CannotCreateFile(path, std::strerror(target.RefusedBecause));
+    const mode_t mode = target.IsOrdinaryFile ? target.Mode : (access == NewFileAccess::OwnerOnly ? 0600 : 0666);
+    TemporaryFile temporary = CreateTemporaryFor(target.Path, mode);
     if (temporary.Error != 0)
         return CannotCreateFile(path, std::strerror(temporary.Error));
     // The umask narrowed the mode at creation; a replaced file keeps its own.
-    if (target.KeepsMode)
-        (void)::fchmod(temporary.File.Get(), target.Mode);
+    if (target.IsOrdinaryFile)
+        (void)::fchmod(temporary.File.Get(), mode);
     int error = FillAndFlush(temporary, bytes);
-    if (error == 0 && ::rename(temporary.Path.c_str(), path.c_str()) != 0)
+    if (error == 0 && ::rename(temporary.Path.c_str(), target.Path.c_str()) != 0)
         error = errno;
-    if (error == 0)
+    if (error == 0) {
+        FlushFolderOf(target.Path);
         return std::nullopt;
+    }
     ::unlink(temporary.Path.c_str());
     return CannotWriteFile(path, error);
 }

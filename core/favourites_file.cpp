@@ -1,39 +1,58 @@
 #include "core/favourites_file.h"
 
+#include "core/file_lock.h"
 #include "core/text_file.h"
+#include "core/user_folders.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace tamsel {
+namespace fs = std::filesystem;
 namespace {
 
+constexpr std::string_view kFavouritesFileName = "Favourites.txt";
+
+// Only a file that is not there is missing; a folder on the way that is no
+// folder is an error the reader names.
 bool IsMissing(const std::string& path)
 {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
+    std::error_code error;
+    (void)fs::symlink_status(path, error);
+    return error == std::errc::no_such_file_or_directory;
 }
 
-// Makes every missing folder on the way to the file; 0 or the errno of the
-// folder that could not be made. A folder that exists as something else is
-// left to the write, which names the file and the reason.
-int MakeFoldersFor(const std::string& path)
+FileError MakeFoldersFor(const FavouritesPlace& place)
 {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        const std::string folder = path.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return errno;
-    }
-    return 0;
+    if (place.DataFolder.empty())
+        return std::nullopt;
+    return MakeUserFolder(fs::path(place.Path).parent_path().string(), place.DataFolder, place.Home);
+}
+
+FileError LockError(const FavouritesPlace& place, FileLock::Outcome outcome)
+{
+    if (outcome == FileLock::Outcome::Busy)
+        return "Cannot write file \"" + place.Path + "\". Another program is changing it; try again.";
+    if (outcome == FileLock::Outcome::NotAnOrdinaryFile)
+        return "Cannot lock file \"" + place.LockPath() + "\". " + std::string(kNotAnOrdinaryFile);
+    return std::nullopt;
 }
 
 } // namespace
 
+std::string FavouritesPlace::LockPath() const
+{
+    const fs::path file(Path);
+    return (file.parent_path() / ("." + file.filename().string() + ".lock")).string();
+}
+
 std::string FavouritesPathIn(std::string_view dataFolder)
 {
-    return std::string(dataFolder) + "/Korvel/Tamsel/Favourites.txt";
+    return (fs::path(ProgramDataFolder(dataFolder)) / kFavouritesFileName).string();
+}
+
+FavouritesPlace FavouritesPlaceIn(std::string_view dataFolder, std::string_view home)
+{
+    return {FavouritesPathIn(dataFolder), std::string(dataFolder), std::string(home)};
 }
 
 FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
@@ -49,11 +68,32 @@ FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
     return {};
 }
 
-FileError SaveFavourites(const std::string& path, const FavouriteNames& favourites)
+FileError SaveFavourites(const FavouritesPlace& place, const FavouriteNames& favourites)
 {
-    if (const int error = MakeFoldersFor(path))
-        return CannotCreateFile(path, std::strerror(error));
-    return WriteFileAtomically(path, favourites.ToBytes());
+    if (FileError error = MakeFoldersFor(place))
+        return error;
+    return WriteFileAtomically(place.Path, favourites.ToBytes(), NewFileAccess::OwnerOnly);
+}
+
+FileError ChangeFavourites(const FavouritesPlace& place, FavouriteNames& favourites,
+                           const std::function<void(FavouriteNames&)>& change)
+{
+    if (FileError error = MakeFoldersFor(place))
+        return error;
+    FileLock lock;
+    const FileLock::Result locked = lock.Acquire(place.LockPath(), kFavouritesLockWait);
+    if (FileError error = LockError(place, locked.State))
+        return error;
+    FavouriteNames current;
+    // A file that cannot be read is never replaced: its names would be lost.
+    if (FileError error = LoadFavourites(place.Path, current))
+        return error;
+    // A folder where no lock file can be made takes no new file either.
+    if (locked.State == FileLock::Outcome::CannotOpen)
+        return CannotCreateFile(place.Path, locked.Reason);
+    change(current);
+    favourites = std::move(current);
+    return WriteFileAtomically(place.Path, favourites.ToBytes(), NewFileAccess::OwnerOnly);
 }
 
 } // namespace tamsel

@@ -3,10 +3,12 @@
 #include "core/atomic_file.h"
 #include "core/ini_syntax.h"
 #include "core/text_file.h"
+#include "core/user_folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -75,6 +77,15 @@ std::optional<std::string> EditedCopy(const QString& iniFile, const std::string&
     return std::move(edited.Bytes);
 }
 
+// The store's folder is made only inside the user's home (or configuration
+// folder) that exists already.
+FileError MakeFolderOf(const QString& iniFile)
+{
+    return MakeUserFolder(NativePath(QFileInfo(iniFile).path()),
+                          NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+                          NativePath(QDir::homePath()));
+}
+
 } // namespace
 
 // One INI file holds every key path: "Software\Korvel" value "27" is the key
@@ -92,7 +103,7 @@ std::unique_ptr<QSettings> OpenUserStore(const QString& iniFile, const QString&)
 bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QString& valueName, const QString& text)
 {
     const std::optional<std::string> bytes = StoreBytes(iniFile);
-    if (!bytes || !MayReplace(iniFile) || !QFileInfo(iniFile).dir().mkpath("."))
+    if (!bytes || !MayReplace(iniFile) || MakeFolderOf(iniFile))
         return false;
     const std::optional<std::string> edited = EditedCopy(iniFile, *bytes, UserStoreKey(keyPath, valueName), text);
     return edited && !WriteFileAtomically(NativePath(iniFile), *edited);

@@ -180,5 +180,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, IniSyntax, testing::ValuesIn(kIniCases), [](cons
     return name;
 });
 
+// Windows editors start a file with EF BB BF: a settings file read past it,
+// and the bytes given back (which a rewrite starts from) are without it.
+TEST_F(PrivateFolder, SettingsFileWithAByteOrderMarkIsReadPastIt)
+{
+    const std::string path = (parent_ / "registry.ini").string();
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF[Software]\r\nKorvel\\Support\\27=0\r\n";
+    const FileContent content = ReadSettingsFile(path, 1024);
+    EXPECT_EQ(content.Error, std::nullopt);
+    EXPECT_EQ(content.Bytes, "[Software]\r\nKorvel\\Support\\27=0\r\n");
+}
+
 } // namespace
 } // namespace tamsel
