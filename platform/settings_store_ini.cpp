@@ -109,6 +109,11 @@ bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QStrin
     return edited && !WriteFileAtomically(NativePath(iniFile), *edited);
 }
 
+bool PrepareUserStore(const QString& iniFile)
+{
+    return !MakeFolderOf(iniFile);
+}
+
 QString UserStoreKey(const QString& keyPath, const QString& valueName)
 {
     return QString(keyPath).replace('\\', '/') + '/' + valueName;
