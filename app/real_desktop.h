@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/real_dialogs.h"
 #include "platform/desktop.h"
 #include "platform/qt_folders.h"
 #include "platform/qt_message_boxes.h"
@@ -25,6 +26,7 @@ private:
     platform::QtFolders folders_;
     std::unique_ptr<platform::SystemFigures> systemFigures_;
     platform::QtNetwork network_;
+    RealDialogs dialogs_;
     platform::Desktop desktop_;
 };
 

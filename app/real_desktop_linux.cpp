@@ -7,7 +7,8 @@ namespace tamsel::app {
 RealDesktop::RealDesktop()
     : systemFigures_(std::make_unique<platform::LinuxSystemFigures>()), desktop_{shell_,          messageBoxes_,
                                                                                  userStrings_,    folders_,
-                                                                                 *systemFigures_, network_}
+                                                                                 *systemFigures_, network_,
+                                                                                 dialogs_}
 {
 }
 

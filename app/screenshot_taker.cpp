@@ -1,5 +1,7 @@
 #include "app/screenshot_taker.h"
 
+#include "app/first_exposure.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 
@@ -39,19 +40,11 @@ void SelectFirstRow(const QWidget& window, const char* listName)
 
 ScreenshotTaker::ScreenshotTaker(QWidget& window) : window_(window), folder_(qEnvironmentVariable("TAMSEL_SCREENSHOTS"))
 {
-    if (!folder_.isEmpty())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool ScreenshotTaker::eventFilter(QObject* watched, QEvent* event)
-{
-    const QWindow* shown = window_.windowHandle();
-    if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        // After the status bar's first tick, so that it shows real figures.
-        QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll);
-    }
-    return false;
+    if (folder_.isEmpty())
+        return;
+    // After the status bar's first tick, so that it shows real figures.
+    new FirstExposure(
+        window_, [this] { QTimer::singleShot(1200, this, &ScreenshotTaker::takeAll); }, this);
 }
 
 void ScreenshotTaker::takeAll()

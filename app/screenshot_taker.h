@@ -16,8 +16,6 @@ class ScreenshotTaker : public QObject {
 public:
     explicit ScreenshotTaker(QWidget& window);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void takeAll();
     void showSearchResult();

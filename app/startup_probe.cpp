@@ -1,9 +1,10 @@
 #include "app/startup_probe.h"
 
+#include "app/first_exposure.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 #include <fstream>
@@ -23,21 +24,13 @@ long ResidentKilobytes()
 
 } // namespace
 
-StartupProbe::StartupProbe(const QWidget& window, Clock::time_point started) : window_(window), started_(started)
+StartupProbe::StartupProbe(const QWidget& window, Clock::time_point started) : started_(started)
 {
-    if (qEnvironmentVariableIsSet("TAMSEL_EXIT_AFTER_SHOW"))
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
-{
-    const QWindow* shown = window_.windowHandle();
-    if (event->type() == QEvent::Expose && shown && watched == shown && shown->isExposed()) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        // Queued, so that the window paints first.
-        QTimer::singleShot(0, this, &StartupProbe::reportAndQuit);
-    }
-    return false;
+    if (!qEnvironmentVariableIsSet("TAMSEL_EXIT_AFTER_SHOW"))
+        return;
+    // Queued, so that the window paints first.
+    new FirstExposure(
+        window, [this] { QTimer::singleShot(0, this, &StartupProbe::reportAndQuit); }, this);
 }
 
 void StartupProbe::reportAndQuit() const

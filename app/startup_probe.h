@@ -18,12 +18,9 @@ public:
 
     StartupProbe(const QWidget& window, Clock::time_point started);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void reportAndQuit() const;
 
-    const QWidget& window_;
     Clock::time_point started_;
 };
 

@@ -47,13 +47,23 @@ fs::path WorkFolder()
     return folder;
 }
 
+// "N" and the number in base 36: short, so that half a million of them stay
+// under the favourites file's size limit, as 4.2 MB of real names did.
+std::string ShortName(int number)
+{
+    std::string name;
+    for (; number > 0; number /= 36)
+        name.insert(name.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[number % 36]);
+    return "N" + name;
+}
+
 // Half a million different names, shuffled, as a favourites file holds them.
 const std::string& FavouritesBytes()
 {
     static const std::string bytes = [] {
         std::vector<std::string> names;
         for (int i = 0; i < kFavourites; ++i)
-            names.push_back("Name " + std::to_string(i));
+            names.push_back(ShortName(i));
         std::shuffle(names.begin(), names.end(), std::mt19937(7));
         std::string joined;
         for (const std::string& name : names)
@@ -94,11 +104,15 @@ std::vector<std::string> NameFolders()
 void RunFavouritesLoad(benchmark::State& state)
 {
     const std::string& path = FavouritesPath();
+    std::size_t loaded = 0;
     for (auto _ : state) {
         FavouriteNames names;
-        benchmark::DoNotOptimize(LoadFavourites(path, names));
-        benchmark::DoNotOptimize(names.size());
+        if (LoadFavourites(path, names))
+            state.SkipWithError("the favourites file could not be read");
+        loaded = names.size();
     }
+    if (loaded != static_cast<std::size_t>(kFavourites))
+        state.SkipWithError("the favourites file does not hold every name");
 }
 
 void RunSortBaseline(benchmark::State& state)

@@ -11,7 +11,7 @@ void RunLookup(benchmark::State& state, std::string_view shownName)
         return;
     }
     for (auto _ : state) {
-        const TNameEntry* entry = FindEntryOfName(shownName);
+        const NameEntry* entry = FindEntryOfName(shownName);
         benchmark::DoNotOptimize(entry);
     }
     state.counters["found"] = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/command_line.h"
 #include "cli/console.h"
 
 #include <span>
@@ -7,12 +8,17 @@
 
 namespace tamsel::cli {
 
-// Each command takes the arguments that follow its name and returns the exit
-// code. A UsageError thrown from one is reported by the caller.
-int RunSearch(std::span<const std::string_view> arguments, const Console& console);
-int RunMeaning(std::span<const std::string_view> arguments, const Console& console);
-int RunGenerate(std::span<const std::string_view> arguments, const Console& console);
-int RunStats(std::span<const std::string_view> arguments, const Console& console);
-int RunFavourites(std::span<const std::string_view> arguments, const Console& console);
+// Each command takes the arguments that follow its name, parsed against its
+// options (the caller answers --help with the command's usage), and returns
+// the exit code. A UsageError thrown from one is reported by the caller.
+int RunSearch(const ParsedArguments& parsed, const Console& console);
+int RunMeaning(const ParsedArguments& parsed, const Console& console);
+int RunGenerate(const ParsedArguments& parsed, const Console& console);
+int RunStats(const ParsedArguments& parsed, const Console& console);
+int RunFavourites(const ParsedArguments& parsed, const Console& console);
+
+// The options of the commands that take any.
+extern const std::span<const OptionSpec> kSearchOptions;
+extern const std::span<const OptionSpec> kGenerateOptions;
 
 } // namespace tamsel::cli

@@ -2,7 +2,6 @@
 #include "cli/commands.h"
 #include "cli/message.h"
 #include "cli/name_list_places.h"
-#include "cli/usage_text.h"
 
 #include "core/favourites_file.h"
 
@@ -104,13 +103,8 @@ int RunRequest(const FavouritesRequest& request, const FavouritesPlace& place, c
 
 } // namespace
 
-int RunFavourites(std::span<const std::string_view> arguments, const Console& console)
+int RunFavourites(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, {});
-    if (parsed.HelpAsked) {
-        console.Out << kFavouritesUsage;
-        return kExitOk;
-    }
     const FavouritesRequest request = ToRequest(parsed.Operands);
     const std::optional<FavouritesPlace> place = ThisUsersFavourites();
     if (!place) {

@@ -4,7 +4,6 @@
 #include "cli/letter_generation.h"
 #include "cli/message.h"
 #include "cli/numbers.h"
-#include "cli/usage_text.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +11,7 @@
 namespace tamsel::cli {
 namespace {
 
-constexpr OptionSpec kGenerateOptions[] = {
+constexpr OptionSpec kGenerateOptionsList[] = {
     {"--letters", true}, {"--folder", true}, {"--category", true}, {"--boy"},
     {"--girl"},          {"--boy-girl"},     {"--count", true},    {"--seed", true},
 };
@@ -92,13 +91,10 @@ FolderRequest ToFolderRequest(const GenerateArguments& given)
 
 } // namespace
 
-int RunGenerate(std::span<const std::string_view> arguments, const Console& console)
+const std::span<const OptionSpec> kGenerateOptions = kGenerateOptionsList;
+
+int RunGenerate(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, kGenerateOptions);
-    if (parsed.HelpAsked) {
-        console.Out << kGenerateUsage;
-        return kExitOk;
-    }
     const GenerateArguments given = ToGenerateArguments(parsed);
     if (given.Letters && given.Folder)
         throw UsageError("give either --letters or --folder, not both");

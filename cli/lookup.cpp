@@ -13,13 +13,31 @@ namespace {
 
 struct Command {
     std::string_view Name;
-    int (*Run)(std::span<const std::string_view>, const Console&);
+    std::span<const OptionSpec> Options;
+    std::string_view Usage;
+    int (*Run)(const ParsedArguments&, const Console&);
 };
 
-constexpr Command kCommands[] = {
-    {"search", RunSearch}, {"meaning", RunMeaning},       {"generate", RunGenerate},
-    {"stats", RunStats},   {"favourites", RunFavourites},
-};
+// Built at first use, once every command's options and usage exist.
+std::span<const Command> Commands()
+{
+    static const Command commands[] = {
+        {"search", kSearchOptions, kSearchUsage, RunSearch},         {"meaning", {}, kMeaningUsage, RunMeaning},
+        {"generate", kGenerateOptions, kGenerateUsage, RunGenerate}, {"stats", {}, kStatsUsage, RunStats},
+        {"favourites", {}, kFavouritesUsage, RunFavourites},
+    };
+    return commands;
+}
+
+int RunCommand(const Command& command, std::span<const std::string_view> arguments, const Console& console)
+{
+    const ParsedArguments parsed = ParseArguments(arguments, command.Options);
+    if (parsed.HelpAsked) {
+        console.Out << command.Usage;
+        return kExitOk;
+    }
+    return command.Run(parsed, console);
+}
 
 // `helpTopic` is the command whose --help fits the mistake, or empty for the
 // program's own.
@@ -43,11 +61,12 @@ int RunLookup(std::span<const std::string_view> arguments, const Console& consol
         console.Out << kProgramUsage;
         return kExitOk;
     }
-    const auto command = std::ranges::find(kCommands, name, &Command::Name);
-    if (command == std::ranges::end(kCommands))
+    const std::span<const Command> commands = Commands();
+    const auto command = std::ranges::find(commands, name, &Command::Name);
+    if (command == commands.end())
         return ReportUsageMistake(console, Concat({"unknown command ", Quoted(name)}), {});
     try {
-        return command->Run(arguments.subspan(1), console);
+        return RunCommand(*command, arguments.subspan(1), console);
     } catch (const UsageError& mistake) {
         return ReportUsageMistake(console, mistake.what(), command->Name);
     }

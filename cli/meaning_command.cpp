@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/message.h"
-#include "cli/usage_text.h"
 
 #include "core/name_tables.h"
 
@@ -10,15 +9,10 @@
 
 namespace tamsel::cli {
 
-int RunMeaning(std::span<const std::string_view> arguments, const Console& console)
+int RunMeaning(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, {});
-    if (parsed.HelpAsked) {
-        console.Out << kMeaningUsage;
-        return kExitOk;
-    }
     const std::string_view name = SingleOperand(parsed.Operands, "NAME");
-    const TNameEntry* entry = FindEntryOfName(name);
+    const NameEntry* entry = FindEntryOfName(name);
     if (!entry) {
         ReportError(console.Err, Concat({"no entry for ", Quoted(name)}));
         return kExitFailure;

@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/message.h"
-#include "cli/usage_text.h"
 
 #include "core/origin_categories.h"
 #include "core/search.h"
@@ -11,7 +10,7 @@
 namespace tamsel::cli {
 namespace {
 
-constexpr OptionSpec kSearchOptions[] = {
+constexpr OptionSpec kSearchOptionsList[] = {
     {"--method", true},      {"--no-boy"}, {"--no-girl"}, {"--no-boy-girl"}, {"--only-category", true},
     {"--no-category", true}, {"--count"},
 };
@@ -83,13 +82,10 @@ SearchRequest ToSearchRequest(const ParsedArguments& parsed)
 
 } // namespace
 
-int RunSearch(std::span<const std::string_view> arguments, const Console& console)
+const std::span<const OptionSpec> kSearchOptions = kSearchOptionsList;
+
+int RunSearch(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, kSearchOptions);
-    if (parsed.HelpAsked) {
-        console.Out << kSearchUsage;
-        return kExitOk;
-    }
     const SearchRequest request = ToSearchRequest(parsed);
     const std::vector<std::string_view> names = Search(request.Text, request.Method, request.Options);
     if (request.CountOnly)

@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/usage_text.h"
 
 #include "core/gender_class.h"
 #include "core/name_tables.h"
@@ -32,20 +31,15 @@ void WriteGenderCounts(std::ostream& out)
     for (GenderClass genderClass : kClasses) {
         const std::string_view text = GenderClassText(genderClass);
         const auto count = std::ranges::count_if(
-            AllEntries(), [text](const TNameEntry& entry) { return GenderClassOf(entry) == text; });
+            AllEntries(), [text](const NameEntry& entry) { return GenderClassOf(entry) == text; });
         WriteCount(out, text.empty() ? "None" : text, static_cast<std::size_t>(count));
     }
 }
 
 } // namespace
 
-int RunStats(std::span<const std::string_view> arguments, const Console& console)
+int RunStats(const ParsedArguments& parsed, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, {});
-    if (parsed.HelpAsked) {
-        console.Out << kStatsUsage;
-        return kExitOk;
-    }
     if (!parsed.Operands.empty())
         throw UsageError("stats takes no arguments");
     WriteLetterCounts(console.Out);

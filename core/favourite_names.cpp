@@ -63,9 +63,10 @@ FavouriteNames FavouriteNames::FromBytes(std::string_view bytes)
             favourites.names_.push_back(std::move(favourite));
     }
     std::ranges::stable_sort(favourites.names_, NameOrderLess{});
-    const auto repeats = std::ranges::unique(
-        favourites.names_, [](const std::string& a, const std::string& b) { return CompareNameOrder(a, b) == 0; });
-    favourites.names_.erase(repeats.begin(), repeats.end());
+    auto& names = favourites.names_;
+    names.erase(std::unique(names.begin(), names.end(),
+                            [](const std::string& a, const std::string& b) { return CompareNameOrder(a, b) == 0; }),
+                names.end());
     return favourites;
 }
 

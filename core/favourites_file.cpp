@@ -42,7 +42,10 @@ FileError LockError(const FavouritesPlace& place, FileLock::Outcome outcome)
 std::string FavouritesPlace::LockPath() const
 {
     const fs::path file(Path);
-    return (file.parent_path() / ("." + file.filename().string() + ".lock")).string();
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".lock";
+    return (file.parent_path() / name).string();
 }
 
 std::string FavouritesPathIn(std::string_view dataFolder)

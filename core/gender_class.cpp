@@ -30,7 +30,7 @@ GenderClass GenderClassOfMeaning(std::string_view meaning) noexcept
     return result;
 }
 
-std::string_view GenderClassOf(const TNameEntry& entry) noexcept
+std::string_view GenderClassOf(const NameEntry& entry) noexcept
 {
     return GenderClassText(GenderClassOfMeaning(entry.Meaning));
 }

@@ -17,6 +17,6 @@ std::string_view GenderClassText(GenderClass genderClass) noexcept;
 // earlier one.
 GenderClass GenderClassOfMeaning(std::string_view meaning) noexcept;
 
-std::string_view GenderClassOf(const TNameEntry& entry) noexcept;
+std::string_view GenderClassOf(const NameEntry& entry) noexcept;
 
 } // namespace tamsel

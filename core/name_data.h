@@ -29,14 +29,14 @@ struct EntryLayout {
     std::uint32_t NameAt, NameLength;
     std::uint32_t MeaningAt, MeaningLength;
     std::uint32_t OriginAt, OriginLength;
-    ShortString3 Mark;
+    EntryMark Mark;
 };
 
 extern const char kEntryTexts[];
 extern const EntryLayout kEntryLayouts[];
 
-// The entries as TNameEntry, made from the layouts at first use.
-std::span<const TNameEntry> Entries();
+// The entries as NameEntry, made from the layouts at first use.
+std::span<const NameEntry> Entries();
 
 // Lowered names and meanings, each text followed by a zero byte, in entry
 // order; offset i is where entry i's text starts, offset kEntryCount the end.

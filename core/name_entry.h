@@ -6,9 +6,9 @@
 
 namespace tamsel {
 
-// A string of at most three characters stored inline: a length byte, then
-// the characters, zero behind the last one.
-struct ShortString3 {
+// An entry's mark, a text of at most three characters stored inline: a
+// length byte, then the characters, zero behind the last one.
+struct EntryMark {
     std::uint8_t Length = 0;
     std::array<char, 3> Chars{};
 
@@ -17,11 +17,11 @@ struct ShortString3 {
 
 // One dictionary entry. The texts are constants of the program; each is
 // stored with a terminating zero byte behind its last character.
-struct TNameEntry {
+struct NameEntry {
     std::string_view Name;
     std::string_view Meaning; // meaning line, a carriage return, origin line
     std::string_view Origin;  // the string of one origin category
-    ShortString3 Mark;
+    EntryMark Mark;
 };
 
 } // namespace tamsel

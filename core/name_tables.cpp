@@ -10,10 +10,10 @@ namespace tamsel {
 
 namespace data {
 
-std::span<const TNameEntry> Entries()
+std::span<const NameEntry> Entries()
 {
-    static const std::vector<TNameEntry> entries = [] {
-        std::vector<TNameEntry> made;
+    static const std::vector<NameEntry> entries = [] {
+        std::vector<NameEntry> made;
         made.reserve(kEntryCount);
         for (std::size_t i = 0; i < kEntryCount; ++i) {
             const EntryLayout& at = kEntryLayouts[i];
@@ -29,12 +29,12 @@ std::span<const TNameEntry> Entries()
 
 } // namespace data
 
-std::span<const TNameEntry> AllEntries() noexcept
+std::span<const NameEntry> AllEntries() noexcept
 {
     return data::Entries();
 }
 
-std::span<const TNameEntry> NameTable(int letter) noexcept
+std::span<const NameEntry> NameTable(int letter) noexcept
 {
     const std::uint32_t first = data::kTableStart[letter];
     return AllEntries().subspan(first, data::kTableStart[letter + 1] - first);
@@ -61,7 +61,7 @@ int LetterList::IndexOf(std::string_view text) const
     return -1;
 }
 
-const TNameEntry* FindEntryOfName(std::string_view shownName)
+const NameEntry* FindEntryOfName(std::string_view shownName)
 {
     if (shownName.empty())
         return nullptr;

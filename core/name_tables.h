@@ -12,10 +12,10 @@ namespace tamsel {
 constexpr int kLetterCount = 26;
 
 // Every entry of the dictionary in table order: table A, then B, ... Z.
-std::span<const TNameEntry> AllEntries() noexcept;
+std::span<const NameEntry> AllEntries() noexcept;
 
 // The table of one letter (0 for A ... 25 for Z).
-std::span<const TNameEntry> NameTable(int letter) noexcept;
+std::span<const NameEntry> NameTable(int letter) noexcept;
 
 // 0..25 for a-z or A-Z, nothing for any other byte.
 std::optional<int> LetterIndexOf(char c) noexcept;
@@ -35,12 +35,12 @@ public:
 
 private:
     int letter_;
-    std::span<const TNameEntry> table_;
+    std::span<const NameEntry> table_;
 };
 
 // The entry a shown name stands for: the letter list chosen by its lowered
 // first character, searched with IndexOf. Nothing when the first character
 // is no letter or the name is not in that list.
-const TNameEntry* FindEntryOfName(std::string_view shownName);
+const NameEntry* FindEntryOfName(std::string_view shownName);
 
 } // namespace tamsel

@@ -31,15 +31,4 @@ int CompareNoCase(std::string_view a, std::string_view b) noexcept
     return a.size() < b.size() ? -1 : 1;
 }
 
-std::string_view TrimBlankAndControl(std::string_view text) noexcept
-{
-    std::size_t first = 0;
-    while (first < text.size() && IsBlankOrControl(text[first]))
-        ++first;
-    std::size_t last = text.size();
-    while (last > first && IsBlankOrControl(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 } // namespace tamsel

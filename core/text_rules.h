@@ -31,7 +31,33 @@ constexpr bool IsBlankOrControl(char c) noexcept
     return static_cast<unsigned char>(c) <= 32;
 }
 
-std::string_view TrimBlankAndControl(std::string_view text) noexcept;
+// Spaces and tabs, the blanks of INI text.
+constexpr bool IsBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t';
+}
+
+// `text` without the characters `drop` picks at either end.
+template <typename Predicate> constexpr std::string_view TrimWhere(std::string_view text, Predicate drop) noexcept
+{
+    std::size_t first = 0;
+    while (first < text.size() && drop(text[first]))
+        ++first;
+    std::size_t last = text.size();
+    while (last > first && drop(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+constexpr std::string_view TrimBlanks(std::string_view text) noexcept
+{
+    return TrimWhere(text, IsBlank);
+}
+
+constexpr std::string_view TrimBlankAndControl(std::string_view text) noexcept
+{
+    return TrimWhere(text, IsBlankOrControl);
+}
 
 // The text without the UTF-8 byte-order mark (EF BB BF) that Windows editors
 // put at the start of a file; the mark is never part of a first name or key.

@@ -1,7 +1,7 @@
 // Any downloaded update file: a key's value is a trimmed piece of one line
 // of the file, or the default; letter case, line break style and sections of
 // other names around it change nothing, and a section in front wins.
-#include "core/ini_reader.h"
+#include "core/ini_file.h"
 #include "core/text_file.h"
 
 #include <cstdint>

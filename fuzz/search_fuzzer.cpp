@@ -73,10 +73,10 @@ struct LoweredTexts {
     std::vector<std::size_t> Starts; // one per entry, then the end of All
 };
 
-LoweredTexts LowerAll(std::string_view TNameEntry::*text)
+LoweredTexts LowerAll(std::string_view NameEntry::*text)
 {
     LoweredTexts lowered;
-    for (const TNameEntry& entry : AllEntries()) {
+    for (const NameEntry& entry : AllEntries()) {
         lowered.Starts.push_back(lowered.All.size());
         lowered.All += LowerAscii(entry.*text);
         lowered.All += '\0';
@@ -87,8 +87,8 @@ LoweredTexts LowerAll(std::string_view TNameEntry::*text)
 
 const LoweredTexts& TextsSearched(SearchMethod method)
 {
-    static const LoweredTexts names = LowerAll(&TNameEntry::Name);
-    static const LoweredTexts meanings = LowerAll(&TNameEntry::Meaning);
+    static const LoweredTexts names = LowerAll(&NameEntry::Name);
+    static const LoweredTexts meanings = LowerAll(&NameEntry::Meaning);
     return method == SearchMethod::Contain ? meanings : names;
 }
 
@@ -146,7 +146,7 @@ std::vector<const char*> ScanAll(std::string_view text, SearchMethod method, std
             names.push_back(entries[n].Name.data());
     }
     if (text == kListEverythingCode) {
-        for (const TNameEntry& entry : entries)
+        for (const NameEntry& entry : entries)
             names.push_back(entry.Name.data());
     }
     std::ranges::sort(names);

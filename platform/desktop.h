@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "platform/network.h"
@@ -18,6 +19,7 @@ struct Desktop {
     Folders& folders;
     SystemFigures& systemFigures;
     Network& network;
+    Dialogs& dialogs;
 };
 
 } // namespace tamsel::platform

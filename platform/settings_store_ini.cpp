@@ -1,7 +1,7 @@
 #include "platform/settings_store.h"
 
 #include "core/atomic_file.h"
-#include "core/ini_syntax.h"
+#include "core/ini_file.h"
 #include "core/text_file.h"
 #include "core/user_folders.h"
 

@@ -10,9 +10,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTAMSEL_BUILD_TESTS=OFF -DTAMSEL_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --target tamsel_bench tamsel_ui_bench tamsel_startup_bench tamsel
+cmake --preset bench >/dev/null
+cmake --build --preset bench
 build-bench/bench/tamsel_bench --benchmark_min_time=0.2 "$@"
 echo
 build-bench/bench/ui/tamsel_ui_bench --benchmark_min_time=0.2

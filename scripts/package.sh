@@ -11,11 +11,12 @@ bash scripts/install-deps.sh dpkg-dev
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DTAMSEL_BUILD_TESTS=OFF -DTAMSEL_BUILD_BENCHMARKS=OFF "${launcher[@]}" \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build build-package
+# The package preset takes Debian's flags from these two.
+TAMSEL_PACKAGE_CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+TAMSEL_PACKAGE_LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export TAMSEL_PACKAGE_CXXFLAGS TAMSEL_PACKAGE_LDFLAGS
+cmake --preset package "${launcher[@]}" >/dev/null
+cmake --build --preset package
 rm -f build-package/tamsel_*.deb
 (cd build-package && cpack -G DEB >/dev/null)
 ls build-package/tamsel_*.deb

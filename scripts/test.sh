@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test:
-#   1. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (leaks included), in build-asan/;
+#   0. the format of every C++ file against .clang-format;
+#   1. the whole suite built with clang, AddressSanitizer and
+#      UndefinedBehaviorSanitizer (leaks included), in build-asan/;
 #   2. each fuzz target over its checked-in seed corpus, in build-fuzz/;
 #   3. the Windows system figures, compiled and linked with the cross compiler;
 #   4. the Debian package, built in build-package/ and checked: its files,
@@ -9,6 +10,8 @@
 #      temporary root;
 #   5. the whole suite of the release build, in build/ - its ctest summary
 #      ends the output.
+# Each tree is a preset of CMakePresets.json; the release and sanitizer trees
+# treat every compiler warning as an error.
 # Any failure or sanitizer report stops the script with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,17 +43,17 @@ run_logged() {
     grep -E "tests passed|Total Test time" "$log"
 }
 
-echo "== 1. Sanitizer build: every test under ASan and UBSan"
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMSEL_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
-cmake --build build-asan
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    run_logged build-asan/ctest.log ctest --test-dir build-asan --output-on-failure -j"$jobs"
+echo "== 0. Format: every C++ file as .clang-format has it"
+bash scripts/check-format.sh
+
+echo "== 1. Sanitizer build (clang): every test under ASan and UBSan"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+run_logged build-asan/ctest.log ctest --preset asan -j"$jobs"
 
 echo "== 2. Fuzz targets over their seed corpora"
 bash scripts/build-fuzzers.sh
-run_logged build-fuzz/ctest.log ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$jobs"
+run_logged build-fuzz/ctest.log ctest --preset fuzz -j"$jobs"
 
 echo "== 3. Windows system figures with the cross compiler"
 mkdir -p build/windows
@@ -64,6 +67,6 @@ bash scripts/package.sh
 bash scripts/check-package.sh
 
 echo "== 5. Release build: every test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build
-ctest --test-dir build --output-on-failure -j"$jobs"
+cmake --preset release >/dev/null
+cmake --build --preset release
+ctest --preset release -j"$jobs"

@@ -274,10 +274,7 @@ MoreSoftwarePage* MainWindow::builtMoreSoftwarePage()
 FavouritesPage* MainWindow::builtFavouritesPage()
 {
     if (!favouritesPage_) {
-        // The question is looked up when asked, so that it can be replaced
-        // while the page exists.
-        const SavePathQuestion askSavePath = [this](QWidget* owner) { return state_.askFavouritesSavePath(owner); };
-        favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, askSavePath, pages_);
+        favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, pages_);
         putPage(kFavouritesPage, favouritesPage_, tr("Favourites"));
     }
     return favouritesPage_;
@@ -313,7 +310,7 @@ void MainWindow::openSearchOptions()
 
 void MainWindow::openDonateDialog()
 {
-    state_.showDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
+    desktop_.dialogs.RunDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
 }
 
 void MainWindow::showAboutBox()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shell.h"
+#include "ui/colours.h"
 #include "ui/pictures/support_pictures.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ void OpenLinkTarget(platform::Shell& shell, QWidget* owner, const QString& targe
 
 inline QColor LinkBlue()
 {
-    return {0, 0, 255};
+    return kTextBlue;
 }
 
 // Underlined plain text in `colour` with the hand cursor.

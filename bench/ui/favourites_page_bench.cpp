@@ -51,7 +51,6 @@ struct FavouritesWindow {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
         state = std::make_unique<tamsel::ui::ProgramState>();
         qputenv("XDG_DATA_HOME", previous);
-        state->showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         window = std::make_unique<tamsel::ui::MainWindow>(*state, fakes.desktop);
         window->show();
         QCoreApplication::processEvents();

@@ -1,8 +1,8 @@
 #include "bench/ui/list_fill_report.h"
 
 #include "bench/bench_cases.h"
-#include "bench/ui/list_fill_cases.h"
 #include "bench/report_table.h"
+#include "bench/ui/list_fill_cases.h"
 
 #include <optional>
 

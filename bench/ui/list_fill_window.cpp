@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::string_view kMatchesNothing = "eqxz";
 
-tamsel::ui::ProgramState& WithoutDonateDialog(tamsel::ui::ProgramState& state)
-{
-    state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
-    return state;
-}
-
 template <typename Widget> Widget* Child(QWidget& window, const char* name)
 {
     return test::Child<Widget>(&window, QLatin1String(name));
@@ -28,7 +22,7 @@ template <typename Widget> Widget* Child(QWidget& window, const char* name)
 
 } // namespace
 
-ListFillWindow::ListFillWindow() : window_(WithoutDonateDialog(state_), fakes_.desktop)
+ListFillWindow::ListFillWindow() : window_(state_, fakes_.desktop)
 {
     list_ = Child<QListView>(window_, "List");
     list_->viewport()->installEventFilter(this);

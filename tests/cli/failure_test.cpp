@@ -1,6 +1,7 @@
 // Failures outside the command line itself: output that cannot be written,
 // a folder that cannot be read, and control bytes in what the user gave.
 #include "lookup_process.h"
+#include "table_case.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 namespace tamsel::test {
 namespace {
+
+using test::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -34,7 +37,7 @@ TEST_P(OutputFailure, FailsWithTheSystemsReason)
 INSTANTIATE_TEST_SUITE_P(Lookup, OutputFailure,
                          testing::Values(OutputCase{"FullDisk", Output::FullDisk, "No space left on device"},
                                          OutputCase{"Closed", Output::Closed, "Bad file descriptor"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         test::CaseName{});
 
 TEST(OutputFailure, ShortOutputOnAFullDiskFailsToo)
 {

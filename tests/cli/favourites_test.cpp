@@ -1,6 +1,8 @@
 // tamsel-lookup favourites: the list the desktop program keeps, printed and
 // changed from the command line, each test in a data folder of its own.
 #include "lookup_process.h"
+#include "temporary_folder_test.h"
+#include "user_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +21,15 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-class Favourites : public testing::Test {
+class Favourites : public TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        dataHome_ = fs::temp_directory_path() / ("tamsel-lookup-favourites-" + std::to_string(getpid()) + "-" +
-                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataHome_);
-        fs::create_directories(dataHome_);
-    }
-    void TearDown() override { fs::remove_all(dataHome_); }
-
     LookupRun Run(Lines arguments, bool asOrdinaryUser = false) const
     {
         arguments.insert(arguments.begin(), "favourites");
-        return RunLookup(arguments, {Output::Captured, asOrdinaryUser, {{"XDG_DATA_HOME", dataHome_.string()}}});
+        return RunLookup(arguments, {Output::Captured, asOrdinaryUser, {{"XDG_DATA_HOME", Folder().string()}}});
     }
 
-    fs::path File() const { return dataHome_ / "Korvel" / "Tamsel" / "Favourites.txt"; }
+    fs::path File() const { return Folder() / "Korvel" / "Tamsel" / "Favourites.txt"; }
 
     std::string FileBytes() const
     {
@@ -50,8 +43,6 @@ protected:
         fs::create_directories(File().parent_path());
         std::ofstream(File(), std::ios::binary) << bytes;
     }
-
-    fs::path dataHome_;
 };
 
 TEST_F(Favourites, AddRemoveAndPrintRoundTrip)
@@ -83,9 +74,9 @@ TEST_F(Favourites, ReadsTheFileTheProgramWrites)
 TEST_F(Favourites, HomeStandsInForAMissingDataFolder)
 {
     const LookupRun run = RunLookup({"favourites", "add", "Anna"},
-                                    {Output::Captured, false, {{"XDG_DATA_HOME", ""}, {"HOME", dataHome_.string()}}});
+                                    {Output::Captured, false, {{"XDG_DATA_HOME", ""}, {"HOME", Folder().string()}}});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    std::ifstream file(dataHome_ / ".local/share/Korvel/Tamsel/Favourites.txt");
+    std::ifstream file(Folder() / ".local/share/Korvel/Tamsel/Favourites.txt");
     std::string line;
     EXPECT_TRUE(std::getline(file, line));
     EXPECT_EQ(line, "Anna");
@@ -162,12 +153,12 @@ TEST_F(Favourites, ChangesAtOnceLoseNoName)
 
 TEST_F(Favourites, AHomeThatDoesNotExistIsNeverMade)
 {
-    const fs::path home = dataHome_ / "nonexistent" / "x";
+    const fs::path home = Folder() / "nonexistent" / "x";
     const LookupRun run = RunLookup({"favourites", "add", "Q"},
                                     {Output::Captured, false, {{"HOME", home.string()}, {"XDG_DATA_HOME", {}}}});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "tamsel-lookup: Your home folder \"" + home.string() + "\" does not exist.\n");
-    EXPECT_FALSE(fs::exists(dataHome_ / "nonexistent"));
+    EXPECT_FALSE(fs::exists(Folder() / "nonexistent"));
 }
 
 TEST_F(Favourites, ByteOrderMarkIsNoPartOfTheFirstNameAndIsNotWrittenBack)
@@ -184,9 +175,9 @@ TEST_F(Favourites, ByteOrderMarkIsNoPartOfTheFirstNameAndIsNotWrittenBack)
 TEST_F(Favourites, ReadOnlyFileIsRefusedAndLeftAsItIs)
 {
     WriteFile("Anna\n");
-    fs::permissions(dataHome_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     for (const fs::path& path : {File().parent_path().parent_path(), File().parent_path(), File()})
-        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(path.c_str(), OrdinaryUser().user, OrdinaryUser().group), 0);
     fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const LookupRun run = Run({"add", "Bea"}, true);
     EXPECT_EQ(run.ExitCode, 1);

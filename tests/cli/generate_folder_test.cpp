@@ -1,4 +1,5 @@
 #include "lookup_process.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,23 @@ namespace fs = std::filesystem;
 using ArgumentList = std::vector<std::string>;
 
 // A folder of name lists, made for one test and removed after it.
-class GenerateFolder : public testing::Test {
+class GenerateFolder : public TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps apart runs from several build folders at once.
-        folder_ = fs::temp_directory_path() /
-                  ("tamsel-lookup-lists-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        Write("Solo.txt", "Ingrid\r\n");
-        Write("Pair.txt", "Bea\r\nAda\r\n");
-        Write("Blank.txt", "\r\n  \r\n");
-        Write("notes.md", "Zelda\r\n");
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    void Write(const std::string& fileName, const std::string& text) const
-    {
-        std::ofstream(folder_ / fileName, std::ios::binary) << text;
+        TemporaryFolderTest::SetUp();
+        WriteFileIn("Solo.txt", "Ingrid\r\n");
+        WriteFileIn("Pair.txt", "Bea\r\nAda\r\n");
+        WriteFileIn("Blank.txt", "\r\n  \r\n");
+        WriteFileIn("notes.md", "Zelda\r\n");
     }
 
     LookupRun Generate(const ArgumentList& options) const
     {
-        ArgumentList arguments{"generate", "--folder", folder_.string()};
+        ArgumentList arguments{"generate", "--folder", Folder().string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         return RunLookup(arguments);
     }
-
-    fs::path folder_;
 };
 
 TEST_F(GenerateFolder, DrawsTheRequestedNumberFromTheChosenLists)
@@ -95,8 +83,8 @@ TEST_F(GenerateFolder, ListsWithoutNamesFail)
 TEST_F(GenerateFolder, UnreadableListFailsWithTheFileError)
 {
     // A list over the size limit is refused unread; a sparse file costs no disk.
-    Write("Huge.txt", "");
-    fs::resize_file(folder_ / "Huge.txt", 33u * 1024 * 1024);
+    WriteFileIn("Huge.txt", "");
+    fs::resize_file(Folder() / "Huge.txt", 33u * 1024 * 1024);
     const LookupRun run = Generate({"--category", "Solo", "--category", "Huge"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, "");

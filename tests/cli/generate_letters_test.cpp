@@ -72,7 +72,7 @@ TEST(GenerateLetters, DrawsOnlyTheChosenGenders)
         const LookupRun run = RunLookup(LetterArguments("aelry", options));
         EXPECT_EQ(run.OutLines().size(), 200u);
         for (const std::string& name : run.OutLines()) {
-            const TNameEntry* entry = FindEntryOfName(name);
+            const NameEntry* entry = FindEntryOfName(name);
             ASSERT_NE(entry, nullptr) << name;
             EXPECT_TRUE(IsGenderClassIn(*entry, c.Classes)) << name;
         }

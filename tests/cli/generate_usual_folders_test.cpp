@@ -1,4 +1,5 @@
 #include "lookup_process.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +20,17 @@ using ArgumentList = std::vector<std::string>;
 
 // tamsel-lookup copied into a prefix of its own (prefix/bin), with the
 // installed lists in prefix/share/tamsel/Name, and a home of its user.
-class UsualFolders : public testing::Test {
+class UsualFolders : public TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() / ("tamsel-lookup-usual-" + std::to_string(getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "usr/bin");
+        TemporaryFolderTest::SetUp();
+        fs::create_directories(Folder() / "usr/bin");
         fs::copy_file(TAMSEL_LOOKUP, Program());
-        fs::create_directories(root_ / "home");
+        fs::create_directories(Folder() / "home");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
-    std::string Program() const { return (root_ / "usr/bin/tamsel-lookup").string(); }
-
-    void Write(const fs::path& relative, const std::string& text) const
-    {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative, std::ios::binary) << text;
-    }
+    std::string Program() const { return (Folder() / "usr/bin/tamsel-lookup").string(); }
 
     LookupRun Generate(const ArgumentList& options, std::map<std::string, std::optional<std::string>> environment) const
     {
@@ -47,9 +39,7 @@ protected:
         return RunLookup(arguments, {.Environment = std::move(environment), .Program = Program()});
     }
 
-    std::string At(const char* relative) const { return (root_ / relative).string(); }
-
-    fs::path root_;
+    std::string At(const char* relative) const { return (Folder() / relative).string(); }
 };
 
 std::set<std::string> Distinct(const std::vector<std::string>& names)
@@ -59,12 +49,12 @@ std::set<std::string> Distinct(const std::vector<std::string>& names)
 
 TEST_F(UsualFolders, WithoutFolderDrawsFromEveryNameFolder)
 {
-    Write("usr/bin/Name/Beside.txt", "Bryn\r\n");
-    Write("usr/share/tamsel/Name/Irish.txt", "Aoife\r\n");
-    Write("usr/share/tamsel/Name/Welsh.txt", "Dylan\r\n");
-    Write("data/Korvel/Tamsel/Name/Mine.txt", "Mira\r\n");
-    Write("data/Korvel/Tamsel/Name/WELSH.txt", "Shadow\r\n");
-    Write("home/.local/share/Korvel/Tamsel/Name/Home.txt", "Hana\r\n");
+    WriteFileIn("usr/bin/Name/Beside.txt", "Bryn\r\n");
+    WriteFileIn("usr/share/tamsel/Name/Irish.txt", "Aoife\r\n");
+    WriteFileIn("usr/share/tamsel/Name/Welsh.txt", "Dylan\r\n");
+    WriteFileIn("data/Korvel/Tamsel/Name/Mine.txt", "Mira\r\n");
+    WriteFileIn("data/Korvel/Tamsel/Name/WELSH.txt", "Shadow\r\n");
+    WriteFileIn("home/.local/share/Korvel/Tamsel/Name/Home.txt", "Hana\r\n");
     struct Case {
         const char* what;
         ArgumentList categories;
@@ -93,7 +83,7 @@ TEST_F(UsualFolders, WithoutFolderDrawsFromEveryNameFolder)
 
 TEST_F(UsualFolders, UnknownListNamesTheFoldersLookedIn)
 {
-    Write("usr/share/tamsel/Name/Irish.txt", "Aoife\r\n");
+    WriteFileIn("usr/share/tamsel/Name/Irish.txt", "Aoife\r\n");
     const LookupRun run = Generate({"--category", "Norse"}, {{"XDG_DATA_HOME", At("missing")}});
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Out, "");

@@ -1,4 +1,5 @@
 #include "lookup_process.h"
+#include "user_switch.h"
 
 #include "reachable_copy.h"
 
@@ -59,9 +60,6 @@ int WaitForExit(pid_t child)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
 // "NAME=value" texts of this process's environment with the changes made.
 std::vector<std::string> ChangedEnvironment(const std::map<std::string, std::optional<std::string>>& changes)
 {
@@ -79,7 +77,8 @@ std::vector<std::string> ChangedEnvironment(const std::map<std::string, std::opt
 }
 
 // Runs in the child between fork and exec: only calls that are safe there.
-[[noreturn]] void StartInChild(char** argv, char** envp, int out, int err, const LookupSetting& setting)
+[[noreturn]] void StartInChild(char** argv, char** envp, int out, int err, const LookupSetting& setting,
+                               const UserIds& ordinaryUser)
 {
     if (setting.Out == Output::FullDisk)
         out = ::open("/dev/full", O_WRONLY);
@@ -89,8 +88,7 @@ std::vector<std::string> ChangedEnvironment(const std::map<std::string, std::opt
         _exit(127);
     if (dup2(err, STDERR_FILENO) < 0)
         _exit(127);
-    if (setting.AsOrdinaryUser && geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0))
+    if (setting.AsOrdinaryUser && geteuid() == 0 && !SwitchToUser(ordinaryUser))
         _exit(127);
     execve(argv[0], argv, envp);
     _exit(127);
@@ -125,11 +123,12 @@ LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetti
 
     const CaptureFile out;
     const CaptureFile err;
+    const UserIds ordinaryUser = OrdinaryUser();
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot start " + program);
     if (child == 0)
-        StartInChild(argv.data(), envp.data(), out.Descriptor(), err.Descriptor(), setting);
+        StartInChild(argv.data(), envp.data(), out.Descriptor(), err.Descriptor(), setting, ordinaryUser);
 
     LookupRun run;
     run.ExitCode = WaitForExit(child);

@@ -5,6 +5,8 @@
 #include "core/favourites_file.h"
 #include "core/favourites_store.h"
 #include "core/file_lock.h"
+#include "table_case.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 namespace fs = std::filesystem;
 using Outcome = FavouriteNames::AddOutcome;
@@ -92,8 +96,7 @@ TEST_P(FavouriteList, StepsAnswerAndLeaveTheList)
     EXPECT_EQ(Names(favourites.Names().begin(), favourites.Names().end()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteList, testing::ValuesIn(kListCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteList, testing::ValuesIn(kListCases), test::CaseName{});
 
 struct BytesCase {
     const char* what;
@@ -128,8 +131,7 @@ TEST_P(FavouriteBytes, LoadedIntoNameOrder)
     EXPECT_EQ(Names(favourites.Names().begin(), favourites.Names().end()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteBytes, testing::ValuesIn(kBytesCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouriteBytes, testing::ValuesIn(kBytesCases), test::CaseName{});
 
 TEST(FavouriteBytes, WrittenOneNameALineWithLf)
 {
@@ -139,30 +141,18 @@ TEST(FavouriteBytes, WrittenOneNameALineWithLf)
 }
 
 // A data folder of its own for each test.
-class FavouritesFile : public testing::Test {
+class FavouritesFile : public test::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        dataFolder_ = fs::temp_directory_path() / ("tamsel-favourites-" + std::to_string(getpid()) + "-" +
-                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataFolder_);
-        fs::create_directories(dataFolder_);
-        place_ = FavouritesPlaceIn(dataFolder_.string(), dataFolder_.parent_path().string());
+        TemporaryFolderTest::SetUp();
+        place_ = FavouritesPlaceIn(Folder().string(), Folder().parent_path().string());
         path_ = place_.Path;
         favourites_ = FavouriteNames::FromBytes("Anna\nBea\n");
     }
-    void TearDown() override { fs::remove_all(dataFolder_); }
 
     Names Listed() const { return Names(favourites_.Names().begin(), favourites_.Names().end()); }
 
-    static std::string Read(const std::string& path)
-    {
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-
-    fs::path dataFolder_;
     FavouritesPlace place_;
     std::string path_;
     FavouriteNames favourites_;
@@ -170,11 +160,11 @@ protected:
 
 TEST_F(FavouritesFile, SaveMakesThePrivateFoldersAndLoadReadsItBack)
 {
-    fs::remove_all(dataFolder_);
+    fs::remove_all(Folder());
     EXPECT_EQ(SaveFavourites(place_, favourites_), std::nullopt);
-    EXPECT_EQ(path_, (dataFolder_ / "Korvel/Tamsel/Favourites.txt").string());
-    EXPECT_EQ(Read(path_), "Anna\nBea\n");
-    for (const fs::path& folder : {dataFolder_, dataFolder_ / "Korvel", dataFolder_ / "Korvel/Tamsel"})
+    EXPECT_EQ(path_, (Folder() / "Korvel/Tamsel/Favourites.txt").string());
+    EXPECT_EQ(ReadFile(path_), "Anna\nBea\n");
+    for (const fs::path& folder : {Folder(), Folder() / "Korvel", Folder() / "Korvel/Tamsel"})
         EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
     EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
@@ -231,15 +221,14 @@ protected:
 
 TEST_P(FavouritesFileFailure, NamesTheFileAndKeepsTheList)
 {
-    GetParam().spoil(dataFolder_, path_);
+    GetParam().spoil(Folder(), path_);
     EXPECT_EQ(LoadFavourites(path_, favourites_).value_or(""), Expected(GetParam().loadError));
     EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
     EXPECT_EQ(SaveFavourites(place_, favourites_).value_or(""), Expected(GetParam().saveError));
     EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesFileFailure, testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesFileFailure, testing::ValuesIn(kFailures), test::CaseName{});
 
 // A program that stays open shares the file with others.
 class FavouritesStoreFile : public FavouritesFile {
@@ -261,7 +250,7 @@ TEST_F(FavouritesStoreFile, EachChangeIsMadeOnWhatTheFileHoldsThen)
     EXPECT_EQ(store.Add(Names{"Anna", "Cara"}), std::nullopt);
     WriteFile(path_, "Anna\nBea\nCara\n"); // another program adds Bea
     EXPECT_EQ(store.Remove(Names{"CARA", "Dora"}), std::nullopt);
-    EXPECT_EQ(Read(path_), "Anna\nBea\n");
+    EXPECT_EQ(ReadFile(path_), "Anna\nBea\n");
     EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea"}));
 
     WriteFile(path_, "Bea\n"); // and removes Anna: nothing brings it back
@@ -273,7 +262,7 @@ TEST_F(FavouritesStoreFile, UnwrittenChangeStaysThroughLaterReads)
 {
     // The file reads well, but the new file beside it would need a name
     // longer than the system allows: a write that fails even for root.
-    const std::string path = (dataFolder_ / (std::string(240, 'f') + ".txt")).string();
+    const std::string path = (Folder() / (std::string(240, 'f') + ".txt")).string();
     WriteFile(path, "Anna\n");
     FavouritesStore store({path, "", ""});
     const FileError error = store.Add(Names{"Bea"});
@@ -283,7 +272,7 @@ TEST_F(FavouritesStoreFile, UnwrittenChangeStaysThroughLaterReads)
     WriteFile(path, "Anna\nCara\n");
     EXPECT_EQ(store.Reload(), std::nullopt);
     EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea", "Cara"}));
-    EXPECT_EQ(Read(path), "Anna\nCara\n");
+    EXPECT_EQ(ReadFile(path), "Anna\nCara\n");
 }
 
 TEST_F(FavouritesStoreFile, UnreadableFileIsNeverReplaced)
@@ -294,35 +283,35 @@ TEST_F(FavouritesStoreFile, UnreadableFileIsNeverReplaced)
     EXPECT_EQ(store.Add(Names{"Bea"}).value_or("").rfind("Cannot read file \"" + path_ + "\".", 0), 0u);
     EXPECT_EQ(ListedBy(store), (Names{"Bea"}));
     EXPECT_EQ(fs::file_size(path_), kMaxFavouritesFileBytes + 1);
-    EXPECT_EQ(Read(path_).substr(0, 5), "Anna\n");
+    EXPECT_EQ(ReadFile(path_).substr(0, 5), "Anna\n");
 }
 
 TEST_F(FavouritesStoreFile, AHomeThatIsNotThereIsNeverMade)
 {
-    const fs::path home = dataFolder_ / "nonexistent/x";
+    const fs::path home = Folder() / "nonexistent/x";
     const FavouritesPlace place = FavouritesPlaceIn((home / ".local/share").string(), home.string());
     const std::string expected = "Your home folder \"" + home.string() + "\" does not exist.";
     EXPECT_EQ(SaveFavourites(place, favourites_).value_or(""), expected);
     FavouritesStore store(place);
     EXPECT_EQ(store.Add(Names{"Cara"}).value_or(""), expected);
     EXPECT_EQ(ListedBy(store), (Names{"Cara"})) << "the list keeps the change";
-    EXPECT_FALSE(fs::exists(dataFolder_ / "nonexistent"));
+    EXPECT_FALSE(fs::exists(Folder() / "nonexistent"));
 }
 
 TEST_F(FavouritesFile, ADataFolderNamedOutsideTheHomeMustBeThere)
 {
-    const fs::path named = dataFolder_ / "named-data";
-    const FavouritesPlace place = FavouritesPlaceIn(named.string(), dataFolder_.string() + "/home");
+    const fs::path named = Folder() / "named-data";
+    const FavouritesPlace place = FavouritesPlaceIn(named.string(), Folder().string() + "/home");
     EXPECT_EQ(SaveFavourites(place, favourites_).value_or(""),
               "Your home folder \"" + named.string() + "\" does not exist.");
     fs::create_directory(named);
     EXPECT_EQ(SaveFavourites(place, favourites_), std::nullopt);
-    EXPECT_EQ(Read(place.Path), "Anna\nBea\n");
+    EXPECT_EQ(ReadFile(place.Path), "Anna\nBea\n");
 }
 
 TEST_F(FavouritesFile, ALinkInTheUsersOwnFolderIsFollowed)
 {
-    const fs::path synced = dataFolder_ / "synced";
+    const fs::path synced = Folder() / "synced";
     fs::create_directories(synced);
     fs::create_directories(fs::path(path_).parent_path());
     std::ofstream(synced / "Favourites.txt") << "Bea\n";
@@ -330,7 +319,7 @@ TEST_F(FavouritesFile, ALinkInTheUsersOwnFolderIsFollowed)
     FavouritesStore store(place_);
     EXPECT_EQ(store.Add(Names{"Anna"}), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(path_));
-    EXPECT_EQ(Read(synced / "Favourites.txt"), "Anna\nBea\n");
+    EXPECT_EQ(ReadFile(synced / "Favourites.txt"), "Anna\nBea\n");
 }
 
 // Two writers at once: each holds the lock for its read-change-write, so
@@ -371,17 +360,17 @@ TEST_F(FavouritesStoreFile, AChangeWaitsForTheLockAndSaysWhenItCannotHaveIt)
     });
     EXPECT_EQ(store.Add(Names{"Dora"}), std::nullopt);
     releaser.join();
-    EXPECT_EQ(Read(path_), "Cara\nDora\n");
+    EXPECT_EQ(ReadFile(path_), "Cara\nDora\n");
 }
 
 TEST_F(FavouritesStoreFile, ALockFileThatIsALinkIsRefused)
 {
     fs::create_directories(fs::path(path_).parent_path());
-    fs::create_symlink(dataFolder_ / "elsewhere", place_.LockPath());
+    fs::create_symlink(Folder() / "elsewhere", place_.LockPath());
     FavouritesStore store(place_);
     EXPECT_EQ(store.Add(Names{"Cara"}).value_or(""),
               "Cannot lock file \"" + place_.LockPath() + "\". It is not an ordinary file.");
-    EXPECT_FALSE(fs::exists(dataFolder_ / "elsewhere"));
+    EXPECT_FALSE(fs::exists(Folder() / "elsewhere"));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "core/atomic_file.h"
 #include "core/list_file.h"
 #include "core/text_file.h"
+#include "table_case.h"
+#include "temporary_folder_test.h"
+#include "user_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,43 +26,20 @@
 namespace tamsel {
 namespace {
 
+using test::PrintTo;
+
 namespace fs = std::filesystem;
 
-class FileSafety : public testing::Test {
+class FileSafety : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("tamsel-safety-" + std::to_string(getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    static void Write(const std::string& path, std::string_view bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    static std::string Read(const std::string& path)
-    {
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-
     std::vector<std::string> FolderEntries() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
+        for (const auto& entry : fs::directory_iterator(Folder()))
             names.push_back(entry.path().filename().string());
         std::ranges::sort(names);
         return names;
     }
-
-    fs::path folder_;
 };
 
 // Every writer of the core goes through the same atomic replacement.
@@ -86,17 +65,17 @@ class EveryWriter : public FileSafety, public testing::WithParamInterface<Writer
 // never written through.
 TEST_P(EveryWriter, ReplacesALinkInAFolderOthersCanWriteAndLeavesItsTargetAlone)
 {
-    fs::permissions(folder_, fs::perms::all | fs::perms::sticky_bit);
+    fs::permissions(Folder(), fs::perms::all | fs::perms::sticky_bit);
     const std::string victim = PathOf("victim");
-    Write(victim, "precious");
+    WriteFile(victim, "precious");
     const std::string path = PathOf("Same.txt");
     fs::create_symlink(victim, path);
 
     ASSERT_FALSE(GetParam().write(path));
 
-    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_EQ(ReadFile(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(path));
-    EXPECT_EQ(Read(path), GetParam().expected);
+    EXPECT_EQ(ReadFile(path), GetParam().expected);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Same.txt", "victim"})) << "no temporary file left";
 }
 
@@ -105,11 +84,11 @@ TEST_P(EveryWriter, ReplacesALinkInAFolderOthersCanWriteAndLeavesItsTargetAlone)
 // the link stays.
 TEST_P(EveryWriter, FollowsALinkInTheUsersOwnFolder)
 {
-    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
     fs::create_directory(PathOf("synced"));
     const std::string target = PathOf("synced/Same.txt");
-    Write(target, "old");
+    WriteFile(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     const std::string path = PathOf("Same.txt");
     fs::create_symlink("synced/Same.txt", path);
@@ -117,7 +96,7 @@ TEST_P(EveryWriter, FollowsALinkInTheUsersOwnFolder)
     ASSERT_FALSE(GetParam().write(path));
 
     EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_EQ(Read(target), GetParam().expected);
+    EXPECT_EQ(ReadFile(target), GetParam().expected);
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Same.txt", "synced"}));
     EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("synced")), fs::directory_iterator()), 1)
@@ -129,15 +108,16 @@ TEST_P(EveryWriter, FollowsALinkInTheUsersOwnFolder)
 // root may write anything.
 TEST_P(EveryWriter, RefusesAFileTheUserMayNotWriteAndLeavesIt)
 {
-    fs::permissions(folder_, fs::perms::all | fs::perms::sticky_bit);
+    fs::permissions(Folder(), fs::perms::all | fs::perms::sticky_bit);
     const std::string path = PathOf("Favourites.txt");
-    Write(path, "kept");
+    WriteFile(path, "kept");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    const test::UserIds nobody = test::OrdinaryUser();
+    ASSERT_EQ(::chown(path.c_str(), nobody.user, nobody.group), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        if (geteuid() == 0 && !test::SwitchToUser(nobody))
             _exit(2);
         const FileError error = GetParam().write(path);
         _exit(error && *error == "Cannot create file \"" + path + "\". Permission denied" ? 0 : 1);
@@ -145,7 +125,7 @@ TEST_P(EveryWriter, RefusesAFileTheUserMayNotWriteAndLeavesIt)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the refusal was not reported as expected";
-    EXPECT_EQ(Read(path), "kept");
+    EXPECT_EQ(ReadFile(path), "kept");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Favourites.txt"});
 }
 
@@ -163,16 +143,15 @@ TEST_P(EveryWriter, RefusesWhatIsNoOrdinaryFileWithoutWaitingOnIt)
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"folder", "pipe"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, EveryWriter, testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Core, EveryWriter, testing::ValuesIn(kWriters), test::CaseName{});
 
 TEST_F(FileSafety, ReplacingKeepsTheOldPermissions)
 {
     const std::string path = PathOf("Generated Names.txt");
-    Write(path, "old");
+    WriteFile(path, "old");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_FALSE(WriteFileAtomically(path, "new"));
-    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(ReadFile(path), "new");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
@@ -182,7 +161,7 @@ TEST_F(FileSafety, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
     const std::string path = PathOf("Generated Names.txt");
     const std::string old(10000, 'o');
-    Write(path, old);
+    WriteFile(path, old);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -195,7 +174,7 @@ TEST_F(FileSafety, AFailedWriteLeavesTheOldFileAndNoTemporary)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not reported as expected";
-    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Generated Names.txt"});
 }
 
@@ -203,7 +182,7 @@ TEST_F(FileSafety, ReadingRefusesWhatIsNoOrdinaryFileWithoutWaitingOnIt)
 {
     ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", PathOf("device"));
-    for (const std::string& path : {PathOf("pipe"), PathOf("device"), folder_.string()}) {
+    for (const std::string& path : {PathOf("pipe"), PathOf("device"), Folder().string()}) {
         const FileContent content = ReadWholeFile(path, 1000);
         ASSERT_TRUE(content.Error.has_value()) << path;
         EXPECT_EQ(*content.Error, "Cannot open file \"" + path + "\". It is not an ordinary file.");

@@ -1,4 +1,7 @@
+#include "core/atomic_file.h"
 #include "core/list_file.h"
+#include "table_case.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 using Rows = std::vector<ListRow>;
 
@@ -28,16 +33,11 @@ std::string WithMark(std::u16string_view text)
 }
 
 struct LoadCase {
-    const char* name;
+    const char* what;
     std::string bytes;
     std::size_t columns;
     Rows rows;
 };
-
-void PrintTo(const LoadCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class LoadListRowsTest : public testing::TestWithParam<LoadCase> {};
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"ByteZeroIsACharacter", std::string("a\0b", 3), 1, {{std::u16string(u"a\0b", 3)}}},
                     LoadCase{"BigEndianMarkIsNoMark", "\xFE\xFF", 1, {{u"\u00FE\u00FF"}}},
                     LoadCase{"SingleMarkByteIsNoMark", "\xFF", 1, {{u"\u00FF"}}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Utf16, LoadListRowsTest,
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"QuotesAndBarInUtf16", WithMark(u"\"x\ty\"|z\tw"), 2, {{u"x\ty\r\nz", u"w"}}},
         LoadCase{"OddLastByteIsIgnored", WithMark(u"a\n") + "b", 1, {{u"a"}}},
         LoadCase{"OddByteAfterMarkAlone", "\xFF\xFE\x41", 1, {}}, LoadCase{"MarkAlone", "\xFF\xFE", 3, {}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, LoadListRowsTest,
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"MissingFieldsAreEmpty", "a\n", 3, {{u"a", u"", u""}}},
                     LoadCase{"ExtraFieldsAreDropped", "a\tb\tc\td", 2, {{u"a", u"b"}}},
                     LoadCase{"EmptyFieldsBetweenTabs", "\t\t", 3, {{u"", u"", u""}}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(Lines, LoadListRowsTest,
                          testing::Values(LoadCase{"EmptyLineIsARow", "a\r\n\r\nb\r\n", 1, {{u"a"}, {u""}, {u"b"}}},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoadListRowsTest,
                                          LoadCase{"LastLineNeedsNoEnd", "a\r\nb", 1, {{u"a"}, {u"b"}}},
                                          LoadCase{"TrailingCrAddsNoRow", "a\n\r", 1, {{u"a"}}},
                                          LoadCase{"EmptyFileHasNoRows", "", 2, {}}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName{});
 
 TEST(LoadListRowsLines, EachOfManyCrLfLinesIsOneRow)
 {
@@ -109,26 +109,8 @@ struct AddressCase {
     bool web;
 };
 
-class ListFileWriting : public testing::Test {
+class ListFileWriting : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tamsel-list-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    static std::string Read(const std::string& path)
-    {
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-    std::string PathOf(const char* name) const { return (folder_ / name).string(); }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(ListFileWriting, Utf16FileHasMarkLittleEndianUnitsAndCrLf)
@@ -142,7 +124,7 @@ TEST_F(ListFileWriting, Utf16FileHasMarkLittleEndianUnitsAndCrLf)
                                "\r\0\n\0"
                                "\x3D\xD8\x00\xDE\r\0\n\0",
                                34);
-    EXPECT_EQ(Read(path), expected);
+    EXPECT_EQ(ReadFile(path), expected);
 }
 
 TEST_F(ListFileWriting, Utf16FileReadsBackIntoTheSameFields)
@@ -151,7 +133,7 @@ TEST_F(ListFileWriting, Utf16FileReadsBackIntoTheSameFields)
     const std::vector<std::u16string_view> lines = {u"Bj\u00F8rn\thttps://example.org\t-\tDonated \u20AC5", u"Ann"};
     ASSERT_FALSE(WriteUtf16LinesCrLf(path, lines));
     const Rows expected = {{u"Bj\u00F8rn", u"https://example.org", u"-", u"Donated \u20AC5"}, {u"Ann", u"", u"", u""}};
-    EXPECT_EQ(LoadListRows(Read(path), 4), expected);
+    EXPECT_EQ(LoadListRows(ReadFile(path), 4), expected);
 }
 
 TEST_F(ListFileWriting, EachWriteReplacesTheFile)
@@ -159,7 +141,7 @@ TEST_F(ListFileWriting, EachWriteReplacesTheFile)
     const std::string path = PathOf("Contributor.txt");
     ASSERT_FALSE(WriteUtf16LinesCrLf(path, std::vector<std::u16string_view>{u"a long first line", u"and more"}));
     ASSERT_FALSE(WriteUtf16LinesCrLf(path, std::vector<std::u16string_view>{}));
-    EXPECT_EQ(Read(path), "\xFF\xFE");
+    EXPECT_EQ(ReadFile(path), "\xFF\xFE");
 }
 
 TEST_F(ListFileWriting, EightBitFileHasCrLfAfterEveryLine)
@@ -167,8 +149,8 @@ TEST_F(ListFileWriting, EightBitFileHasCrLfAfterEveryLine)
     const std::string path = PathOf("more.txt");
     const std::vector<std::string_view> lines = {"Copy & Paste Pro\t2015.11.20\t\x80", "Tamsel\t2015.12"};
     ASSERT_FALSE(WriteLinesCrLf(path, lines));
-    EXPECT_EQ(Read(path), "Copy & Paste Pro\t2015.11.20\t\x80\r\nTamsel\t2015.12\r\n");
-    EXPECT_EQ(LoadListRows(Read(path), 3),
+    EXPECT_EQ(ReadFile(path), "Copy & Paste Pro\t2015.11.20\t\x80\r\nTamsel\t2015.12\r\n");
+    EXPECT_EQ(LoadListRows(ReadFile(path), 3),
               (Rows{{u"Copy & Paste Pro", u"2015.11.20", u"\u20AC"}, {u"Tamsel", u"2015.12", u""}}));
 }
 
@@ -180,7 +162,7 @@ TEST_F(ListFileWriting, FailureNamesTheFileAndTheReason)
     };
     const FailureCase cases[] = {
         {PathOf("missing/Contributor.txt"), "No such file or directory"},
-        {folder_.string(), "It is not an ordinary file."},
+        {Folder().string(), kNotAnOrdinaryFile.data()},
     };
     for (const FailureCase& c : cases) {
         const FileError error = WriteUtf16LinesCrLf(c.path, std::vector<std::u16string_view>{u"x"});

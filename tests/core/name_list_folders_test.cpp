@@ -1,5 +1,6 @@
 #include "core/name_list_folders.h"
 #include "core/name_pool.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,16 @@ namespace fs = std::filesystem;
 
 // The three folders of an installation, under one temporary root: the program
 // folder's "Name", the installed share/tamsel/Name and the user's own.
-class NameListFolderSet : public testing::Test {
+class NameListFolderSet : public test::TemporaryFolderTest {
 protected:
     static constexpr int kBeside = 0, kInstalled = 1, kUser = 2;
 
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() / ("tamsel-folders-" + std::to_string(getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "usr/bin");
-        folders_ = NameListFolders((root_ / "usr/bin").string(), (root_ / "home/.local/share").string());
+        TemporaryFolderTest::SetUp();
+        fs::create_directories(Folder() / "usr/bin");
+        folders_ = NameListFolders((Folder() / "usr/bin").string(), (Folder() / "home/.local/share").string());
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void Write(int folder, const std::string& fileName, std::string_view text) const
     {
@@ -47,7 +45,6 @@ protected:
         return listed;
     }
 
-    fs::path root_;
     std::vector<std::string> folders_;
 };
 

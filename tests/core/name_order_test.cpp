@@ -1,5 +1,6 @@
 #include "core/name_order.h"
 #include "core/text_rules.h"
+#include "table_case.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 struct OrderedPair {
     const char* what;
@@ -58,8 +61,7 @@ TEST_P(NameOrderPairs, FirstComesBeforeSecond)
     EXPECT_FALSE(NameOrderLess{}(pair.second, pair.first));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NameOrderPairs, testing::ValuesIn(kOrderedPairs),
-                         [](const testing::TestParamInfo<OrderedPair>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Table, NameOrderPairs, testing::ValuesIn(kOrderedPairs), test::CaseName{});
 
 TEST(NameOrder, TextsEqualButForLetterCaseCompareEqual)
 {

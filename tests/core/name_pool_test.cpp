@@ -1,5 +1,7 @@
 #include "core/name_pool.h"
 #include "core/text_rules.h"
+#include "temporary_folder_test.h"
+#include "user_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -27,65 +29,45 @@ Lines Copied(const PoolNames& pool)
     return names;
 }
 
-class NameFolder : public testing::Test {
+class NameFolder : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("tamsel-pool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override
-    {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
-    }
-
-    void Write(const std::string& fileName, std::string_view bytes)
-    {
-        std::ofstream(folder_ / fileName, std::ios::binary) << bytes;
-    }
-
-    std::vector<CategoryFile> Listed() const { return ListFiles(folder_.string(), "*.txt"); }
+    std::vector<CategoryFile> Listed() const { return ListFiles(Folder().string(), "*.txt"); }
     NamePool Pool() const
     {
         const auto files = Listed();
-        return BuildNamePool(folder_.string(), files);
+        return BuildNamePool(Folder().string(), files);
     }
-
-    fs::path folder_;
 };
 
 TEST_F(NameFolder, ListsTextFilesOfAnyCaseWithoutTheirExtension)
 {
-    Write("Welsh.txt", "Dylan\r\n");
-    Write("IRISH.TXT", "Aine\r\n");
-    Write("two.dots.txt", "x");
-    Write("notes.md", "x");
-    Write("txt", "x");
-    fs::create_directory(folder_ / "Folder.txt");
+    WriteFileIn("Welsh.txt", "Dylan\r\n");
+    WriteFileIn("IRISH.TXT", "Aine\r\n");
+    WriteFileIn("two.dots.txt", "x");
+    WriteFileIn("notes.md", "x");
+    WriteFileIn("txt", "x");
+    fs::create_directory(Folder() / "Folder.txt");
     EXPECT_EQ(Listed(), (std::vector<CategoryFile>{{"IRISH", ".TXT"}, {"two.dots", ".txt"}, {"Welsh", ".txt"}}));
 }
 
 TEST_F(NameFolder, NoFolderListsNothing)
 {
-    EXPECT_TRUE(ListFiles((folder_ / "missing").string(), "*.txt").empty());
-    Write("plain", "not a folder");
-    EXPECT_TRUE(ListFiles((folder_ / "plain").string(), "*.txt").empty());
+    EXPECT_TRUE(ListFiles((Folder() / "missing").string(), "*.txt").empty());
+    WriteFileIn("plain", "not a folder");
+    EXPECT_TRUE(ListFiles((Folder() / "plain").string(), "*.txt").empty());
     EXPECT_TRUE(ListFiles(" \t\r\n", "*.txt").empty());
-    Write("a.txt", "x");
-    EXPECT_EQ(ListFiles("  " + folder_.string() + "\t", "*.txt").size(), 1u);
+    WriteFileIn("a.txt", "x");
+    EXPECT_EQ(ListFiles("  " + Folder().string() + "\t", "*.txt").size(), 1u);
 }
 
 // Runs `list` as an ordinary user (nobody), even when the test runs as root:
 // root reads any folder. Returns the error number the listing gave.
 int ListingErrorAsOrdinaryUser(const fs::path& folder)
 {
+    const test::UserIds nobody = test::OrdinaryUser();
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        if (geteuid() == 0 && !test::SwitchToUser(nobody))
             _exit(255);
         _exit(ListFilesOrReason(folder.string(), "*.txt").Error.value() & 0x7F);
     }
@@ -96,22 +78,22 @@ int ListingErrorAsOrdinaryUser(const fs::path& folder)
 
 TEST_F(NameFolder, ListingTellsWhyAFolderCannotBeRead)
 {
-    Write("plain", "not a folder");
-    fs::create_symlink("loop", folder_ / "loop");
-    fs::create_directory(folder_ / "locked");
-    Write("locked/a.txt", "Anna");
-    fs::permissions(folder_ / "locked", fs::perms::none);
+    WriteFileIn("plain", "not a folder");
+    fs::create_symlink("loop", Folder() / "loop");
+    fs::create_directory(Folder() / "locked");
+    WriteFileIn("locked/a.txt", "Anna");
+    fs::permissions(Folder() / "locked", fs::perms::none);
     struct Case {
         const char* folder;
         int error;
     };
     const Case cases[] = {{"missing", ENOENT}, {"plain", ENOTDIR}, {"loop", ELOOP}};
     for (const Case& c : cases) {
-        const FolderListing listing = ListFilesOrReason((folder_ / c.folder).string(), "*.txt");
+        const FolderListing listing = ListFilesOrReason((Folder() / c.folder).string(), "*.txt");
         EXPECT_EQ(listing.Error.value(), c.error) << c.folder;
         EXPECT_TRUE(listing.Files.empty()) << c.folder;
     }
-    EXPECT_EQ(ListingErrorAsOrdinaryUser(folder_ / "locked"), EACCES);
+    EXPECT_EQ(ListingErrorAsOrdinaryUser(Folder() / "locked"), EACCES);
     EXPECT_FALSE(ListFilesOrReason(" \t", "*.txt").Error) << "an empty folder text lists nothing, quietly";
 }
 
@@ -136,7 +118,12 @@ TEST(PoolNames, TrimsTheEndsOfTheSortedText)
         // still no name.
         {"blank lines never stored, wherever they sort", {"\tAnn\n \nBo\n\x01\x02"}, {"Ann", "Bo"}},
         {"a line blank in its first 255 bytes is blank", {std::string(300, ' ') + "late\nAnn"}, {"Ann"}},
-        {"a byte-order mark starts no name", {"\xEF\xBB\xBF" "Zoe\r\nAmy\r\n", "\xEF\xBB\xBF" "Bo"}, {"Amy", "Bo", "Zoe"}},
+        {"a byte-order mark starts no name",
+         {"\xEF\xBB\xBF"
+          "Zoe\r\nAmy\r\n",
+          "\xEF\xBB\xBF"
+          "Bo"},
+         {"Amy", "Bo", "Zoe"}},
         {"one-letter names at every line end", {"a\nb\rc\r\nd"}, {"a", "b", "c", "d"}},
     };
     for (const Case& c : cases)
@@ -154,21 +141,21 @@ TEST(PoolNames, NamesStayValidWhenThePoolMoves)
 
 TEST_F(NameFolder, PoolReadsEveryKindOfLineEnd)
 {
-    Write("a.txt", "Crlf\r\nLf\nCr\rLast");
-    Write("b.txt", "Other\r\n\r\n\r\n");
+    WriteFileIn("a.txt", "Crlf\r\nLf\nCr\rLast");
+    WriteFileIn("b.txt", "Other\r\n\r\n\r\n");
     EXPECT_EQ(Copied(Pool().Names), (Lines{"Cr", "Crlf", "Last", "Lf", "Other"}));
 }
 
 TEST_F(NameFolder, LongLinesAreCut)
 {
-    Write("a.txt", std::string(1 << 20, 'x') + "\r\nAnna\r\n");
+    WriteFileIn("a.txt", std::string(1 << 20, 'x') + "\r\nAnna\r\n");
     EXPECT_EQ(Copied(Pool().Names), (Lines{"Anna", std::string(kMaxNameBytes, 'x')}));
 }
 
 TEST_F(NameFolder, RepeatedNamesWeighMore)
 {
-    Write("a.txt", "Rare\r\nOften\r\n");
-    Write("b.txt", "Often\r\nOften\r\n");
+    WriteFileIn("a.txt", "Rare\r\nOften\r\n");
+    WriteFileIn("b.txt", "Often\r\nOften\r\n");
     const NamePool pool = Pool();
     ASSERT_EQ(Copied(pool.Names), (Lines{"Often", "Often", "Often", "Rare"}));
     SeededRandomSource random(8);
@@ -180,11 +167,11 @@ TEST_F(NameFolder, RepeatedNamesWeighMore)
 
 TEST_F(NameFolder, FileRemovedAfterListingIsSkipped)
 {
-    Write("a.txt", "Anna\r\n");
-    Write("b.txt", "Bea\r\n");
+    WriteFileIn("a.txt", "Anna\r\n");
+    WriteFileIn("b.txt", "Bea\r\n");
     const auto files = Listed();
-    fs::remove(folder_ / "b.txt");
-    EXPECT_EQ(Copied(BuildNamePool(folder_.string(), files).Names), Lines{"Anna"});
+    fs::remove(Folder() / "b.txt");
+    EXPECT_EQ(Copied(BuildNamePool(Folder().string(), files).Names), Lines{"Anna"});
 }
 
 // A file that exists but cannot be read: one without read rights, or, where
@@ -200,23 +187,23 @@ void MakeUnreadable(const fs::path& file)
 
 TEST_F(NameFolder, UnreadableFileStopsTheBuildWithAnEmptyPool)
 {
-    Write("a.txt", "Anna\r\n");
-    Write("b.txt", "Bea\r\n");
+    WriteFileIn("a.txt", "Anna\r\n");
+    WriteFileIn("b.txt", "Bea\r\n");
     const auto files = Listed();
-    MakeUnreadable(folder_ / "b.txt");
-    const NamePool pool = BuildNamePool(folder_.string(), files);
+    MakeUnreadable(Folder() / "b.txt");
+    const NamePool pool = BuildNamePool(Folder().string(), files);
     EXPECT_TRUE(pool.Names.empty());
     ASSERT_TRUE(pool.Error.has_value());
-    EXPECT_NE(pool.Error->find((folder_ / "b.txt").string()), std::string::npos) << *pool.Error;
+    EXPECT_NE(pool.Error->find((Folder() / "b.txt").string()), std::string::npos) << *pool.Error;
 }
 
 TEST_F(NameFolder, FileThatIsNoOrdinaryFileIsAnErrorNotAHang)
 {
-    Write("a.txt", "Anna\r\n");
+    WriteFileIn("a.txt", "Anna\r\n");
     const auto files = Listed();
-    fs::remove(folder_ / "a.txt");
-    ASSERT_EQ(mkfifo((folder_ / "a.txt").c_str(), 0600), 0);
-    const NamePool pool = BuildNamePool(folder_.string(), files);
+    fs::remove(Folder() / "a.txt");
+    ASSERT_EQ(mkfifo((Folder() / "a.txt").c_str(), 0600), 0);
+    const NamePool pool = BuildNamePool(Folder().string(), files);
     EXPECT_TRUE(pool.Names.empty());
     ASSERT_TRUE(pool.Error.has_value());
     EXPECT_NE(pool.Error->find("a.txt"), std::string::npos);
@@ -224,11 +211,11 @@ TEST_F(NameFolder, FileThatIsNoOrdinaryFileIsAnErrorNotAHang)
 
 TEST_F(NameFolder, FileTurnedIntoAFolderIsSkipped)
 {
-    Write("a.txt", "Anna\r\n");
+    WriteFileIn("a.txt", "Anna\r\n");
     const auto files = Listed();
-    fs::remove(folder_ / "a.txt");
-    fs::create_directory(folder_ / "a.txt");
-    EXPECT_EQ(Copied(BuildNamePool(folder_.string(), files).Names), Lines{});
+    fs::remove(Folder() / "a.txt");
+    fs::create_directory(Folder() / "a.txt");
+    EXPECT_EQ(Copied(BuildNamePool(Folder().string(), files).Names), Lines{});
 }
 
 TEST(DrawFromPool, DrawsCountNamesSortedAndNothingFromAnEmptyPool)

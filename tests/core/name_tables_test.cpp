@@ -59,7 +59,7 @@ TEST(NameTables, EachTableHasItsLengthEndsAndClassCounts)
         EXPECT_EQ(table.front().Name, facts.first);
         EXPECT_EQ(table.back().Name, facts.last);
         std::map<std::string_view, int> classes;
-        for (const TNameEntry& entry : table) {
+        for (const NameEntry& entry : table) {
             EXPECT_EQ(entry.Name.front(), facts.letter) << entry.Name;
             ++classes[GenderClassOf(entry)];
         }
@@ -75,7 +75,7 @@ TEST(NameTables, EachTableHasItsLengthEndsAndClassCounts)
 TEST(NameTables, TextsAreZeroTerminatedAndMarksCounted)
 {
     std::map<std::string_view, int> marks;
-    for (const TNameEntry& entry : AllEntries()) {
+    for (const NameEntry& entry : AllEntries()) {
         ASSERT_EQ(entry.Name.data()[entry.Name.size()], '\0');
         ASSERT_EQ(entry.Meaning.data()[entry.Meaning.size()], '\0');
         ASSERT_EQ(entry.Origin.data()[entry.Origin.size()], '\0');
@@ -101,7 +101,7 @@ TEST(NameTables, TellingRowsHoldTheirTextsByteForByte)
         {"Plantagenet [2]", "Plantagenet : \r( Shakespearean Name )", "( Shakespearean Name )", ""},
     };
     for (const Row& row : rows) {
-        const TNameEntry* entry = FindEntryOfName(row.name);
+        const NameEntry* entry = FindEntryOfName(row.name);
         ASSERT_NE(entry, nullptr) << row.name;
         EXPECT_EQ(entry->Name, row.name);
         EXPECT_EQ(entry->Meaning, row.meaning);
@@ -134,7 +134,7 @@ TEST(LetterLists, LookupOfShownNames)
         {"\xC9mile", nullptr}, {"Aaron [15]", nullptr},
     };
     for (const Case& c : cases) {
-        const TNameEntry* entry = FindEntryOfName(c.shown);
+        const NameEntry* entry = FindEntryOfName(c.shown);
         if (c.found == nullptr) {
             EXPECT_EQ(entry, nullptr) << c.shown;
         } else {

@@ -1,7 +1,10 @@
 // The folder of scratch files is one that only this user can reach: made
 // private, and anything planted at its name refused, never used.
-#include "core/ini_syntax.h"
+#include "core/ini_file.h"
 #include "core/private_folder.h"
+#include "table_case.h"
+#include "temporary_folder_test.h"
+#include "user_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -18,32 +21,25 @@
 namespace tamsel {
 namespace {
 
+using test::PrintTo;
+
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
-class PrivateFolder : public testing::Test {
+class PrivateFolder : public test::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        parent_ = fs::temp_directory_path() / ("tamsel-private-" + std::to_string(getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(parent_);
-        fs::create_directories(parent_);
-        fs::permissions(parent_, fs::perms::all); // like /tmp, where others may plant things
+        TemporaryFolderTest::SetUp();
+        fs::permissions(Folder(), fs::perms::all); // like /tmp, where others may plant things
     }
-    void TearDown() override { fs::remove_all(parent_); }
 
-    std::string Scratch() const { return (parent_ / "scratch").string(); }
+    std::string Scratch() const { return (Folder() / "scratch").string(); }
 
     static mode_t ModeOf(const std::string& path)
     {
         struct stat status {};
         return ::lstat(path.c_str(), &status) == 0 ? status.st_mode : 0;
     }
-
-    fs::path parent_;
 };
 
 TEST_F(PrivateFolder, MissingFolderIsMadeForThisUserAlone)
@@ -88,7 +84,7 @@ class PlantedAtTheName : public PrivateFolder, public testing::WithParamInterfac
 
 TEST_P(PlantedAtTheName, IsRefusedAndLeftAlone)
 {
-    GetParam().plant(parent_, Scratch());
+    GetParam().plant(Folder(), Scratch());
     const mode_t before = ModeOf(Scratch());
 
     const FileError error = MakePrivateFolder(Scratch());
@@ -96,26 +92,22 @@ TEST_P(PlantedAtTheName, IsRefusedAndLeftAlone)
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "Cannot create folder \"" + Scratch() + "\". " + std::string(kNotAPrivateFolder));
     EXPECT_EQ(ModeOf(Scratch()), before);
-    if (fs::exists(parent_ / "elsewhere")) {
-        EXPECT_TRUE(fs::is_empty(parent_ / "elsewhere"));
+    if (fs::exists(Folder() / "elsewhere")) {
+        EXPECT_TRUE(fs::is_empty(Folder() / "elsewhere"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusal, PlantedAtTheName, testing::ValuesIn(kPlanted), [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& c : name)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Refusal, PlantedAtTheName, testing::ValuesIn(kPlanted), test::CaseName{});
 
 // Another user's folder: root makes it and an ordinary user (nobody) is the
 // one who must refuse it; an ordinary user running this test meets root's own
 // folder instead.
 int ExitOfMakeAsNobody(const std::string& path)
 {
+    const test::UserIds nobody = test::OrdinaryUser();
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0)
+        if (!test::SwitchToUser(nobody))
             ::_exit(2);
         const FileError error = MakePrivateFolder(path);
         ::_exit(error && error->ends_with(kNotAPrivateFolder) ? 0 : 1);
@@ -141,7 +133,7 @@ TEST_F(PrivateFolder, AnotherUsersFolderIsRefused)
 
 TEST_F(PrivateFolder, ReasonOfTheSystemWhenTheParentIsMissing)
 {
-    const FileError error = MakePrivateFolder((parent_ / "missing" / "scratch").string());
+    const FileError error = MakePrivateFolder((Folder() / "missing" / "scratch").string());
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->ends_with("No such file or directory")) << *error;
 }
@@ -173,19 +165,14 @@ TEST_P(IniSyntax, TellsWhatCanBeTakenAsItStands)
     EXPECT_EQ(IsWellFormedIni(GetParam().text), GetParam().wellFormed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, IniSyntax, testing::ValuesIn(kIniCases), [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& c : name)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Lines, IniSyntax, testing::ValuesIn(kIniCases), test::CaseName{});
 
 // Windows editors start a file with EF BB BF: a settings file read past it,
 // and the bytes given back (which a rewrite starts from) are without it.
 TEST_F(PrivateFolder, SettingsFileWithAByteOrderMarkIsReadPastIt)
 {
-    const std::string path = (parent_ / "registry.ini").string();
-    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF[Software]\r\nKorvel\\Support\\27=0\r\n";
+    const std::string path = PathOf("registry.ini");
+    WriteFile(path, "\xEF\xBB\xBF[Software]\r\nKorvel\\Support\\27=0\r\n");
     const FileContent content = ReadSettingsFile(path, 1024);
     EXPECT_EQ(content.Error, std::nullopt);
     EXPECT_EQ(content.Bytes, "[Software]\r\nKorvel\\Support\\27=0\r\n");

@@ -1,4 +1,6 @@
 #include "core/save_folder.h"
+#include "temporary_folder_test.h"
+#include "user_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveFolder : public testing::Test {
+class SaveFolder : public test::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() / ("tamsel-save-" + std::to_string(getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "program");
-        std::ofstream(root_ / "file") << "a regular file where a folder should be";
+        TemporaryFolderTest::SetUp();
+        fs::create_directories(Folder() / "program");
+        std::ofstream(Folder() / "file") << "a regular file where a folder should be";
     }
-    void TearDown() override { fs::remove_all(root_); }
 
-    std::string At(const std::string& relative) const { return relative.empty() ? "" : (root_ / relative).string(); }
-
-    fs::path root_;
+    std::string At(const std::string& relative) const { return relative.empty() ? "" : (Folder() / relative).string(); }
 };
 
 TEST_F(SaveFolder, PreferredFolderWhenWritableElseTheFallback)
@@ -50,8 +47,8 @@ TEST_F(SaveFolder, PreferredFolderWhenWritableElseTheFallback)
          false},
     };
     for (const Case& c : cases) {
-        fs::remove_all(root_ / "home");
-        fs::remove_all(root_ / "Documents");
+        fs::remove_all(Folder() / "home");
+        fs::remove_all(Folder() / "Documents");
         const SavePath target = ChooseSavePath(At(c.preferred), At(c.fallback), "Names.txt");
         EXPECT_EQ(target.Path, At(c.path)) << c.what;
         EXPECT_EQ(target.InFallback, c.inFallback) << c.what;
@@ -75,9 +72,10 @@ TEST_F(SaveFolder, WritableCurrentFolderKeepsTheBareName)
 // for a failure of the set-up.
 int ChoiceAsOrdinaryUser(const std::string& preferred, const std::string& fallback, const fs::path& current)
 {
+    const test::UserIds nobody = test::OrdinaryUser();
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        if (geteuid() == 0 && !test::SwitchToUser(nobody))
             _exit(255);
         if (chdir(current.c_str()) != 0)
             _exit(254);
@@ -91,12 +89,12 @@ int ChoiceAsOrdinaryUser(const std::string& preferred, const std::string& fallba
 
 TEST_F(SaveFolder, FolderWithoutWritePermissionGoesToTheFallbackForAnOrdinaryUser)
 {
-    fs::permissions(root_, fs::perms::all); // nobody passes through to its folders
-    fs::create_directories(root_ / "locked");
-    fs::permissions(root_ / "locked", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                          fs::perms::others_read | fs::perms::others_exec);
-    fs::create_directories(root_ / "open");
-    fs::permissions(root_ / "open", fs::perms::all);
+    fs::permissions(Folder(), fs::perms::all); // nobody passes through to its folders
+    fs::create_directories(Folder() / "locked");
+    fs::permissions(Folder() / "locked", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directories(Folder() / "open");
+    fs::permissions(Folder() / "open", fs::perms::all);
     struct Case {
         const char* what;
         std::string preferred;
@@ -109,7 +107,7 @@ TEST_F(SaveFolder, FolderWithoutWritePermissionGoesToTheFallbackForAnOrdinaryUse
         {"writable current folder", "", "open", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ChoiceAsOrdinaryUser(c.preferred, At("Documents"), root_ / c.current), c.inFallback) << c.what;
+        EXPECT_EQ(ChoiceAsOrdinaryUser(c.preferred, At("Documents"), Folder() / c.current), c.inFallback) << c.what;
 }
 
 } // namespace

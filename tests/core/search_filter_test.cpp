@@ -40,7 +40,7 @@ std::vector<std::string_view> PassingNames(const SearchOptions& options)
 {
     const SearchFilter filter = BuildSearchFilter(options);
     std::vector<std::string_view> names;
-    for (const TNameEntry& entry : AllEntries()) {
+    for (const NameEntry& entry : AllEntries()) {
         if (MatchesFilter(filter.SearchTags, filter.SearchCategories, entry))
             names.push_back(entry.Name);
     }

@@ -2,6 +2,7 @@
 #include "core/name_tables.h"
 #include "core/search.h"
 #include "core/text_rules.h"
+#include "table_case.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 using Names = std::vector<std::string_view>;
 
@@ -42,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultFilter, SearchCount,
                                          CountCase{"empty_text", "", SearchMethod::Contain, 0},
                                          CountCase{"code_then_blank", "470356-804467 ", SearchMethod::Related, 0},
                                          CountCase{"accented_first_letter", "\xC9mile", SearchMethod::Exact, 0}),
-                         [](const testing::TestParamInfo<CountCase>& info) { return info.param.what; });
+                         test::CaseName{});
 
 TEST(Search, ExactIsAPrefixMatchOfTheWholeText)
 {
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"one_digit_run_not_followed_by_another", "anna [2", {"Anna [2]"}},
         ExactCase{"run_with_leading_zero_finds_nothing", "anna [01", {}},
         ExactCase{"before_the_run", "anna [", kAnnaHomonyms}, ExactCase{"after_the_run", "anna [1]", {"Anna [1]"}}),
-    [](const testing::TestParamInfo<ExactCase>& info) { return info.param.what; });
+    test::CaseName{});
 
 // Exact takes a prefix's names from an index; Related scans every name. The
 // names Related finds that begin with the text must be exactly Exact's, in

@@ -1,11 +1,12 @@
 #include "core/count_caption.h"
-#include "core/ini_reader.h"
+#include "core/ini_file.h"
 #include "core/repeated_names.h"
 #include "core/text_file.h"
 #include "core/text_rules.h"
 #include "core/uptime_text.h"
 #include "core/version_compare.h"
 #include "core/windows1252.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -118,57 +119,40 @@ TEST(RepeatedNames, EachRepeatAfterItsFirst)
     EXPECT_EQ(RepeatedNames(Items{"a", "A", "a", "b", "c", "C"}), (Items{"A", "a", "C"}));
 }
 
-class TextFiles : public testing::Test {
+class TextFiles : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tamsel-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    static std::string Read(const std::filesystem::path& path)
-    {
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(TextFiles, LinesEndInCrLfAndReplaceTheFile)
 {
-    const std::string path = (folder_ / "Same.txt").string();
+    const std::string path = (Folder() / "Same.txt").string();
     const std::vector<std::string_view> lines = {"Ann", "B\xE9"
                                                         "a"};
     ASSERT_FALSE(WriteLinesCrLf(path, lines));
-    EXPECT_EQ(Read(path), "Ann\r\nB\xE9"
-                          "a\r\n");
+    EXPECT_EQ(ReadFile(path), "Ann\r\nB\xE9"
+                              "a\r\n");
     ASSERT_FALSE(WriteLinesCrLf(path, std::vector<std::string_view>{}));
-    EXPECT_EQ(Read(path), "");
+    EXPECT_EQ(ReadFile(path), "");
 }
 
 TEST_F(TextFiles, FailureNamesTheFileAndTheReason)
 {
-    const std::string path = (folder_ / "missing" / "Same.txt").string();
+    const std::string path = (Folder() / "missing" / "Same.txt").string();
     const FileError error = WriteLinesCrLf(path, std::vector<std::string_view>{"x"});
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, "Cannot create file \"" + path + "\". No such file or directory");
 
-    const FileContent content = ReadWholeFile((folder_ / "missing.txt").string(), 100);
+    const FileContent content = ReadWholeFile((Folder() / "missing.txt").string(), 100);
     ASSERT_TRUE(content.Error.has_value());
     EXPECT_NE(content.Error->find("No such file or directory"), std::string::npos);
 }
 
 TEST_F(TextFiles, ReadingRefusesFilesOverTheLimit)
 {
-    std::ofstream(folder_ / "big.txt", std::ios::binary) << std::string(1000, 'x');
-    EXPECT_TRUE(ReadWholeFile((folder_ / "big.txt").string(), 999).Error.has_value());
-    EXPECT_EQ(ReadWholeFile((folder_ / "big.txt").string(), 1000).Bytes.size(), 1000u);
-    EXPECT_TRUE(ReadWholeFile(folder_.string(), 1000).Error.has_value()) << "a folder is no file";
+    std::ofstream(Folder() / "big.txt", std::ios::binary) << std::string(1000, 'x');
+    EXPECT_TRUE(ReadWholeFile((Folder() / "big.txt").string(), 999).Error.has_value());
+    EXPECT_EQ(ReadWholeFile((Folder() / "big.txt").string(), 1000).Bytes.size(), 1000u);
+    EXPECT_TRUE(ReadWholeFile(Folder().string(), 1000).Error.has_value()) << "a folder is no file";
 }
 
 TEST(SplitLines, EveryKindOfLineEnd)

@@ -1,4 +1,5 @@
 #include "file_traps.h"
+#include "user_switch.h"
 
 #include <QFile>
 
@@ -11,9 +12,6 @@
 
 namespace tamsel::matrix {
 namespace {
-
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
 
 QByteArray Native(const QString& path)
 {
@@ -59,7 +57,8 @@ bool MakeLink(const QString& target, const QString& path)
 
 bool GiveToNobody(const QString& path)
 {
-    return ::lchown(Native(path).constData(), kNobody, kNoGroup) == 0;
+    const test::UserIds nobody = test::OrdinaryUser();
+    return ::lchown(Native(path).constData(), nobody.user, nobody.group) == 0;
 }
 
 PipeWatch::PipeWatch(const QString& path) : watcher_([this, native = Native(path)] { Watch(native); }) {}

@@ -1,6 +1,7 @@
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "reachable_copy.h"
+#include "user_switch.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,10 +91,11 @@ void Prepare(QProcess& lookup, const LookupCall& call)
         lookup.setStandardOutputFile("/dev/full");
     const bool closeOutput = call.output == Output::Closed;
     const bool dropRoot = call.asNobody && geteuid() == 0;
-    lookup.setChildProcessModifier([closeOutput, dropRoot] {
+    const tamsel::test::UserIds nobody = tamsel::test::OrdinaryUser();
+    lookup.setChildProcessModifier([closeOutput, dropRoot, nobody] {
         if (closeOutput)
             ::close(STDOUT_FILENO);
-        if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        if (dropRoot && !tamsel::test::SwitchToUser(nobody))
             _exit(127);
     });
 }

@@ -59,18 +59,6 @@ QStringList BoxesExpected(const BadInput& row, const Placeholders& placeholders)
     return {KindName(Kind::Error) + ": " + Filled(row.message, placeholders)};
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 QString FolderInsideFile(const QString& parent)
 {
     const QString plain = QDir(parent).filePath("plain.txt");

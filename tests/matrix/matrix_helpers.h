@@ -3,6 +3,7 @@
 #include "bad_inputs.h"
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "test_files.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,8 +36,8 @@ QStringList BoxesExpected(const BadInput& row, const Placeholders& placeholders)
 
 using test::Child;
 
-bool WriteBytes(const QString& path, const QByteArray& bytes);
-QByteArray ReadBytes(const QString& path);
+using test::ReadBytes;
+using test::WriteBytes;
 
 // Creates the regular file "plain.txt" in `parent` and returns the path of a
 // folder inside it, which can be neither made nor written.

@@ -147,8 +147,8 @@ void VerifyFallbackFolder(const BadInput& row, const QString& parent)
     tamsel::test::FakeDesktop fakes;
     tamsel::platform::QtFolders folders;
     QCOMPARE(folders.TemporaryFolder(), QString());
-    tamsel::platform::Desktop desktop{fakes.shell, fakes.messageBoxes,  fakes.userStrings,
-                                      folders,     fakes.systemFigures, fakes.network};
+    tamsel::platform::Desktop desktop{fakes.shell,         fakes.messageBoxes, fakes.userStrings, folders,
+                                      fakes.systemFigures, fakes.network,      fakes.dialogs};
     WindowFixture started(desktop);
 
     Visit(started, row.id);

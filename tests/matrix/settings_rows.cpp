@@ -162,23 +162,23 @@ void BadInputMatrixTest::settings()
     const QByteArray before = QFileInfo(file).isFile() ? ReadBytes(file) : QByteArray();
     tamsel::test::FakeDesktop fakes;
     tamsel::platform::SettingsUserStrings strings(file);
-    tamsel::platform::Desktop desktop{fakes.shell,   fakes.messageBoxes,  strings,
-                                      fakes.folders, fakes.systemFigures, fakes.network};
+    tamsel::platform::Desktop desktop{fakes.shell,         fakes.messageBoxes, strings,      fakes.folders,
+                                      fakes.systemFigures, fakes.network,      fakes.dialogs};
 
     const std::unique_ptr<WindowFixture> started = StartOn(id, file, desktop);
 
     QVERIFY2(started, "the program waited on the pipe");
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {}));
     if (id == Case::SettingsValueOfWrongType) {
-        QCOMPARE(started->donateShown, 0);
+        QCOMPARE(fakes.dialogs.donateRuns.size(), 0u);
         VerifyWrongTypeKept(file, fakes.folders.programFile);
         return;
     }
     if (id == Case::SettingsFileWithByteOrderMark) {
-        QCOMPARE(started->donateShown, 0);
+        QCOMPARE(fakes.dialogs.donateRuns.size(), 0u);
         return VerifyMarkDropped(file, fakes.folders.programFile);
     }
-    QCOMPARE(started->donateShown, 1);
+    QCOMPARE(fakes.dialogs.donateRuns.size(), 1u);
     if (id == Case::SettingsFileIsALink)
         return VerifyLinkReplaced(file, fakes.folders.programFile);
     if (id == Case::SettingsFileIsALinkInOwnFolder)

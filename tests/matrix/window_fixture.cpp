@@ -10,7 +10,6 @@ namespace tamsel::matrix {
 
 WindowFixture::WindowFixture(platform::Desktop& desktop)
 {
-    state.showDonateDialog = [this](QWidget*, platform::Desktop&, const QString&, int) { ++donateShown; };
     window = std::make_unique<ui::MainWindow>(state, desktop);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))

@@ -8,8 +8,7 @@
 
 namespace tamsel::matrix {
 
-// The program's first window started on `desktop`, shown; the donate
-// dialogs it would show are counted instead.
+// The program's first window started on `desktop`, shown.
 class WindowFixture {
 public:
     explicit WindowFixture(platform::Desktop& desktop);
@@ -18,7 +17,6 @@ public:
     QString PageShown() const;
 
     ui::ProgramState state;
-    int donateShown = 0;
     std::unique_ptr<ui::MainWindow> window;
 };
 

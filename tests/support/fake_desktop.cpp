@@ -71,4 +71,15 @@ bool FakeUserStrings::Holds(const QString& keyPath, const QString& valueName) co
     return values.contains({keyPath, valueName});
 }
 
+QString FakeDialogs::AskSavePath(QWidget*, const QString& suggestedPath)
+{
+    suggestedPaths << suggestedPath;
+    return savePath;
+}
+
+void FakeDialogs::RunDonateDialog(QWidget*, platform::Desktop&, const QString& productName, int productNumber)
+{
+    donateRuns.push_back({productName, productNumber});
+}
+
 } // namespace tamsel::test

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -101,6 +102,24 @@ public:
     bool connected = true;
 };
 
+// Answers the program's questions instead of the user and records the donate
+// dialogs that would have been run.
+class FakeDialogs : public platform::Dialogs {
+public:
+    struct DonateRun {
+        QString ProductName;
+        int ProductNumber = 0;
+    };
+
+    QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
+    void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
+                         int productNumber) override;
+
+    QString savePath; // the answer to every save question; empty: cancelled
+    QStringList suggestedPaths;
+    std::vector<DonateRun> donateRuns;
+};
+
 // Every desktop service faked; `desktop` hands them to a window.
 struct FakeDesktop {
     FakeShell shell;
@@ -109,7 +128,8 @@ struct FakeDesktop {
     FakeFolders folders;
     FakeSystemFigures systemFigures;
     FakeNetwork network;
-    platform::Desktop desktop{shell, messageBoxes, userStrings, folders, systemFigures, network};
+    FakeDialogs dialogs;
+    platform::Desktop desktop{shell, messageBoxes, userStrings, folders, systemFigures, network, dialogs};
 };
 
 } // namespace tamsel::test

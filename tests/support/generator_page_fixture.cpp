@@ -1,6 +1,7 @@
 #include "generator_page_fixture.h"
 
 #include "core/random_source.h"
+#include "test_files.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -64,9 +65,8 @@ QString GeneratorPageFixture::NameFilePath(const QString& fileName) const
 
 void GeneratorPageFixture::WriteNameFile(const QString& fileName, const QByteArray& content) const
 {
-    QFile file(NameFilePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("Cannot write %s", qPrintable(file.fileName()));
+    if (!WriteBytes(NameFilePath(fileName), content))
+        qFatal("Cannot write %s", qPrintable(NameFilePath(fileName)));
 }
 
 QListView* GeneratorPageFixture::GL() const

@@ -1,4 +1,5 @@
 #include "ordinary_user.h"
+#include "user_switch.h"
 
 #include "reachable_copy.h"
 
@@ -13,14 +14,12 @@
 namespace tamsel::test {
 namespace {
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
 constexpr int kLongestRunMs = 120000;
 
 // A folder nobody owns and may write: the child's home and temporary folder.
-bool HandToNobody(const QTemporaryDir& folder)
+bool HandToNobody(const QTemporaryDir& folder, const UserIds& nobody)
 {
-    return folder.isValid() && ::chown(QFile::encodeName(folder.path()).constData(), kNobody, kNoGroup) == 0;
+    return folder.isValid() && ::chown(QFile::encodeName(folder.path()).constData(), nobody.user, nobody.group) == 0;
 }
 
 QProcessEnvironment ChildEnvironment(const QString& home)
@@ -45,15 +44,16 @@ bool RunsAsRoot()
 ChildRun RunAsOrdinaryUser(const QString& testFunction, const QString& dataTag)
 {
     const QTemporaryDir home;
-    if (!HandToNobody(home))
+    const UserIds nobody = OrdinaryUser();
+    if (!HandToNobody(home, nobody))
         return {false, "cannot make a home folder for the user nobody"};
     QProcess child;
     child.setProcessEnvironment(ChildEnvironment(home.path()));
     child.setWorkingDirectory(home.path());
     child.setProcessChannelMode(QProcess::MergedChannels);
     // Runs between fork and exec: only calls that are safe there.
-    child.setChildProcessModifier([] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0)
+    child.setChildProcessModifier([nobody] {
+        if (!SwitchToUser(nobody))
             ::_exit(127);
     });
     const QString selected = dataTag.isEmpty() ? testFunction : testFunction + ':' + dataTag;

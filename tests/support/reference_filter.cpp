@@ -28,7 +28,7 @@ SearchFilter BuildSearchFilter(const SearchOptions& options)
 }
 
 bool MatchesFilter(std::span<const std::string_view> searchTags, std::span<const std::string_view> searchCategories,
-                   const TNameEntry& entry)
+                   const NameEntry& entry)
 {
     const bool genderPasses = std::ranges::any_of(
         searchTags, [&](std::string_view tag) { return entry.Meaning.find(tag) != std::string_view::npos; });
@@ -38,7 +38,7 @@ bool MatchesFilter(std::span<const std::string_view> searchTags, std::span<const
                                [&](std::string_view category) { return EqualsNoCase(entry.Origin, category); });
 }
 
-bool IsGenderClassIn(const TNameEntry& entry, std::span<const std::string_view> classes) noexcept
+bool IsGenderClassIn(const NameEntry& entry, std::span<const std::string_view> classes) noexcept
 {
     const std::string_view own = GenderClassOf(entry);
     return std::ranges::any_of(classes, [own](std::string_view c) { return EqualsNoCase(own, c); });

@@ -27,9 +27,9 @@ SearchFilter BuildSearchFilter(const SearchOptions& options);
 // and the origin test (the origin equals one category string, letter case
 // aside). An empty list passes nothing.
 bool MatchesFilter(std::span<const std::string_view> searchTags, std::span<const std::string_view> searchCategories,
-                   const TNameEntry& entry);
+                   const NameEntry& entry);
 
 // Whether the entry's class text equals one of `classes`, letter case aside.
-bool IsGenderClassIn(const TNameEntry& entry, std::span<const std::string_view> classes) noexcept;
+bool IsGenderClassIn(const NameEntry& entry, std::span<const std::string_view> classes) noexcept;
 
 } // namespace tamsel::test

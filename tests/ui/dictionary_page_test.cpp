@@ -1,6 +1,8 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "ordinary_user.h"
+
+#include "core/search.h"
 #include "ui/pages/dictionary_page.h"
 
 #include <QClipboard>
@@ -31,7 +33,7 @@ using tamsel::ui::DictionaryPage;
 
 namespace {
 
-const QString kListEverything = QStringLiteral("470356-804467");
+const QString kListEverything = QLatin1String(tamsel::kListEverythingCode.data(), tamsel::kListEverythingCode.size());
 const QString kAaronMeaning = QStringLiteral("Aaron [B] : High mountain; exalted\n( Biblical Name )");
 const QString kFirstOfAllMeaning = QStringLiteral("Aabid [B] : Worshipper, devoted\n( Arabic Name )");
 

@@ -6,6 +6,7 @@
 #include "find_child.h"
 
 #include "core/random_source.h"
+#include "test_files.h"
 #include "ui/main_window.h"
 #include "ui/pages/generator_page.h"
 
@@ -43,17 +44,13 @@ QStringList TextsOf(const QAbstractItemView& list)
     return texts;
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using test::ReadBytes;
 
+// Writes the file, its folders made first, or stops the run.
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!test::WriteBytes(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
 }
 
@@ -101,7 +98,6 @@ private:
     static std::unique_ptr<Started> Start()
     {
         auto started = std::make_unique<Started>();
-        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         started->window->show();
         started->window->activateWindow();
@@ -308,7 +304,7 @@ private slots:
         WriteBytes(FavouritesFile(), "Bea\nAnna\nZo\u00eb\n");
         const auto started = Start();
         const QString copy = dataHome_->filePath("copy.txt");
-        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        started->fakes.dialogs.savePath = copy;
         QListView* favourites = ShowFavouritesPage(started->window.get());
         SelectRows(favourites, {1});
 
@@ -324,7 +320,7 @@ private slots:
         const auto started = Start();
         WriteBytes(dataHome_->filePath("plain"), "x");
         const QString copy = dataHome_->filePath("plain/copy.txt");
-        started->state.askFavouritesSavePath = [copy](QWidget*) { return copy; };
+        started->fakes.dialogs.savePath = copy;
         ShowFavouritesPage(started->window.get());
         Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),

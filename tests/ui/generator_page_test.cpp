@@ -44,7 +44,7 @@ using NameFiles = QList<NameFile>;
 // The meaning of a dictionary name as the meaning view shows it.
 QString MeaningOf(const QString& name)
 {
-    const tamsel::TNameEntry* entry = tamsel::FindEntryOfName(ToWindows1252(name));
+    const tamsel::NameEntry* entry = tamsel::FindEntryOfName(ToWindows1252(name));
     if (!entry)
         qFatal("%s is not in the dictionary", qPrintable(name));
     return FromWindows1252(entry->Meaning).replace(u'\r', u'\n');
@@ -52,7 +52,7 @@ QString MeaningOf(const QString& name)
 
 QString GenderClassOfName(const QString& name)
 {
-    const tamsel::TNameEntry* entry = tamsel::FindEntryOfName(ToWindows1252(name));
+    const tamsel::NameEntry* entry = tamsel::FindEntryOfName(ToWindows1252(name));
     return entry ? FromWindows1252(tamsel::GenderClassOf(*entry)) : QStringLiteral("(not in the dictionary)");
 }
 

@@ -72,7 +72,6 @@ private slots:
     {
         fakes_.folders.temporaryFolder = temporary_.path() + "/";
         fakes_.folders.programFolder = temporary_.path() + "/";
-        state_.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         window_ = std::make_unique<ui::MainWindow>(state_, fakes_.desktop);
         window_->show();
         window_->activateWindow();

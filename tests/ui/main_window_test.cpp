@@ -2,6 +2,7 @@
 #include "find_child.h"
 #include "platform/scratch_folder.h"
 
+#include "test_files.h"
 #include "ui/dialogs/search_options_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pages/dictionary_page.h"
@@ -37,7 +38,15 @@ private:
     struct Started {
         test::FakeDesktop fakes;
         ui::ProgramState state;
-        int donateShown = 0;
+        // The donate dialogs run, each for "Tamsel", number 27.
+        int DonateShown() const
+        {
+            for (const test::FakeDialogs::DonateRun& run : fakes.dialogs.donateRuns) {
+                if (run.ProductName != "Tamsel" || run.ProductNumber != 27)
+                    return -1;
+            }
+            return static_cast<int>(fakes.dialogs.donateRuns.size());
+        }
         std::unique_ptr<ui::MainWindow> window;
     };
 
@@ -49,12 +58,6 @@ private:
             started->fakes.userStrings.values[{"Software\\Korvel\\Support", "27"}] = *showAtStart;
         started->fakes.userStrings.failWrites = failWrites;
         started->fakes.userStrings.readsWrongType = wrongType;
-        Started* raw = started.get();
-        started->state.showDonateDialog = [raw](QWidget*, platform::Desktop&, const QString& name, int number) {
-            QCOMPARE(name, QString("Tamsel"));
-            QCOMPARE(number, 27);
-            ++raw->donateShown;
-        };
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         return started;
     }
@@ -95,14 +98,14 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, shown);
         const auto started = Start(stored ? &value : nullptr);
-        QCOMPARE(started->donateShown, shown);
+        QCOMPARE(started->DonateShown(), shown);
         QVERIFY(started->fakes.messageBoxes.shown.empty());
     }
 
     void valueOfTheWrongTypeIsReportedAndShowsNothing()
     {
         const auto started = Start(nullptr, false, true);
-        QCOMPARE(started->donateShown, 0);
+        QCOMPARE(started->DonateShown(), 0);
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
                  QStringList{"Invalid data type for '27'"});
     }
@@ -118,7 +121,7 @@ private slots:
         const auto started = Start(nullptr, true);
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
                  QStringList{"Error creating system registry entry"});
-        QCOMPARE(started->donateShown, 1);
+        QCOMPARE(started->DonateShown(), 1);
         Search(started->window.get(), "aaron");
         QCOMPARE(Child<QListView>(started->window.get(), "List")->model()->rowCount(), 5);
     }
@@ -181,7 +184,7 @@ private slots:
         const auto started = Start(&never);
         started->window->show();
         QTest::mouseClick(Child<QToolButton>(started->window.get(), "btnDonate"), Qt::LeftButton);
-        QCOMPARE(started->donateShown, 1);
+        QCOMPARE(started->DonateShown(), 1);
     }
 
     void statusBarTicksEverySecondAlsoUnderAModalDialog()
@@ -356,7 +359,7 @@ private slots:
         QVERIFY(second->isVisible());
         QCOMPARE(second->windowTitle(), QString("Tamsel [44139 Names]"));
         QCOMPARE(second->pages()->currentWidget()->objectName(), QString("shtTamsel"));
-        QCOMPARE(started->donateShown, 2);
+        QCOMPARE(started->DonateShown(), 2);
         // Opening a window puts the shared options back to their start values.
         QVERIFY(started->state.searchOptions == SearchOptions{});
 
@@ -409,14 +412,10 @@ private slots:
     void generatorListsTheNameFolderAtStart()
     {
         QTemporaryDir program;
-        QDir(program.path()).mkdir("Name");
-        QFile list(program.filePath("Name/Welsh.txt"));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("Dylan\r\n");
-        list.close();
+        QVERIFY(QDir(program.path()).mkdir("Name"));
+        QVERIFY(test::WriteBytes(program.filePath("Name/Welsh.txt"), "Dylan\r\n"));
         auto started = std::make_unique<Started>();
         started->fakes.folders.programFolder = program.path() + "/";
-        started->state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         QAbstractItemView* categories = Child<QAbstractItemView>(started->window.get(), "cList");
         QCOMPARE(categories->model()->rowCount(), 1);

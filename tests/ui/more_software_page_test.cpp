@@ -1,6 +1,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "platform/scratch_folder.h"
+#include "ui/colours.h"
 #include "ui/pages/more_software_page.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/widgets/rating_delegate.h"
@@ -154,7 +155,7 @@ int MoreSoftwarePageTest::FilledStarPixels(const QString& name) const
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y).rgb() == tamsel::ui::RatingDelegate::kFilled.rgb() ? 1 : 0;
+            count += image.pixelColor(x, y).rgb() == tamsel::ui::kStarGold.rgb() ? 1 : 0;
     }
     return count;
 }

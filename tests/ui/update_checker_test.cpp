@@ -3,6 +3,7 @@
 #include "loopback_server.h"
 #include "platform/scratch_folder.h"
 
+#include "ui/colours.h"
 #include "ui/dialogs/update_check_dialog.h"
 #include "ui/dialogs/update_checker.h"
 #include "ui/settings/program_settings.h"
@@ -192,8 +193,8 @@ private slots:
         });
         QWidget owner;
         ui::RunUpdateChecker(&owner, servers.fake.desktop, settings, "2015.12", 27);
-        QCOMPARE(shape1, ui::HeaderBand::bandColour());
-        QCOMPARE(shape2, ui::HeaderBand::bandColour());
+        QCOMPARE(shape1, ui::kBandBlue);
+        QCOMPARE(shape2, ui::kBandBlue);
         QCOMPARE(current, QString("2015.12"));
         QVERIFY(owner.findChildren<ui::UpdateCheckDialog*>().isEmpty());
     }

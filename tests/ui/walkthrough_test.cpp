@@ -2,6 +2,7 @@
 // build: start-up, listing every name, both generators, saving, closing.
 #include "fake_desktop.h"
 
+#include "test_files.h"
 #include "ui/main_window.h"
 #include "ui/pages/generator_page.h"
 
@@ -25,17 +26,13 @@ private slots:
     void startSearchGenerateSaveClose()
     {
         QTemporaryDir program;
-        QDir(program.path()).mkdir("Name");
-        QFile list(program.filePath("Name/Irish.txt"));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("Aine\r\nCiaran\r\n");
-        list.close();
+        QVERIFY(QDir(program.path()).mkdir("Name"));
+        QVERIFY(test::WriteBytes(program.filePath("Name/Irish.txt"), "Aine\r\nCiaran\r\n"));
 
         test::FakeDesktop fakes;
         fakes.folders.programFolder = program.path() + "/";
         fakes.folders.temporaryFolder = program.path() + "/";
         ui::ProgramState state;
-        state.showDonateDialog = [](QWidget*, platform::Desktop&, const QString&, int) {};
         auto window = std::make_unique<ui::MainWindow>(state, fakes.desktop);
         window->show();
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/about_box.h"
 
 #include "ui/caption_text.h"
+#include "ui/dialogs/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
@@ -37,11 +38,8 @@ AboutBox::AboutBox(platform::Desktop& desktop, const ProgramSettings& settings, 
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
 {
-    setObjectName("frmAbout");
-    setWindowTitle(tr("About"));
+    SetUpFixedDialog(this, "frmAbout", tr("About"), kClientSize);
     setWindowIcon(IconOf(Picture::About));
-    setFont(WindowFont());
-    setFixedSize(kClientSize);
     createProgramPart();
     auto* pages = new QTabWidget(this);
     pages->setObjectName("PageControl2");

@@ -1,6 +1,8 @@
 #include "ui/dialogs/donate_dialog.h"
 
 #include "ui/caption_text.h"
+#include "ui/colours.h"
+#include "ui/dialogs/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
@@ -15,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tamsel::ui {
 namespace {
@@ -23,16 +24,13 @@ namespace {
 constexpr QSize kClientSize(422, 288);
 constexpr QRect kTextPart(0, 0, 422, 153);
 constexpr QRect kActionPart(0, 153, 422, 105);
-const QColor kOutlineGrey(192, 192, 192);
-const QColor kHeadlineBlue(0, 64, 128);
-const QColor kWalletOrange(230, 110, 0);
 
 void AddOutline(QWidget* dialog, const QRect& area)
 {
     auto* frame = new QFrame(dialog);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setGeometry(area);
-    SetColour(frame, kOutlineGrey);
+    SetColour(frame, kSilver);
 }
 
 QString ReplacePlaceholder(QString text, const QString& name)
@@ -47,11 +45,8 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
 {
-    setObjectName("frmDonate");
-    setWindowTitle(tr("Support \"%s\""));
+    SetUpFixedDialog(this, "frmDonate", tr("Support \"%s\""), kClientSize);
     setWindowIcon(IconOf(Picture::Donate));
-    setFont(WindowFont());
-    setFixedSize(kClientSize);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -61,8 +56,7 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
     createTextPart();
     createActionPart();
     createBottomRow();
-    if (const QScreen* shown = parent != nullptr ? parent->screen() : screen())
-        move(shown->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void DonateDialog::createTextPart()
@@ -78,31 +72,32 @@ void DonateDialog::createTextPart()
                            {18, 42, 386, 48});
     invitation_->setWordWrap(true);
     invitation_->setFont(TahomaFont(12));
-    QLabel* label4 = CreateCaptionLabel(this, "Label4", tr("Your support && contributions are greatly appreciated!"),
-                                        {18, 96, 386, 18});
-    label4->setFont(TahomaFont(12));
-    QLabel* label2 = CreateCaptionLabel(this, "Label2", tr("Thanks!"), {18, 122, 386, 18});
-    label2->setFont(TahomaFont(12, true));
+    QLabel* appreciation = CreateCaptionLabel(
+        this, "Label4", tr("Your support && contributions are greatly appreciated!"), {18, 96, 386, 18});
+    appreciation->setFont(TahomaFont(12));
+    QLabel* thanks = CreateCaptionLabel(this, "Label2", tr("Thanks!"), {18, 122, 386, 18});
+    thanks->setFont(TahomaFont(12, true));
 }
 
 void DonateDialog::createActionPart()
 {
-    ClickLabel* fb28 = CreateLinkPicture(this, "FB28", SupportPicture::FacebookLike, {90, 166, 70, 24});
-    SetTarget(fb28, settings_.value(setting_keys::kFacebookPage));
-    connectLink(fb28);
-    ClickLabel* image2 = CreateLinkPicture(this, "Image2", SupportPicture::FacebookShare, {168, 166, 78, 24});
-    SetTarget(image2, settings_.value(setting_keys::kFacebookShare));
-    connectLink(image2);
-    ClickLabel* image3 = CreateLinkPicture(this, "Image3", SupportPicture::TwitterTweet, {254, 166, 78, 24});
-    SetTarget(image3, settings_.value(setting_keys::kTwitterTweet));
-    connectLink(image3);
-    ClickLabel* image4 = CreateLinkPicture(this, "Image4", SupportPicture::BitcoinDonate, {131, 198, 160, 32});
-    connect(image4, &ClickLabel::clicked, this, &DonateDialog::showBitcoinAddress);
-    ClickLabel* label3 = CreateLinkLabel(this, "Label3", tr("Don't have BitCoin Wallet? Click Here!"), kWalletOrange);
-    label3->setGeometry(0, 236, kClientSize.width(), 16);
-    label3->setAlignment(Qt::AlignCenter);
-    SetTarget(label3, settings_.value(setting_keys::kCoinWalletSignUp));
-    connectLink(label3);
+    ClickLabel* facebookLike = CreateLinkPicture(this, "FB28", SupportPicture::FacebookLike, {90, 166, 70, 24});
+    SetTarget(facebookLike, settings_.value(setting_keys::kFacebookPage));
+    connectLink(facebookLike);
+    ClickLabel* facebookShare = CreateLinkPicture(this, "Image2", SupportPicture::FacebookShare, {168, 166, 78, 24});
+    SetTarget(facebookShare, settings_.value(setting_keys::kFacebookShare));
+    connectLink(facebookShare);
+    ClickLabel* twitterTweet = CreateLinkPicture(this, "Image3", SupportPicture::TwitterTweet, {254, 166, 78, 24});
+    SetTarget(twitterTweet, settings_.value(setting_keys::kTwitterTweet));
+    connectLink(twitterTweet);
+    ClickLabel* bitcoinDonate = CreateLinkPicture(this, "Image4", SupportPicture::BitcoinDonate, {131, 198, 160, 32});
+    connect(bitcoinDonate, &ClickLabel::clicked, this, &DonateDialog::showBitcoinAddress);
+    ClickLabel* walletLink =
+        CreateLinkLabel(this, "Label3", tr("Don't have BitCoin Wallet? Click Here!"), kWalletOrange);
+    walletLink->setGeometry(0, 236, kClientSize.width(), 16);
+    walletLink->setAlignment(Qt::AlignCenter);
+    SetTarget(walletLink, settings_.value(setting_keys::kCoinWalletSignUp));
+    connectLink(walletLink);
 }
 
 void DonateDialog::createBottomRow()
@@ -115,13 +110,13 @@ void DonateDialog::createBottomRow()
     donateButton_->setObjectName("Button2");
     donateButton_->setGeometry(262, 261, 75, 24);
     donateButton_->setDefault(true);
-    auto* button1 = new QPushButton(tr("Close"), this);
-    button1->setObjectName("Button1");
-    button1->setGeometry(341, 261, 75, 24);
+    auto* closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName("Button1");
+    closeButton->setGeometry(341, 261, 75, 24);
     connect(donateButton_, &QPushButton::clicked, this, &DonateDialog::openSupportPage);
-    connect(button1, &QPushButton::clicked, this, &QDialog::close);
-    setTabOrder(donateButton_, button1);
-    setTabOrder(button1, showAtStart_);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    setTabOrder(donateButton_, closeButton);
+    setTabOrder(closeButton, showAtStart_);
     donateButton_->setFocus();
 }
 

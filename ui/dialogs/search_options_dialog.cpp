@@ -1,13 +1,13 @@
 #include "ui/dialogs/search_options_dialog.h"
 
 #include "core/origin_categories.h"
+#include "ui/dialogs/fixed_dialog.h"
 #include "ui/fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <numeric>
@@ -106,19 +106,14 @@ QPushButton* CreateNamedButton(QWidget* parent, const char* objectName, const QS
 
 SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent) : QDialog(parent), options_(options)
 {
-    setObjectName(QStringLiteral("frmOpt"));
-    setWindowTitle(tr("Search Options"));
-    // Opened with the application as owner, it would take the desktop's font
-    // instead of the one every other window of the program uses.
-    setFont(WindowFont());
-    setFixedSize(kClientWidth, kClientHeight);
+    SetUpFixedDialog(this, "frmOpt", tr("Search Options"), {kClientWidth, kClientHeight});
     setModal(true);
     createGenderBoxes();
     createCategoryBoxes();
     createCategoryButtons();
     placeCategoryColumns();
     createOkButton();
-    centreOnScreen();
+    CentreOnScreen(this);
     loadOptions();
 }
 
@@ -216,13 +211,6 @@ void SearchOptionsDialog::createOkButton()
     // box would check every category.
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &SearchOptionsDialog::storeOptions);
-}
-
-void SearchOptionsDialog::centreOnScreen()
-{
-    const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    if (shown != nullptr)
-        move(shown->availableGeometry().center() - rect().center());
 }
 
 void SearchOptionsDialog::forEachBinding(const std::function<void(QCheckBox*, bool&)>& visit)

@@ -34,7 +34,6 @@ private:
     void placeCategoryColumns();
     void placeCategoryButtons(int columnX, int columnWidth);
     void createOkButton();
-    void centreOnScreen();
     // Calls `visit` with each of the 128 boxes and the flag it is bound to.
     void forEachBinding(const std::function<void(QCheckBox*, bool&)>& visit);
 

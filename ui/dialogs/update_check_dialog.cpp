@@ -1,10 +1,12 @@
 #include "ui/dialogs/update_check_dialog.h"
 
-#include "core/ini_reader.h"
+#include "core/ini_file.h"
 #include "core/text_file.h"
 #include "core/version_compare.h"
 #include "platform/scratch_folder.h"
 #include "platform/web_address.h"
+#include "ui/colours.h"
+#include "ui/dialogs/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
@@ -29,10 +31,10 @@ namespace {
 
 constexpr int kClientWidth = 475;
 constexpr int kClientHeight = 242;
-const QColor kOwnTitleColour(125, 139, 196);
-const QColor kNoUpdateColour(0, 0, 255);
-const QColor kNewUpdateColour(0, 128, 0);
-const QColor kFailedColour(255, 0, 0);
+const QColor kOwnTitleColour = kOwnTitleBlue;
+const QColor kNoUpdateColour = kTextBlue;
+const QColor kNewUpdateColour = kProgramGreen;
+const QColor kFailedColour = kTextRed;
 const QString kUpdateFileName = "update.ini";
 
 struct ServerButton {
@@ -118,10 +120,7 @@ UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSe
     : QDialog(parent), desktop_(desktop), productNumber_(productNumber),
       defaultUrl_(settings.value(setting_keys::kUpdateDefaultUrl))
 {
-    setObjectName(QStringLiteral("frmUCheck"));
-    setWindowTitle(tr("Update Checker"));
-    setFont(WindowFont());
-    setFixedSize(kClientWidth, kClientHeight);
+    SetUpFixedDialog(this, "frmUCheck", tr("Update Checker"), {kClientWidth, kClientHeight});
     setModal(true);
     createVersionPanels();
     createServerButtons(settings);
@@ -132,11 +131,12 @@ UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSe
 
 void UpdateCheckDialog::createVersionPanels()
 {
-    QFrame* panel1 = createVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), currentTitle_, currentVersion_);
-    panel1->move(8, 8);
+    QFrame* currentPanel =
+        createVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), currentTitle_, currentVersion_);
+    currentPanel->move(8, 8);
     currentVersion_->setObjectName(QStringLiteral("lblCurrent"));
-    QFrame* panel2 = createVersionPanel(QStringLiteral("2"), tr("LATEST VERSION"), latestTitle_, latestVersion_);
-    panel2->move(240, 8);
+    QFrame* latestPanel = createVersionPanel(QStringLiteral("2"), tr("LATEST VERSION"), latestTitle_, latestVersion_);
+    latestPanel->move(240, 8);
     latestVersion_->setObjectName(QStringLiteral("lblLatest"));
 }
 
@@ -165,7 +165,7 @@ void UpdateCheckDialog::createServerButtons(const ProgramSettings& settings)
     auto* silver = new QFrame(group);
     silver->setGeometry(59, 22, 108, 28);
     silver->setAutoFillBackground(true);
-    SetColour(silver, QColor(192, 192, 192), QPalette::Window);
+    SetColour(silver, kSilver, QPalette::Window);
     servers_ = new QButtonGroup(this);
     servers_->setExclusive(true);
     for (std::size_t i = 0; i < kServerButtons.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "ui/dialogs/update_download.h"
+#include "ui/network/update_download.h"
 
 #include <QDialog>
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/update_checker.h"
 
+#include "ui/colours.h"
 #include "ui/dialogs/update_check_dialog.h"
 #include "ui/widgets/header_band.h"
 
@@ -13,7 +14,7 @@ void RunUpdateChecker(QWidget* owner, platform::Desktop& desktop, const ProgramS
     // Held by a guarded pointer: if the owner goes during exec(), it takes
     // the dialog with it.
     QPointer<UpdateCheckDialog> dialog = new UpdateCheckDialog(desktop, settings, productNumber, owner);
-    dialog->setTitleColour(HeaderBand::bandColour());
+    dialog->setTitleColour(kBandBlue);
     dialog->setCurrentVersion(currentVersion);
     dialog->exec();
     delete dialog;

@@ -1,7 +1,7 @@
 #include "ui/pages/category_generator_tab.h"
 
-#include "ui/pages/page_controls.h"
 #include "ui/widgets/column_list_view.h"
+#include "ui/widgets/controls.h"
 
 #include <QEvent>
 #include <QFile>

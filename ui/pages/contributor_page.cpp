@@ -2,11 +2,11 @@
 
 #include "core/list_file.h"
 #include "platform/web_address.h"
-#include "ui/pages/list_grid.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/web_links.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/green_button.h"
+#include "ui/widgets/list_grid.h"
 #include "ui/widgets/list_table_model.h"
 #include "ui/widgets/palette_colour.h"
 

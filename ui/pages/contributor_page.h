@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "ui/pages/embedded_lists.h"
+#include "ui/data/embedded_lists.h"
 
 #include <QString>
 #include <QWidget>

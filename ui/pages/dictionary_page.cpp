@@ -4,11 +4,11 @@
 #include "core/name_tables.h"
 #include "core/repeated_names.h"
 #include "ui/data/save_names.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
-#include "ui/widgets/favourites_command.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
 #include "ui/widgets/shared_mnemonic.h"
@@ -112,7 +112,7 @@ void DictionaryPage::connectSignals()
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DictionaryPage::showSelectedMeaning);
     connect(copyButton_, &QPushButton::clicked, this, &DictionaryPage::copyMeaning);
-    connect(AddFavouritesCommand(list_), &QAction::triggered, this,
+    connect(AddFavouritesAction(list_), &QAction::triggered, this,
             [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
     new SharedMnemonic({exact_, copyButton_}); // "Exac&t", "Copy &to Clipboard"
 }

@@ -1,17 +1,16 @@
 #include "ui/pages/favourites_page.h"
 
 #include "ui/data/shared_favourites.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
-#include "ui/widgets/favourites_command.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -42,17 +41,8 @@ QItemSelection SelectionOf(const QStringListModel& names, const QStringList& wan
 
 } // namespace
 
-QString AskFavouritesSavePath(QWidget* owner)
-{
-    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"),
-                                        QDir::home().filePath(QStringLiteral("Favourites.txt")),
-                                        QObject::tr("Text files (*.txt);;All files (*)"));
-}
-
-FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, SavePathQuestion askSavePath,
-                               QWidget* parent)
-    : QWidget(parent), favourites_(favourites), desktop_(desktop), askSavePath_(std::move(askSavePath)),
-      names_(new QStringListModel(this))
+FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, QWidget* parent)
+    : QWidget(parent), favourites_(favourites), desktop_(desktop), names_(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("shtFavourites"));
     setMinimumSize(kPageSize);
@@ -135,7 +125,7 @@ void FavouritesPage::copyNames()
 
 void FavouritesPage::saveNamesAs()
 {
-    const QString path = askSavePath_(this);
+    const QString path = desktop_.dialogs.AskSavePath(this, QDir::home().filePath(QStringLiteral("Favourites.txt")));
     if (!path.isEmpty())
         reportFailure(favourites_.saveCopy(path));
 }

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include <functional>
+#include <optional>
 
 class QPushButton;
 class QStringListModel;
@@ -15,10 +15,6 @@ class ColumnListView;
 class MeaningView;
 class SharedFavourites;
 
-// Asks where to save a copy of the favourites; empty when the user cancels.
-using SavePathQuestion = std::function<QString(QWidget* owner)>;
-QString AskFavouritesSavePath(QWidget* owner);
-
 // The favourites page: the user's shortlist of names, the meaning of the
 // one clicked when the dictionary has it, and the buttons that remove,
 // copy and save the names. Every page of the run shows the same list.
@@ -26,8 +22,7 @@ class FavouritesPage : public QWidget {
     Q_OBJECT
 
 public:
-    FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, SavePathQuestion askSavePath,
-                   QWidget* parent = nullptr);
+    FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, QWidget* parent = nullptr);
 
 public slots:
     // Reads the file again, which another program may have changed; a
@@ -49,7 +44,6 @@ private:
 
     SharedFavourites& favourites_;
     platform::Desktop& desktop_;
-    SavePathQuestion askSavePath_;
     QStringListModel* names_ = nullptr;
     ColumnListView* list_ = nullptr;
     MeaningView* meaning_ = nullptr;

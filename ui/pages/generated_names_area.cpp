@@ -1,10 +1,10 @@
 #include "ui/pages/generated_names_area.h"
 
 #include "ui/data/save_names.h"
-#include "ui/pages/page_controls.h"
 #include "ui/pictures/icons.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
-#include "ui/widgets/favourites_command.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
 
@@ -38,7 +38,7 @@ GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* pare
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &GeneratedNamesArea::showSelectedMeaning);
     connect(save, &QPushButton::clicked, this, &GeneratedNamesArea::saveNames);
-    connect(AddFavouritesCommand(list_), &QAction::triggered, this,
+    connect(AddFavouritesAction(list_), &QAction::triggered, this,
             [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
 }
 

@@ -7,7 +7,7 @@
 #include "ui/pages/category_generator_tab.h"
 #include "ui/pages/generated_names_area.h"
 #include "ui/pages/letter_generator_tab.h"
-#include "ui/pages/page_controls.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/shared_mnemonic.h"
 
 #include <QDir>
@@ -56,8 +56,10 @@ void GeneratorPage::connectSignals()
     connect(letterTab_->noneButton(), &QPushButton::clicked, this, &GeneratorPage::uncheckAllLetters);
     connect(letterTab_->generateButton(), &QPushButton::clicked, this, &GeneratorPage::generateFromLetters);
     connect(categoryTab_->refreshButton(), &QPushButton::clicked, this, &GeneratorPage::refreshCategoryList);
-    for (const auto& [button, rule] : categoryTab_->checkButtons())
-        connect(button, &QPushButton::clicked, this, [this, rule] { applyCheckRule(rule); });
+    for (const CategoryGeneratorTab::CheckButton& check : categoryTab_->checkButtons()) {
+        const CheckRule rule = check.rule;
+        connect(check.button, &QPushButton::clicked, this, [this, rule] { applyCheckRule(rule); });
+    }
     connect(categoryTab_, &CategoryGeneratorTab::checkMarkChanged, this, &GeneratorPage::markPoolStale);
     connect(categoryTab_->generateButton(), &QPushButton::clicked, this, &GeneratorPage::generateFromCategories);
     connect(names_, &GeneratedNamesArea::favouritesAddRequested, this, &GeneratorPage::favouritesAddRequested);

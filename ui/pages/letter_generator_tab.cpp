@@ -1,6 +1,6 @@
 #include "ui/pages/letter_generator_tab.h"
 
-#include "ui/pages/page_controls.h"
+#include "ui/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QEvent>

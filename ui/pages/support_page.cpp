@@ -1,15 +1,16 @@
 #include "ui/pages/support_page.h"
 
 #include "ui/caption_text.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
-#include "ui/pages/page_controls.h"
-#include "ui/pages/payment_addresses.h"
+#include "ui/payment_addresses.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/web_links.h"
 #include "ui/widgets/amount_edit.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/green_button.h"
 #include "ui/widgets/palette_colour.h"
 
@@ -33,7 +34,6 @@ constexpr int kItemCaptionHeight = 22;
 constexpr int kTabsHeight = 170;
 constexpr int kPictureHeight = 24;
 constexpr int kDefaultAmount = 5;
-const QColor kGreen(0, 128, 0);
 
 QLabel* AddItem(QWidget* page, const char* name, const QString& caption, int y)
 {
@@ -71,7 +71,7 @@ void SupportPage::createHeading()
     heading->setGeometry(0, 8, kPageSize.width(), 28);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(TahomaFont(20, true));
-    SetColour(heading, kGreen);
+    SetColour(heading, kProgramGreen);
     SetLabelCaption(heading, tr("How to Support Us?"));
 }
 
@@ -100,7 +100,7 @@ int SupportPage::createDonationItem(int y)
     QLabel* donate = AddItem(this, "lblItem4", tr("4. Make a Donation"), y);
     donate->setFont(TahomaFont(12, true));
     donate->adjustSize();
-    SetColour(donate, kGreen);
+    SetColour(donate, kProgramGreen);
     const int tabsTop = y + kItemCaptionHeight;
     createDonationPart(tabsTop);
     return tabsTop + kTabsHeight + 6;
@@ -158,8 +158,10 @@ void SupportPage::connectPaymentTabs()
                                                           {tabs_.copyLitecoin, tabs_.litecoinAddress},
                                                           {tabs_.copyDogecoin, tabs_.dogecoinAddress},
                                                           {tabs_.copyPayeerAccount, tabs_.payeerAccount}};
-    for (const auto& [button, edit] : copies)
-        connect(button, &QPushButton::clicked, this, [edit] { CopyText(edit); });
+    for (const auto& copy : copies) {
+        QLineEdit* edit = copy.second;
+        connect(copy.first, &QPushButton::clicked, this, [edit] { CopyText(edit); });
+    }
     connect(tabs_.coinPaymentsButton, &ClickLabel::clicked, this, &SupportPage::openCoinPaymentsDonation);
     connect(tabs_.skrillButton, &ClickLabel::clicked, this, &SupportPage::openSkrillDonation);
     connect(tabs_.mobileOperatorLogo, &ClickLabel::clicked, this, &SupportPage::showMobileNumber);

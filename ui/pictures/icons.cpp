@@ -1,19 +1,19 @@
 #include "ui/pictures/icons.h"
 
+#include "ui/colours.h"
+#include "ui/pictures/star_path.h"
+
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
-
-#include <cmath>
 
 namespace tamsel::ui {
 namespace {
 
-const QColor kBlue(89, 141, 211);
+const QColor kBlue = kBandBlue;
 const QColor kDarkBlue(40, 80, 150);
-const QColor kGreen(0, 128, 0);
+const QColor kGreen = kProgramGreen;
 const QColor kRed(200, 40, 60);
 const QColor kGold(230, 160, 20);
 
@@ -181,29 +181,11 @@ void DrawMoreSoftware(QPainter& p)
     }
 }
 
-// A five-pointed star, its points on a circle of 10.5 and its notches on
-// one of 4.4, standing on its two lower points.
-QPainterPath StarPath()
-{
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal radius = i % 2 == 0 ? 10.5 : 4.4;
-        const qreal angle = qDegreesToRadians(-90.0 + 36.0 * i);
-        const QPointF point(12 + radius * std::cos(angle), 12.8 + radius * std::sin(angle));
-        if (i == 0)
-            star.moveTo(point);
-        else
-            star.lineTo(point);
-    }
-    star.closeSubpath();
-    return star;
-}
-
 void DrawFavourites(QPainter& p)
 {
     p.setPen(QPen(kGold.darker(140), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(255, 200, 40));
-    p.drawPath(StarPath());
+    p.drawPath(StarPath({12, 12.8}, 10.5, 4.4));
 }
 
 void DrawRemove(QPainter& p)

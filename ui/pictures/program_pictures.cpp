@@ -1,6 +1,6 @@
 #include "ui/pictures/program_pictures.h"
 
-#include "ui/pages/embedded_lists.h"
+#include "ui/data/embedded_lists.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/program_settings.h"
 
-#include "core/ini_syntax.h"
+#include "core/ini_file.h"
 #include "core/text_file.h"
 #include "ui/settings/setting_keys.h"
 

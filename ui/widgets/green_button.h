@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/colours.h"
+
 #include <QPushButton>
 
 namespace tamsel::ui {
@@ -9,12 +11,13 @@ namespace tamsel::ui {
 inline void MakeGreen(QPushButton* button)
 {
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(0, 128, 0); color: white; font-weight: bold; font-size: 14px;"
-        " border: 1px solid rgb(0, 90, 0); border-radius: 4px; }"
-        "QPushButton:hover { background-color: rgb(0, 150, 0); }"
-        "QPushButton:pressed { background-color: rgb(0, 100, 0); }"
-        "QPushButton:focus { border: 2px solid rgb(0, 60, 0); }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: white; font-weight: bold; font-size: 14px;"
+                       " border: 1px solid rgb(0, 90, 0); border-radius: 4px; }"
+                       "QPushButton:hover { background-color: rgb(0, 150, 0); }"
+                       "QPushButton:pressed { background-color: rgb(0, 100, 0); }"
+                       "QPushButton:focus { border: 2px solid rgb(0, 60, 0); }")
+            .arg(kProgramGreen.name()));
 }
 
 } // namespace tamsel::ui

@@ -1,5 +1,6 @@
 #include "ui/widgets/header_band.h"
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
 #include "ui/program_version.h"
@@ -13,7 +14,7 @@ HeaderBand::HeaderBand(QWidget* parent) : QWidget(parent)
     setObjectName("Image1");
     setAutoFillBackground(true);
     QPalette band = palette();
-    band.setColor(QPalette::Window, bandColour());
+    band.setColor(QPalette::Window, kBandBlue);
     band.setColor(QPalette::WindowText, Qt::white);
     setPalette(band);
 
@@ -35,14 +36,14 @@ HeaderBand::HeaderBand(QWidget* parent) : QWidget(parent)
     version_->setFont(ComicFont(11, false));
     version_->setAutoFillBackground(true);
     QPalette green = version_->palette();
-    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    green.setColor(QPalette::Window, kProgramGreen);
     green.setColor(QPalette::WindowText, Qt::white);
     version_->setPalette(green);
 
-    auto* cpr = new QLabel(this);
-    cpr->setObjectName("cpr");
-    cpr->setGeometry(56, 34, 400, 16);
-    copyright_ = cpr;
+    auto* copyright = new QLabel(this);
+    copyright->setObjectName("cpr");
+    copyright->setGeometry(56, 34, 400, 16);
+    copyright_ = copyright;
 
     homeButton_ = addButton("btnHome", tr("Visit Homepage"), 680, 5);
     aboutButton_ = addButton("btnAbout", tr("About"), 705, 5);

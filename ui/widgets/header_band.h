@@ -25,8 +25,6 @@ public:
     QToolButton* updateButton() const { return updateButton_; }
     QToolButton* donateButton() const { return donateButton_; }
 
-    static QColor bandColour() { return QColor(89, 141, 211); }
-
 private:
     QToolButton* addButton(const char* name, const QString& hint, int x, int y);
 

@@ -2,6 +2,7 @@
 
 #include "core/meaning_style.h"
 #include "core/name_tables.h"
+#include "ui/colours.h"
 #include "ui/text_conversion.h"
 #include "ui/widgets/name_list_model.h"
 
@@ -12,10 +13,6 @@
 namespace tamsel::ui {
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-
 QTextCharFormat BoldFormat(std::optional<StyleColour> colour)
 {
     QTextCharFormat format;
@@ -24,7 +21,7 @@ QTextCharFormat BoldFormat(std::optional<StyleColour> colour)
     format.setFontUnderline(false);
     format.setFontStrikeOut(false);
     if (colour)
-        format.setForeground(*colour == StyleColour::Blue ? kBlue : kRed);
+        format.setForeground(*colour == StyleColour::Blue ? kTextBlue : kTextRed);
     return format;
 }
 
@@ -46,7 +43,7 @@ MeaningView::MeaningView(QWidget* parent) : QTextEdit(parent)
     setFont(arial);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, kBlack);
+    colours.setColor(QPalette::Text, kTextBlack);
     setPalette(colours);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -92,7 +89,7 @@ void MeaningView::resetFormat()
     plain.setFontItalic(false);
     plain.setFontUnderline(false);
     plain.setFontStrikeOut(false);
-    plain.setForeground(kBlack);
+    plain.setForeground(kTextBlack);
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(plain);
@@ -115,7 +112,7 @@ bool ShowMeaningOfSelection(const QAbstractItemView& list, const NameListModel& 
 
 bool ShowMeaningOfName(std::string_view name, MeaningView& view)
 {
-    const TNameEntry* entry = FindEntryOfName(name);
+    const NameEntry* entry = FindEntryOfName(name);
     if (entry != nullptr)
         view.showMeaning(entry->Meaning);
     return entry != nullptr;

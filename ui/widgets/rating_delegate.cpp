@@ -1,12 +1,13 @@
 #include "ui/widgets/rating_delegate.h"
 
+#include "ui/colours.h"
+#include "ui/pictures/star_path.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace tamsel::ui {
 namespace {
@@ -15,23 +16,6 @@ constexpr int kStarSize = 16;
 constexpr int kStarGap = 2;
 constexpr int kLeftMargin = 4;
 
-QPainterPath StarPath(QPointF centre, qreal outerRadius)
-{
-    const qreal innerRadius = outerRadius * 0.45;
-    QPainterPath star;
-    for (int corner = 0; corner < 10; ++corner) {
-        const qreal radius = corner % 2 == 0 ? outerRadius : innerRadius;
-        const qreal angle = -std::numbers::pi / 2 + corner * std::numbers::pi / 5;
-        const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-        if (corner == 0)
-            star.moveTo(point);
-        else
-            star.lineTo(point);
-    }
-    star.closeSubpath();
-    return star;
-}
-
 void PaintStars(QPainter& painter, const QRect& cell, int filled)
 {
     const qreal size = std::min(kStarSize, cell.height() - 2);
@@ -39,9 +23,9 @@ void PaintStars(QPainter& painter, const QRect& cell, int filled)
     for (int star = 0; star < RatingDelegate::kStars; ++star) {
         const bool isFilled = star < filled;
         const QPointF centre(cell.left() + kLeftMargin + star * (size + kStarGap) + size / 2, cell.center().y() + 0.5);
-        painter.setPen(QPen(isFilled ? RatingDelegate::kFilled.darker(130) : QColor(160, 160, 160), 1));
-        painter.setBrush(isFilled ? RatingDelegate::kFilled : RatingDelegate::kEmpty);
-        painter.drawPath(StarPath(centre, size / 2));
+        painter.setPen(QPen(isFilled ? kStarGold.darker(130) : kStarOutline, 1));
+        painter.setBrush(isFilled ? kStarGold : kStarEmpty);
+        painter.drawPath(StarPath(centre, size / 2, size / 2 * 0.45));
     }
 }
 

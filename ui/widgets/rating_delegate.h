@@ -12,8 +12,6 @@ class RatingDelegate : public QStyledItemDelegate {
 
 public:
     static constexpr int kStars = 5;
-    static inline const QColor kFilled{245, 180, 0};
-    static inline const QColor kEmpty{225, 225, 225};
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

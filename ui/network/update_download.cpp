@@ -1,4 +1,4 @@
-#include "ui/dialogs/update_download.h"
+#include "ui/network/update_download.h"
 
 #include "core/atomic_file.h"
 #include "platform/web_address.h"

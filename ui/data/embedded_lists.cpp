@@ -1,4 +1,4 @@
-#include "ui/pages/embedded_lists.h"
+#include "ui/data/embedded_lists.h"
 
 namespace tamsel::ui {
 namespace {

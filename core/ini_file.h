@@ -8,6 +8,13 @@
 
 namespace tamsel {
 
+// The value of `key` in `section` of INI text, with the blanks around it
+// removed; `defaultValue` when the section or the key is missing. Section
+// and key names match without regard to letter case; the first match wins;
+// any other line is ignored.
+std::string ReadIniString(std::string_view iniText, std::string_view section, std::string_view key,
+                          std::string_view defaultValue);
+
 // Whether INI text can be taken as it stands: every line is blank, a comment
 // (";" or "#"), a section header "[name]", a "key=value" line with a key, or
 // the continuation of a line that ends in a backslash; no control byte but

@@ -1,4 +1,4 @@
-#include "ui/pages/payment_addresses.h"
+#include "ui/payment_addresses.h"
 
 namespace tamsel::ui {
 namespace {

@@ -1,9 +1,10 @@
-#include "core/ini_syntax.h"
+#include "core/ini_file.h"
 
 #include "core/text_rules.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace tamsel {
 namespace {
@@ -14,14 +15,15 @@ bool IsControlByte(char c)
     return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
 }
 
-std::string_view Trimmed(std::string_view line)
+// The name of a "[section]" line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!line.empty() && blank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && blank(line.back()))
-        line.remove_suffix(1);
-    return line;
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return TrimBlanks(line.substr(1, close - 1));
 }
 
 bool IsWellFormedLine(std::string_view line)
@@ -31,10 +33,33 @@ bool IsWellFormedLine(std::string_view line)
     if (line.front() == '[')
         return line.size() > 2 && line.back() == ']';
     const std::size_t equals = line.find('=');
-    return equals != std::string_view::npos && !Trimmed(line.substr(0, equals)).empty();
+    return equals != std::string_view::npos && !TrimBlanks(line.substr(0, equals)).empty();
 }
 
 } // namespace
+
+std::string ReadIniString(std::string_view iniText, std::string_view section, std::string_view key,
+                          std::string_view defaultValue)
+{
+    bool inSection = false;
+    bool sectionSeen = false;
+    for (const std::string& rawLine : SplitLines(iniText)) {
+        const std::string_view line = TrimBlanks(rawLine);
+        if (const auto name = SectionName(line)) {
+            if (sectionSeen)
+                break; // only the first section of that name counts
+            inSection = EqualsNoCase(*name, TrimBlanks(section));
+            sectionSeen = inSection;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inSection || equals == std::string_view::npos)
+            continue;
+        if (EqualsNoCase(TrimBlanks(line.substr(0, equals)), TrimBlanks(key)))
+            return std::string(TrimBlanks(line.substr(equals + 1)));
+    }
+    return std::string(defaultValue);
+}
 
 bool IsWellFormedIni(std::string_view text)
 {
@@ -43,7 +68,7 @@ bool IsWellFormedIni(std::string_view text)
     bool continued = false;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view line = TrimBlanks(text.substr(0, end));
         text.remove_prefix(std::min(text.find_first_not_of("\r\n", end), text.size()));
         if (!continued && !IsWellFormedLine(line))
             return false;

@@ -1,7 +1,7 @@
-#include "ui/pages/list_grid.h"
+#include "ui/widgets/list_grid.h"
 
 #include "platform/scratch_folder.h"
-#include "ui/pages/page_controls.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/list_table_model.h"
 
 #include <QFile>

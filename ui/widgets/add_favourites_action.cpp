@@ -1,4 +1,4 @@
-#include "ui/widgets/favourites_command.h"
+#include "ui/widgets/add_favourites_action.h"
 
 #include "ui/pictures/icons.h"
 
@@ -9,7 +9,7 @@
 
 namespace tamsel::ui {
 
-QAction* AddFavouritesCommand(QAbstractItemView* list)
+QAction* AddFavouritesAction(QAbstractItemView* list)
 {
     auto* action = new QAction(IconOf(Picture::Favourites), QObject::tr("Add to Favourites"), list);
     action->setObjectName(QStringLiteral("AddToFavourites"));

@@ -1,0 +1,21 @@
+#include "app/real_dialogs.h"
+
+#include "ui/dialogs/donate_dialog.h"
+
+#include <QFileDialog>
+
+namespace tamsel::app {
+
+QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)
+{
+    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"), suggestedPath,
+                                        QObject::tr("Text files (*.txt);;All files (*)"));
+}
+
+void RealDialogs::RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
+                                  int productNumber)
+{
+    ui::RunDonateDialog(owner, desktop, productName, productNumber);
+}
+
+} // namespace tamsel::app
