@@ -12,6 +12,12 @@ QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)
                                         QObject::tr("Text files (*.txt);;All files (*)"));
 }
 
+QString RealDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)
+{
+    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"), suggestedPath,
+                                        QObject::tr("PNG pictures (*.png);;All files (*)"));
+}
+
 void RealDialogs::RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
                                   int productNumber)
 {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
@@ -51,8 +52,11 @@ void ScreenshotTaker::takeAll()
 {
     showSearchResult();
     save(window_, "dictionary.png");
+    saveGlance();
     showGeneratedNames();
     save(window_, "generator.png");
+    showPopularityChart();
+    save(window_, "popularity.png");
     grabSearchOptions(); // returns when the dialog has been grabbed and closed
     QCoreApplication::exit(failed_ ? 1 : 0);
 }
@@ -80,6 +84,23 @@ void ScreenshotTaker::showGeneratedNames()
     SelectFirstRow(window_, "GL");
 }
 
+void ScreenshotTaker::showPopularityChart()
+{
+    Click(window_, "spdPopularity");
+    if (auto* names = Control<QLineEdit>(window_, "PopularityNames"))
+        names->setText(QStringLiteral("Emma, Olivia, Mary, Liam, Linda"));
+    Click(window_, "ShowPopularity");
+    // The figures of 1950, reached by keyboard: Home, then five pages of ten years.
+    if (auto* chart = Control<QWidget>(window_, "PopularityChart")) {
+        chart->setFocus();
+        for (int key : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown,
+                        Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(chart, &press);
+        }
+    }
+}
+
 void ScreenshotTaker::grabSearchOptions()
 {
     Click(window_, "spdTamsel");
@@ -93,6 +114,23 @@ void ScreenshotTaker::grabSearchOptions()
         }
     });
     Click(window_, "Button4");
+}
+
+// The meaning of the dictionary page with the trend line beside it.
+void ScreenshotTaker::saveGlance()
+{
+    auto* meaning = Control<QWidget>(window_, "Mean");
+    auto* glance = Control<QWidget>(window_, "PopularityGlance");
+    if (meaning == nullptr || glance == nullptr)
+        return;
+    const QRect area = QRect(meaning->mapTo(&window_, QPoint()), meaning->size())
+                           .united(QRect(glance->mapTo(&window_, QPoint()), glance->size()))
+                           .adjusted(-8, -8, 8, 8);
+    QApplication::processEvents();
+    const QString path = folder_ + QStringLiteral("/glance.png");
+    const bool saved = window_.grab(area).save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    failed_ = failed_ || !saved;
 }
 
 bool ScreenshotTaker::save(QWidget& shown, const QString& fileName)

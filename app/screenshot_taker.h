@@ -9,9 +9,9 @@ namespace tamsel::app {
 
 // For scripts/screenshots.sh: with TAMSEL_SCREENSHOTS set to a folder, once
 // the window is first shown, searches, generates and opens the search
-// options the way a user would, saves a picture of each (dictionary.png,
-// generator.png, search-options.png) into that folder, then quits. Unset,
-// it does nothing.
+// options and charts five names the way a user would, saves a picture of
+// each (dictionary.png, glance.png, generator.png, search-options.png,
+// popularity.png) into that folder, then quits. Unset, it does nothing.
 class ScreenshotTaker : public QObject {
 public:
     explicit ScreenshotTaker(QWidget& window);
@@ -20,6 +20,8 @@ private:
     void takeAll();
     void showSearchResult();
     void showGeneratedNames();
+    void showPopularityChart();
+    void saveGlance();
     void grabSearchOptions();
     bool save(QWidget& shown, const QString& fileName);
 

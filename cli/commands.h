@@ -16,9 +16,16 @@ int RunMeaning(const ParsedArguments& parsed, const Console& console);
 int RunGenerate(const ParsedArguments& parsed, const Console& console);
 int RunStats(const ParsedArguments& parsed, const Console& console);
 int RunFavourites(const ParsedArguments& parsed, const Console& console);
+int RunPopularity(const ParsedArguments& parsed, const Console& console);
+int RunTop(const ParsedArguments& parsed, const Console& console);
 
 // The options of the commands that take any.
 extern const std::span<const OptionSpec> kSearchOptions;
 extern const std::span<const OptionSpec> kGenerateOptions;
+extern const std::span<const OptionSpec> kPopularityOptions;
+extern const std::span<const OptionSpec> kTopOptions;
+
+// A year of the popularity records given to `option`; any other is a UsageError.
+int ParseYear(std::string_view option, std::string_view value);
 
 } // namespace tamsel::cli

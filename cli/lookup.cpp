@@ -22,9 +22,13 @@ struct Command {
 std::span<const Command> Commands()
 {
     static const Command commands[] = {
-        {"search", kSearchOptions, kSearchUsage, RunSearch},         {"meaning", {}, kMeaningUsage, RunMeaning},
-        {"generate", kGenerateOptions, kGenerateUsage, RunGenerate}, {"stats", {}, kStatsUsage, RunStats},
+        {"search", kSearchOptions, kSearchUsage, RunSearch},
+        {"meaning", {}, kMeaningUsage, RunMeaning},
+        {"generate", kGenerateOptions, kGenerateUsage, RunGenerate},
+        {"stats", {}, kStatsUsage, RunStats},
         {"favourites", {}, kFavouritesUsage, RunFavourites},
+        {"popularity", kPopularityOptions, kPopularityUsage, RunPopularity},
+        {"top", kTopOptions, kTopUsage, RunTop},
     };
     return commands;
 }

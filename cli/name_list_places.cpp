@@ -1,28 +1,15 @@
 #include "cli/name_list_places.h"
 
 #include "core/name_list_folders.h"
-#include "core/user_folders.h"
+#include "core/system_places.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace tamsel::cli {
-namespace {
-
-// The folder of the running program file itself, links resolved, so that an
-// installed tamsel-lookup finds its prefix wherever it was called from.
-std::string ProgramFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
-}
-
-} // namespace
 
 std::string ThisUsersDataFolder()
 {
-    return UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return os::UserDataFolder();
 }
 
 std::string ThisUsersHome()
@@ -33,7 +20,7 @@ std::string ThisUsersHome()
 
 std::vector<std::string> UsualNameListFolders()
 {
-    return NameListFolders(ProgramFolder(), ThisUsersDataFolder());
+    return NameListFolders(os::RunningProgramFolder(), ThisUsersDataFolder());
 }
 
 } // namespace tamsel::cli

@@ -13,6 +13,8 @@ Commands:
   generate   draw random names, by first letter or from name-list files
   stats      print the number of entries per letter and per gender
   favourites list, add or remove the names kept as favourites
+  popularity print how many U.S. babies got a name each year since 1880
+  top        list a year's most given names of the dictionary
 
 Run "tamsel-lookup <command> --help" for the options of a command.
 
@@ -107,6 +109,43 @@ The list is kept in $XDG_DATA_HOME/Korvel/Tamsel/Favourites.txt
 (~/.local/share/Korvel/Tamsel/Favourites.txt when XDG_DATA_HOME is not set),
 one name a line. Exits with 1 when that file cannot be read or written, or
 when a NAME to remove was not on the list.
+)";
+
+const std::string_view kPopularityUsage = R"(Usage: tamsel-lookup popularity [--boy|--girl] [--from YEAR] [--to YEAR]
+                                [--share] [--] NAME...
+
+Prints how many babies born in the United States were given each NAME, one
+line per name, sex and year with records:
+  name<TAB>F|M<TAB>year<TAB>births<TAB>rank
+F is girls, M boys; rank is the place among the 1,000 most given names of
+that sex and year (1 is the most given), empty when the name was not among
+them. Girls come before boys, years in order. NAME may be written as the
+search lists it ("Anna [2]" stands for Anna); letter case does not matter.
+
+  --boy, --girl  only boys' or only girls' records
+  --from YEAR    start with YEAR (1880 to 2024; the default 1880)
+  --to YEAR      end with YEAR (1880 to 2024; the default 2024)
+  --share        add a sixth field: the births per million of all births
+                 of that sex and year, with two decimals
+
+The figures are the U.S. Social Security Administration's: a year in which
+fewer than 5 babies of one sex got a name has no record and is left out.
+Exits with 1 when a NAME has no records (of the sex asked for; the others
+are still printed), with 2 for a year outside 1880 to 2024.
+)";
+
+const std::string_view kTopUsage = R"(Usage: tamsel-lookup top --year YEAR --boy|--girl [--count N]
+
+Lists the dictionary's names in the order of their rank in YEAR (1880 to
+2024) among boys or girls born in the United States, the most given first,
+one a line.
+
+  --count N      how many names, 1 to 1000 (default 20)
+
+Only the 1,000 most given names of a year are ranked, and names of those
+1,000 that the dictionary lacks are skipped: the list may hold fewer than N
+names, and its places need not be the ranks. Exits with 2 for a year
+outside 1880 to 2024.
 )";
 
 } // namespace tamsel::cli

@@ -10,5 +10,7 @@ extern const std::string_view kMeaningUsage;
 extern const std::string_view kGenerateUsage;
 extern const std::string_view kStatsUsage;
 extern const std::string_view kFavouritesUsage;
+extern const std::string_view kPopularityUsage;
+extern const std::string_view kTopUsage;
 
 } // namespace tamsel::cli

@@ -1,5 +1,11 @@
 # The Debian package, built by "cpack" in a tree configured with the prefix
-# /usr (scripts/package.sh does both).
+# /usr (scripts/package.sh does both). A Windows build makes an installer
+# and a portable zip instead (scripts/windows.sh).
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/TamselWindowsPackaging.cmake)
+    return()
+endif()
+
 include(GNUInstallDirs)
 
 set(package_docs ${CMAKE_INSTALL_DATADIR}/doc/tamsel)

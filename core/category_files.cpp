@@ -1,6 +1,7 @@
 #include "core/category_files.h"
 
 #include "core/text_rules.h"
+#include "core/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,7 +40,7 @@ CategoryFile SplitExtension(const std::string& fileName)
 
 std::string NameList::Path() const
 {
-    return (fs::path(Folder) / File.FileName()).string();
+    return Utf8FromPath(PathFromUtf8(Folder) / PathFromUtf8(File.FileName()));
 }
 
 FolderListing ListFilesOrReason(std::string_view folder, std::string_view mask)
@@ -49,9 +50,9 @@ FolderListing ListFilesOrReason(std::string_view folder, std::string_view mask)
     if (trimmed.empty())
         return listing;
     std::error_code error;
-    fs::directory_iterator entries(fs::path(trimmed), error);
+    fs::directory_iterator entries(PathFromUtf8(trimmed), error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        const std::string fileName = entries->path().filename().string();
+        const std::string fileName = Utf8FromPath(entries->path().filename());
         std::error_code vanished; // a file removed meanwhile is simply not listed
         if (entries->is_regular_file(vanished) && MatchesMask(fileName, mask))
             listing.Files.push_back(SplitExtension(fileName));

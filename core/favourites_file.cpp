@@ -1,8 +1,10 @@
 #include "core/favourites_file.h"
 
 #include "core/file_lock.h"
+#include "core/file_system.h"
 #include "core/text_file.h"
 #include "core/user_folders.h"
+#include "core/utf8_path.h"
 
 #include <filesystem>
 
@@ -12,20 +14,11 @@ namespace {
 
 constexpr std::string_view kFavouritesFileName = "Favourites.txt";
 
-// Only a file that is not there is missing; a folder on the way that is no
-// folder is an error the reader names.
-bool IsMissing(const std::string& path)
-{
-    std::error_code error;
-    (void)fs::symlink_status(path, error);
-    return error == std::errc::no_such_file_or_directory;
-}
-
 FileError MakeFoldersFor(const FavouritesPlace& place)
 {
     if (place.DataFolder.empty())
         return std::nullopt;
-    return MakeUserFolder(fs::path(place.Path).parent_path().string(), place.DataFolder, place.Home);
+    return MakeUserFolder(Utf8FromPath(PathFromUtf8(place.Path).parent_path()), place.DataFolder, place.Home);
 }
 
 FileError LockError(const FavouritesPlace& place, FileLock::Outcome outcome)
@@ -41,16 +34,16 @@ FileError LockError(const FavouritesPlace& place, FileLock::Outcome outcome)
 
 std::string FavouritesPlace::LockPath() const
 {
-    const fs::path file(Path);
-    std::string name = ".";
-    name += file.filename().string();
-    name += ".lock";
-    return (file.parent_path() / name).string();
+    const fs::path file = PathFromUtf8(Path);
+    std::u8string name = u8".";
+    name += file.filename().u8string();
+    name += u8".lock";
+    return Utf8FromPath(file.parent_path() / name);
 }
 
 std::string FavouritesPathIn(std::string_view dataFolder)
 {
-    return (fs::path(ProgramDataFolder(dataFolder)) / kFavouritesFileName).string();
+    return Utf8FromPath(PathFromUtf8(ProgramDataFolder(dataFolder)) / kFavouritesFileName);
 }
 
 FavouritesPlace FavouritesPlaceIn(std::string_view dataFolder, std::string_view home)
@@ -60,7 +53,7 @@ FavouritesPlace FavouritesPlaceIn(std::string_view dataFolder, std::string_view 
 
 FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
 {
-    if (IsMissing(path)) {
+    if (os::IsMissing(path)) {
         favourites = {};
         return {};
     }

@@ -1,6 +1,7 @@
 #include "core/ini_file.h"
 
 #include "core/text_rules.h"
+#include "core/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,7 +81,7 @@ bool IsWellFormedIni(std::string_view text)
 FileContent ReadSettingsFile(const std::string& path, std::size_t limit)
 {
     std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+    if (std::filesystem::symlink_status(PathFromUtf8(path), error).type() == std::filesystem::file_type::not_found)
         return {};
     FileContent content = ReadWholeFile(path, limit);
     if (!content.Error)

@@ -1,6 +1,7 @@
 #include "core/name_list_folders.h"
 
 #include "core/text_rules.h"
+#include "core/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,7 +31,7 @@ void ReplaceByLaterFolder(std::vector<NameList>& lists, std::vector<NameList> la
 
 std::string UserNameFolder(std::string_view userDataFolder)
 {
-    return (fs::path(ProgramDataFolder(userDataFolder)) / kNameFolder).string();
+    return Utf8FromPath(PathFromUtf8(ProgramDataFolder(userDataFolder)) / kNameFolder);
 }
 
 std::vector<std::string> NameListFolders(std::string_view programFolder, std::string_view userDataFolder)
@@ -38,9 +39,9 @@ std::vector<std::string> NameListFolders(std::string_view programFolder, std::st
     std::vector<std::string> folders;
     // Without a program folder both would be taken from the current folder.
     if (!programFolder.empty()) {
-        const fs::path program(programFolder);
-        folders.push_back((program / kNameFolder).string());
-        folders.push_back((program / kInstalledNameFolder).lexically_normal().string());
+        const fs::path program = PathFromUtf8(programFolder);
+        folders.push_back(Utf8FromPath(program / kNameFolder));
+        folders.push_back(Utf8FromPath((program / kInstalledNameFolder).lexically_normal()));
     }
     if (!userDataFolder.empty())
         folders.push_back(UserNameFolder(userDataFolder));

@@ -1,5 +1,7 @@
 #include "core/name_pool.h"
 
+#include "core/utf8_path.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -129,7 +131,7 @@ NamePool BuildNamePool(std::span<const NameList> lists)
     for (const NameList& list : lists) {
         const std::string path = list.Path();
         std::error_code error;
-        const fs::file_status status = fs::status(path, error);
+        const fs::file_status status = fs::status(PathFromUtf8(path), error);
         if (!fs::exists(status) || fs::is_directory(status))
             continue;
         FileContent content = ReadWholeFile(path, kMaxNameListBytes);

@@ -1,29 +1,26 @@
 #include "core/save_folder.h"
 
-#include <filesystem>
+#include "core/file_system.h"
+#include "core/utf8_path.h"
 
-#include <unistd.h>
+#include <filesystem>
 
 namespace tamsel {
 namespace fs = std::filesystem;
 
 bool IsWritableFolder(const std::string& folder)
 {
-    const std::string path = folder.empty() ? "." : folder;
-    std::error_code error;
-    // access() asks the kernel, which knows read-only mounts and the
-    // process's own user; permission bits alone would not.
-    return fs::is_directory(path, error) && ::access(path.c_str(), W_OK | X_OK) == 0;
+    return os::MayCreateFilesIn(folder);
 }
 
 SavePath ChooseSavePath(const std::string& preferredFolder, const std::string& fallbackFolder,
                         std::string_view fileName)
 {
     if (IsWritableFolder(preferredFolder) || fallbackFolder.empty())
-        return {(fs::path(preferredFolder) / fileName).string(), false};
+        return {Utf8FromPath(PathFromUtf8(preferredFolder) / PathFromUtf8(fileName)), false};
     std::error_code ignored; // a folder that cannot be made makes the write fail and say why
-    fs::create_directories(fallbackFolder, ignored);
-    return {(fs::path(fallbackFolder) / fileName).string(), true};
+    fs::create_directories(PathFromUtf8(fallbackFolder), ignored);
+    return {Utf8FromPath(PathFromUtf8(fallbackFolder) / PathFromUtf8(fileName)), true};
 }
 
 } // namespace tamsel

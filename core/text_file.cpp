@@ -1,13 +1,6 @@
 #include "core/text_file.h"
 
-#include "core/file_descriptor.h"
-
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/file_system.h"
 
 namespace tamsel {
 namespace {
@@ -29,9 +22,9 @@ std::string CannotOpen(const std::string& path, std::string_view reason)
     return "Cannot open file \"" + path + "\". " + std::string(reason);
 }
 
-std::string CannotRead(const std::string& path, int error)
+std::string CannotRead(const std::string& path, std::string_view reason)
 {
-    return "Cannot read file \"" + path + "\". " + std::strerror(error);
+    return "Cannot read file \"" + path + "\". " + std::string(reason);
 }
 
 // Sizes are checked before and while reading: files such as those of /proc
@@ -39,24 +32,6 @@ std::string CannotRead(const std::string& path, int error)
 std::string TooLarge(const std::string& path, std::size_t limit)
 {
     return "Cannot read file \"" + path + "\". The file is larger than " + std::to_string(limit) + " bytes.";
-}
-
-// Reads to the end; 0, or the errno of the failed read. `tooLarge` is set,
-// and reading stops, once the bytes would pass `limit`.
-int ReadToEnd(int fd, std::size_t limit, std::string& bytes, bool& tooLarge)
-{
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got == 0 ? 0 : errno;
-        tooLarge = bytes.size() + static_cast<std::size_t>(got) > limit;
-        if (tooLarge)
-            return 0;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
 }
 
 } // namespace
@@ -90,23 +65,18 @@ std::vector<std::string> SplitLines(std::string_view text)
 
 FileContent ReadWholeFile(const std::string& path, std::size_t limit)
 {
-    // Without O_NONBLOCK, opening a named pipe waits for a writer.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file.IsOpen())
-        return {{}, CannotOpen(path, std::strerror(errno))};
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0)
-        return {{}, CannotOpen(path, std::strerror(errno))};
-    if (!S_ISREG(status.st_mode))
+    os::OpenedFile file = os::OpenForReading(path);
+    if (file.Error)
+        return {{}, CannotOpen(path, *file.Error)};
+    if (file.NotOrdinary)
         return {{}, CannotOpen(path, kNotAnOrdinaryFile)};
-    const auto size = static_cast<std::size_t>(status.st_size);
-    if (size > limit)
+    if (file.Size > limit)
         return {{}, TooLarge(path, limit)};
     FileContent content;
-    content.Bytes.reserve(size);
+    content.Bytes.reserve(static_cast<std::size_t>(file.Size));
     bool tooLarge = false;
-    if (const int error = ReadToEnd(file.Get(), limit, content.Bytes, tooLarge))
-        return {{}, CannotRead(path, error)};
+    if (const os::Failure error = file.File.ReadToEnd(limit, content.Bytes, tooLarge))
+        return {{}, CannotRead(path, *error)};
     if (tooLarge)
         return {{}, TooLarge(path, limit)};
     return content;

@@ -1,5 +1,8 @@
 #include "core/user_folders.h"
 
+#include "core/file_system.h"
+#include "core/utf8_path.h"
+
 #include <filesystem>
 
 namespace tamsel {
@@ -25,28 +28,29 @@ bool IsInside(const fs::path& path, const fs::path& folder)
 // it, else the place itself; for a folder outside both, its parent.
 fs::path AnchorOf(const fs::path& folder, const fs::path& base, const std::string& home)
 {
-    const fs::path anchor = !home.empty() && IsInside(base, home) ? Normal(home) : Normal(base);
+    const fs::path homeFolder = PathFromUtf8(home);
+    const fs::path anchor = !home.empty() && IsInside(base, homeFolder) ? Normal(homeFolder) : Normal(base);
     return IsInside(folder, anchor) ? anchor : Normal(folder).parent_path();
 }
 
-std::string CannotCreateFolder(const fs::path& folder, const std::error_code& error)
+std::string CannotCreateFolder(const fs::path& folder, const std::string& reason)
 {
-    return "Cannot create folder \"" + folder.string() + "\". " + error.message();
+    return "Cannot create folder \"" + Utf8FromPath(folder) + "\". " + reason;
 }
 
 } // namespace
 
 std::string ProgramDataFolder(std::string_view userDataFolder)
 {
-    return (fs::path(userDataFolder) / kProgramDataSubfolder).string();
+    return Utf8FromPath(PathFromUtf8(userDataFolder) / kProgramDataSubfolder);
 }
 
 std::string UserDataFolder(const char* xdgDataHome, const char* home)
 {
-    if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute())
+    if (xdgDataHome != nullptr && PathFromUtf8(xdgDataHome).is_absolute())
         return xdgDataHome;
     if (home != nullptr && *home != '\0')
-        return (fs::path(home) / ".local/share").string();
+        return Utf8FromPath(PathFromUtf8(home) / ".local/share");
     return {};
 }
 
@@ -57,24 +61,23 @@ std::string MissingHomeFolder(const std::string& home)
 
 FileError MakeUserFolder(const std::string& folder, const std::string& base, const std::string& home)
 {
-    const fs::path anchor = AnchorOf(folder, base, home);
+    const fs::path anchor = AnchorOf(PathFromUtf8(folder), PathFromUtf8(base), home);
     std::error_code error;
     if (!fs::is_directory(anchor, error))
-        return MissingHomeFolder(anchor.string());
+        return MissingHomeFolder(Utf8FromPath(anchor));
     fs::path made = anchor;
-    for (const fs::path& part : Normal(folder).lexically_relative(anchor)) {
+    for (const fs::path& part : Normal(PathFromUtf8(folder)).lexically_relative(anchor)) {
         if (part.empty() || part == ".")
             continue;
         made /= part;
-        // Each folder made here is the user's alone, whichever program makes it first.
-        if (fs::create_directory(made, error))
-            fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, error);
-        // Something else of that name is left to the file written in it,
-        // whose error names that file.
-        if (error == std::errc::file_exists)
+        // Each folder made here is the user's alone, whichever program makes
+        // it first. Something else of that name is left to the file written
+        // in it, whose error names that file.
+        const os::MadeFolder result = os::MakeOwnFolder(Utf8FromPath(made));
+        if (result.AlreadyExists && !fs::is_directory(made, error))
             return std::nullopt;
-        if (error)
-            return CannotCreateFolder(made, error);
+        if (result.Error)
+            return CannotCreateFolder(made, *result.Error);
     }
     return std::nullopt;
 }

@@ -13,16 +13,12 @@ struct WriteTarget {
     // folder). A link anywhere else is replaced, never written through.
     std::string Path;
     bool Replaceable = true;     // false: a folder, a named pipe, a device
-    int RefusedBecause = 0;      // an errno when the file exists but this user may not write it
+    std::string RefusedBecause;  // the system's reason when the file exists but this user may not write it
     unsigned Mode = 0666;        // the file's permissions, or the usual ones for a new file
     bool IsOrdinaryFile = false; // an ordinary file is there, whose permissions the new one keeps
 };
 
 // Looks without opening anything, so a named pipe cannot block.
 WriteTarget InspectWriteTarget(const std::string& path);
-
-// Whether `folder` belongs to this user and nobody else may add or replace
-// entries in it.
-bool IsOwnFolder(const std::string& folder);
 
 } // namespace tamsel

@@ -16,6 +16,8 @@ public:
     // A file dialog "Save As" for text files, starting at `suggestedPath`.
     // Returns the path chosen, empty when the user cancelled.
     virtual QString AskSavePath(QWidget* owner, const QString& suggestedPath) = 0;
+    // The same for a PNG picture.
+    virtual QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) = 0;
     // The donate dialog of the program `productName`, whose per-user strings
     // are numbered `productNumber`, run modally over `owner`.
     virtual void RunDonateDialog(QWidget* owner, Desktop& desktop, const QString& productName, int productNumber) = 0;

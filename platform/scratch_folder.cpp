@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace tamsel::platform {
 namespace {
 
@@ -18,29 +16,16 @@ QString WithSeparator(const QString& folder)
     return folder.endsWith('/') || folder.endsWith(QDir::separator()) ? folder : folder + '/';
 }
 
-// Qt reports no temporary folder when $TMPDIR names one that does not exist
-// yet; the name is still the user's choice, so it is taken as it stands.
-QString FallbackTemporaryFolder()
-{
-    const QString named = qEnvironmentVariable("TMPDIR");
-    return QDir::isAbsolutePath(named) ? QDir::cleanPath(named) : QStringLiteral("/tmp");
-}
-
 std::optional<QString> MadeFolder(const QString& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    std::filesystem::create_directories(folder.toStdU16String(), error);
     if (!error)
         return std::nullopt;
-    return QString("Cannot create folder \"%1\". %2").arg(folder, QString::fromLocal8Bit(error.message()));
+    return QString("Cannot create folder \"%1\". %2").arg(folder, QString::fromStdString(error.message()));
 }
 
 } // namespace
-
-QString ScratchFolderName()
-{
-    return QString("tamsel-%1").arg(::geteuid());
-}
 
 QString TemporaryFolderOrFallback(Folders& folders)
 {
@@ -59,8 +44,8 @@ ScratchFolder OpenScratchFolder(Folders& folders)
             return {{}, error};
     }
     const QString scratch = temporary + ScratchFolderName();
-    if (const FileError error = MakePrivateFolder(QFile::encodeName(scratch).toStdString()))
-        return {{}, QString::fromLocal8Bit(*error)};
+    if (const FileError error = MakePrivateFolder(scratch.toStdString()))
+        return {{}, QString::fromStdString(*error)};
     return {scratch + '/', std::nullopt};
 }
 

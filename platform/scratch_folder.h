@@ -20,11 +20,16 @@ struct ScratchFolder {
 // missing; anything else found at that name is refused, never used.
 ScratchFolder OpenScratchFolder(Folders& folders);
 
-// "tamsel-<user id>": the scratch folder's name within the temporary folder.
+// "tamsel-<user id>": the scratch folder's name within the temporary folder
+// (on Windows the user's security id).
 QString ScratchFolderName();
 
 // The temporary folder, never empty, ending in a separator: when the system
-// names none, $TMPDIR as it stands (made when missing), else /tmp.
+// names none, FallbackTemporaryFolder() (made when missing).
 QString TemporaryFolderOrFallback(Folders& folders);
+
+// The temporary folder when the system names none: $TMPDIR as it stands,
+// else /tmp; on Windows "C:\Windows\Temp".
+QString FallbackTemporaryFolder();
 
 } // namespace tamsel::platform

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include "core/atomic_file.h"
+#include "core/file_system.h"
 #include "core/ini_file.h"
 #include "core/text_file.h"
 #include "core/user_folders.h"
@@ -14,8 +15,6 @@
 #include <filesystem>
 #include <optional>
 
-#include <unistd.h>
-
 namespace tamsel::platform {
 namespace {
 
@@ -25,7 +24,7 @@ constexpr std::size_t kLargestStore = 1024 * 1024;
 
 std::string NativePath(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 bool Exists(const QString& iniFile)
@@ -49,7 +48,7 @@ std::optional<std::string> StoreBytes(const QString& iniFile)
 // its folder would let it be replaced.
 bool MayReplace(const QString& iniFile)
 {
-    return !Exists(iniFile) || ::access(NativePath(iniFile).c_str(), W_OK) == 0;
+    return !Exists(iniFile) || os::MayWriteFile(NativePath(iniFile));
 }
 
 // QSettings edits a private copy beside the store; the store itself is then

@@ -2,7 +2,8 @@
 # Builds the benchmarks in a Release tree (build-bench/) and runs them: the
 # core search benchmarks with their ratio report (extra arguments go to that
 # executable, for example --benchmark_filter=Contain), then the desktop
-# program's, offscreen: the result list filled and painted, and the start-up
+# program's, offscreen: the result list filled and painted, the popularity
+# trend lines, chart and memory, and the start-up
 # time and memory beside a bare Qt window (TAMSEL_STARTUP_RUNS starts of each,
 # default 10).
 set -euo pipefail
@@ -15,5 +16,7 @@ cmake --build --preset bench
 build-bench/bench/tamsel_bench --benchmark_min_time=0.2 "$@"
 echo
 build-bench/bench/ui/tamsel_ui_bench --benchmark_min_time=0.2
+echo
+build-bench/bench/ui/tamsel_popularity_bench
 echo
 build-bench/bench/ui/tamsel_startup_bench --runs "${TAMSEL_STARTUP_RUNS:-10}"

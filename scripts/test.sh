@@ -4,12 +4,14 @@
 #   1. the whole suite built with clang, AddressSanitizer and
 #      UndefinedBehaviorSanitizer (leaks included), in build-asan/;
 #   2. each fuzz target over its checked-in seed corpus, in build-fuzz/;
-#   3. the Windows system figures, compiled and linked with the cross compiler;
-#   4. the Debian package, built in build-package/ and checked: its files,
+#   3. the Debian package, built in build-package/ and checked: its files,
 #      lintian, and its tamsel-lookup run as an ordinary user from a
 #      temporary root;
-#   5. the whole suite of the release build, in build/ - its ctest summary
-#      ends the output.
+#   4. the whole suite of the release build, in build/;
+#   5. the Windows build (scripts/windows.sh --test): Qt for Windows built
+#      into its cache when missing, both programs and the test programs
+#      cross-built in build-windows/, the tests under Wine, the installer
+#      and the zip packed, and the installer tested under Wine.
 # Each tree is a preset of CMakePresets.json; the release and sanitizer trees
 # treat every compiler warning as an error.
 # Any failure or sanitizer report stops the script with a non-zero status.
@@ -55,18 +57,14 @@ echo "== 2. Fuzz targets over their seed corpora"
 bash scripts/build-fuzzers.sh
 run_logged build-fuzz/ctest.log ctest --preset fuzz -j"$jobs"
 
-echo "== 3. Windows system figures with the cross compiler"
-mkdir -p build/windows
-x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -I. \
-    tests/windows/system_figures_check.cpp platform/windows_system_figures.cpp \
-    -o build/windows/system_figures_check.exe
-echo "built build/windows/system_figures_check.exe"
-
-echo "== 4. Debian package: build and check"
+echo "== 3. Debian package: build and check"
 bash scripts/package.sh
 bash scripts/check-package.sh
 
-echo "== 5. Release build: every test"
+echo "== 4. Release build: every test"
 cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release -j"$jobs"
+
+echo "== 5. Windows: cross build, tests under Wine, installer"
+bash scripts/windows.sh --test

@@ -10,17 +10,22 @@
 #include "ui/pages/favourites_page.h"
 #include "ui/pages/generator_page.h"
 #include "ui/pages/more_software_page.h"
+#include "ui/pages/popularity_page.h"
 #include "ui/pages/support_page.h"
 #include "ui/pictures/icons.h"
 #include "ui/program_version.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/settings/show_at_start.h"
 #include "ui/web_links.h"
+#include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/header_band.h"
+#include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/sidebar.h"
 #include "ui/widgets/system_status_bar.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -119,6 +124,7 @@ void MainWindow::buildPages()
     pages_->addTab(new QWidget, tr("Contributor"));
     pages_->addTab(new QWidget, tr("More Software"));
     pages_->addTab(new QWidget, tr("Favourites"));
+    pages_->addTab(new QWidget, tr("Popularity"));
 }
 
 void MainWindow::connectSignals()
@@ -133,6 +139,8 @@ void MainWindow::connectSignals()
     connect(dictionaryPage_, &DictionaryPage::searchOptionsRequested, this, &MainWindow::openSearchOptions);
     connect(dictionaryPage_, &DictionaryPage::favouritesAddRequested, this, &MainWindow::addFavourites);
     connect(generatorPage_, &GeneratorPage::favouritesAddRequested, this, &MainWindow::addFavourites);
+    connectPopularityRequests(dictionaryPage_);
+    connectPopularityRequests(generatorPage_);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -208,6 +216,10 @@ void MainWindow::showSidebarPage(SidebarPage page)
         // Another run or tamsel-lookup may have changed the file.
         favouritesPage_->reload();
         break;
+    case SidebarPage::Popularity:
+        pages_->setCurrentWidget(builtPopularityPage());
+        popularityPage_->focusNameBox();
+        break;
     case SidebarPage::Support:
         pages_->setCurrentWidget(builtSupportPage());
         break;
@@ -276,8 +288,40 @@ FavouritesPage* MainWindow::builtFavouritesPage()
     if (!favouritesPage_) {
         favouritesPage_ = new FavouritesPage(state_.favourites, desktop_, pages_);
         putPage(kFavouritesPage, favouritesPage_, tr("Favourites"));
+        connectPopularityRequests(favouritesPage_);
     }
     return favouritesPage_;
+}
+
+PopularityPage* MainWindow::builtPopularityPage()
+{
+    if (!popularityPage_) {
+        popularityPage_ = new PopularityPage(desktop_, pages_);
+        putPage(kPopularityPage, popularityPage_, tr("Popularity"));
+    }
+    return popularityPage_;
+}
+
+// The glances beside the meanings and the "Show Popularity" commands of the
+// name lists of a page open the chart.
+void MainWindow::connectPopularityRequests(QWidget* page)
+{
+    for (PopularityGlance* glance : page->findChildren<PopularityGlance*>())
+        connect(glance, &PopularityGlance::chartRequested, this,
+                [this](const QString& name) { showPopularity({name}); });
+    for (QAction* command : page->findChildren<QAction*>(QStringLiteral("ShowPopularity"))) {
+        const auto* list = qobject_cast<QAbstractItemView*>(command->parent());
+        if (list != nullptr)
+            connect(command, &QAction::triggered, this, [this, list] { showPopularity(SelectedTexts(*list)); });
+    }
+}
+
+void MainWindow::showPopularity(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    builtPopularityPage()->showNames(names.mid(0, PopularityPage::kMostNames));
+    showSidebarPage(SidebarPage::Popularity);
 }
 
 void MainWindow::addFavourites(const QStringList& names)

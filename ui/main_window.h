@@ -19,6 +19,7 @@ class FavouritesPage;
 class GeneratorPage;
 class HeaderBand;
 class MoreSoftwarePage;
+class PopularityPage;
 class SupportPage;
 class SystemStatusBar;
 
@@ -50,6 +51,8 @@ public slots:
     void showContributorPage();
     void showSupportPage();
     void addFavourites(const QStringList& names);
+    // Opens the popularity page with the chart of these names.
+    void showPopularity(const QStringList& names);
 
 signals:
     void closed();
@@ -72,11 +75,14 @@ private:
     ContributorPage* builtContributorPage();
     MoreSoftwarePage* builtMoreSoftwarePage();
     FavouritesPage* builtFavouritesPage();
+    PopularityPage* builtPopularityPage();
+    void connectPopularityRequests(QWidget* page);
 
     static constexpr int kSupportPage = 2;
     static constexpr int kContributorPage = 3;
     static constexpr int kMorePage = 4;
     static constexpr int kFavouritesPage = 5;
+    static constexpr int kPopularityPage = 6;
 
     ProgramState& state_;
     platform::Desktop& desktop_;
@@ -90,6 +96,7 @@ private:
     ContributorPage* contributorPage_ = nullptr;
     MoreSoftwarePage* moreSoftwarePage_ = nullptr;
     FavouritesPage* favouritesPage_ = nullptr;
+    PopularityPage* popularityPage_ = nullptr;
     SystemStatusBar* statusBar_ = nullptr;
 };
 

@@ -332,8 +332,13 @@ TEST_F(FavouritesStoreFile, WritersAtOnceLoseNothing)
     for (int writer = 0; writer < kWriters; ++writer) {
         writers.emplace_back([this, writer] {
             FavouritesStore store(place_);
-            for (int i = 0; i < kNamesEach; ++i)
-                EXPECT_EQ(store.Add(Names{"W" + std::to_string(writer) + "-" + std::to_string(i)}), std::nullopt);
+            for (int i = 0; i < kNamesEach; ++i) {
+                std::string name = "W";
+                name += std::to_string(writer);
+                name += '-';
+                name += std::to_string(i);
+                EXPECT_EQ(store.Add(Names{name}), std::nullopt);
+            }
         });
     }
     for (std::thread& writer : writers)

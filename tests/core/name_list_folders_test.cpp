@@ -1,5 +1,6 @@
 #include "core/name_list_folders.h"
 #include "core/name_pool.h"
+#include "core/utf8_path.h"
 #include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,8 @@ TEST(NameListFolders, BesideTheProgramThenInstalledThenTheUsers)
 
 TEST(NameListFolders, UserDataFolderFollowsTheXdgRules)
 {
+    if (!PathFromUtf8("/data").is_absolute())
+        GTEST_SKIP() << "the XDG rules are for systems whose paths start at one root";
     struct Case {
         const char* what;
         const char* xdgDataHome;
@@ -130,6 +133,9 @@ TEST_F(NameListFolderSet, ListsOfOneFolderDifferingInCaseBothReplaceAnEarlierOne
     Write(kInstalled, "MINE.txt", "Anna");
     Write(kUser, "mine.txt", "Anna");
     Write(kUser, "Mine.txt", "Anna");
+    if (fs::directory_iterator(folders_[kUser]) == fs::directory_iterator() ||
+        std::distance(fs::directory_iterator(folders_[kUser]), fs::directory_iterator()) < 2)
+        GTEST_SKIP() << "this file system does not tell letter cases apart";
     std::vector<std::string> listed = Listed();
     std::ranges::sort(listed); // equal but for case: the folder's order, whatever it is
     EXPECT_EQ(listed, (std::vector<std::string>{"Mine@2", "mine@2"}));

@@ -429,6 +429,20 @@ std::vector<BadInput> LookupRows()
         {Case::LookupC1ControlBytes, g, "tamsel-lookup search $'--x\\xc2\\x9b31m'", Shown::Stderr,
          "tamsel-lookup: unknown option \"--x\\xc2\\x9b31m\"; see \"tamsel-lookup search --help\"",
          "the C1 control CSI (U+009B) shown escaped, never sent to the terminal"},
+        {Case::PopularityYearOutside,
+         g,
+         "tamsel-lookup popularity --from 1700 Olivia",
+         Shown::Stderr,
+         "tamsel-lookup: option \"--from\" needs a number from 1880 to 2024, not \"1700\"; see "
+         "\"tamsel-lookup popularity --help\"",
+         {}},
+        {Case::TopYearOutside,
+         g,
+         "tamsel-lookup top --year 2025 --girl",
+         Shown::Stderr,
+         "tamsel-lookup: option \"--year\" needs a number from 1880 to 2024, not \"2025\"; see "
+         "\"tamsel-lookup top --help\"",
+         {}},
     };
 }
 
@@ -449,6 +463,11 @@ std::vector<BadInput> LookupFailureRows()
          Shown::Failure,
          "tamsel-lookup: cannot write the output: Bad file descriptor",
          {}},
+        {Case::PopularityWithoutRecords, g, "tamsel-lookup popularity --girl Aabid", Shown::Failure,
+         "tamsel-lookup: no U.S. records for girls of \"Aabid\"", "only boys named Aabid are in the records"},
+        {Case::PopularityControlBytes, g, "tamsel-lookup popularity $'Zz\\e]0;X\\a'", Shown::Failure,
+         "tamsel-lookup: no U.S. records of \"Zz\\x1b]0;X\\x07\"",
+         "ESC and BEL shown escaped, never sent to the terminal"},
         {Case::LookupFolderWithoutReadPermission,
          g,
          folderCall + ", <folder> without read permission (run as nobody)",

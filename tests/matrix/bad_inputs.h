@@ -115,6 +115,10 @@ enum class Case {
     LookupFolderIsAFile,
     LookupFolderLinkLoop,
     LookupHomeMissing,
+    PopularityYearOutside,
+    TopYearOutside,
+    PopularityWithoutRecords,
+    PopularityControlBytes,
 };
 
 // How the program tells the user about the input.

@@ -60,6 +60,8 @@ LookupCall CallOf(const BadInput& row, const QString& scratch)
         const QString home = scratch + "/nonexistent/x";
         return {{"favourites", "add", "Q"}, Output::Captured, false, home, home};
     }
+    case Case::PopularityControlBytes:
+        return {{"popularity", "Zz\x1b]0;X\a"}, Output::Captured, false, {}};
     case Case::LookupOutputToFullDisk:
         return {{"search", "a"}, Output::FullDisk, false, {}};
     case Case::LookupOutputClosed:

@@ -121,6 +121,7 @@ void BadInputMatrixTest::updateCheck()
     QTimer::singleShot(std::chrono::minutes(1), &dialog, &tamsel::ui::UpdateCheckDialog::reject);
 
     QTest::mouseClick(Child<QPushButton>(&dialog, "BitBtn1"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isChecking(); }, 90000));
 
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {}));
     QCOMPARE(Child<QLabel>(&dialog, "lblRes")->text(), "Update Check failed!");

@@ -77,6 +77,11 @@ QString FakeDialogs::AskSavePath(QWidget*, const QString& suggestedPath)
     return savePath;
 }
 
+QString FakeDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)
+{
+    return AskSavePath(owner, suggestedPath);
+}
+
 void FakeDialogs::RunDonateDialog(QWidget*, platform::Desktop&, const QString& productName, int productNumber)
 {
     donateRuns.push_back({productName, productNumber});

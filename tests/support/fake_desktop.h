@@ -112,6 +112,7 @@ public:
     };
 
     QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
+    QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) override;
     void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
                          int productNumber) override;
 

@@ -3,6 +3,7 @@
 #include "core/name_tables.h"
 #include "core/text_rules.h"
 #include "generator_page_fixture.h"
+#include "layout_check.h"
 #include "ui/fonts.h"
 #include "ui/pages/generator_page.h"
 #include "ui/text_conversion.h"
@@ -244,18 +245,8 @@ void GeneratorPageTest::captionsFit()
         page_->setFont(tamsel::ui::WindowFont());
     for (int tab : {kLetterTab, kCategoryTab}) {
         ShowTab(tab);
-        for (QWidget* control : page_->findChildren<QWidget*>()) {
-            if (!control->isVisible() || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)))
-                continue;
-            const QString what = control->objectName();
-            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(what));
-            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(what));
-            for (QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other != control && other->isVisible())
-                    QVERIFY2(!control->geometry().intersects(other->geometry()),
-                             qPrintable(what + " on " + other->objectName()));
-            }
-        }
+        const QStringList faults = tamsel::test::LayoutFaults(page_.get());
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
     }
 }
 
@@ -905,11 +896,11 @@ void GeneratorPageTest::missingUserFolderIsMadeEmpty()
     QCOMPARE(Categories(), QStringList());
     QVERIFY(fakes_->messageBoxes.shown.empty());
     // Every folder made on the way is the user's alone.
-    for (const QString& made : {".local", ".local/share", ".local/share/Korvel", ".local/share/Korvel/Tamsel",
-                                ".local/share/Korvel/Tamsel/Name"}) {
-        QCOMPARE(QFileInfo(folder_->filePath("home/" + made)).permissions(), QFile::ReadOwner | QFile::WriteOwner |
-                                                                                 QFile::ExeOwner | QFile::ReadUser |
-                                                                                 QFile::WriteUser | QFile::ExeUser);
+    for (const char* made : {".local", ".local/share", ".local/share/Korvel", ".local/share/Korvel/Tamsel",
+                             ".local/share/Korvel/Tamsel/Name"}) {
+        QCOMPARE(QFileInfo(folder_->filePath(QStringLiteral("home/") + QLatin1String(made))).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                     QFile::ExeUser);
     }
 }
 

@@ -138,7 +138,7 @@ private slots:
         QVERIFY(Child<QToolButton>(window, "spdTamsel")->isChecked());
         QCOMPARE(Child<QLabel>(window, "title")->text(), QString("Tamsel"));
         QCOMPARE(Child<QLabel>(window, "lu")->text(), QString("2015.12"));
-        QCOMPARE(window->pages()->count(), 6);
+        QCOMPARE(window->pages()->count(), 7); // Popularity is the seventh
         const QStringList hints = {
             Child<QToolButton>(window, "btnHome")->toolTip(), Child<QToolButton>(window, "btnAbout")->toolTip(),
             Child<QToolButton>(window, "btnUpdate")->toolTip(), Child<QToolButton>(window, "btnDonate")->toolTip()};
@@ -153,10 +153,11 @@ private slots:
         window->show();
         const std::pair<const char*, const char*> clicks[] = {{"spdNG", "shtNG"},
                                                               {"spdFavourites", "shtFavourites"},
+                                                              {"spdPopularity", "shtPopularity"},
                                                               {"spdSupport", "shtSU"},
                                                               {"sbMore", "shtMore"},
                                                               {"spdTamsel", "shtTamsel"}};
-        const char* buttons[] = {"spdNG", "spdFavourites", "spdSupport", "sbMore", "spdTamsel"};
+        const char* buttons[] = {"spdNG", "spdFavourites", "spdPopularity", "spdSupport", "sbMore", "spdTamsel"};
         for (const auto& [button, page] : clicks) {
             QTest::mouseClick(Child<QToolButton>(window, button), Qt::LeftButton);
             QCOMPARE(window->pages()->currentWidget()->objectName(), QString(page));

@@ -75,6 +75,9 @@ struct Servers {
     test::FakeDesktop fake;
 };
 
+// Longer than any time limit a test sets, shorter than the test's own.
+constexpr int kLongestCheckMs = 90000;
+
 // A dialog as the opener leaves it, shown, with its servers.
 struct Checker : Servers {
     Checker() : settings(programFolder.path()), dialog(fake.desktop, settings, 27)
@@ -87,7 +90,13 @@ struct Checker : Servers {
 
     template <typename Widget> Widget* Child(const char* name) { return test::Child<Widget>(&dialog, name); }
 
-    void ClickCheck() { QTest::mouseClick(Child<QPushButton>("BitBtn1"), Qt::LeftButton); }
+    // Clicks "Check for Update" and waits until the check has ended.
+    void ClickCheck()
+    {
+        QTest::mouseClick(Child<QPushButton>("BitBtn1"), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return !dialog.isChecking(); }, kLongestCheckMs))
+            qFatal("the check did not end");
+    }
     void ClickResult() { QTest::mouseClick(Child<ui::ClickLabel>("lblRes"), Qt::LeftButton); }
     QLabel* Result() { return Child<QLabel>("lblRes"); }
     QString Latest() { return Child<QLabel>("lblLatest")->text(); }

@@ -11,13 +11,13 @@ namespace {
 
 std::string Encoded(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 QString FallbackMessage(const NamesFile& file, const std::string& path)
 {
     return QCoreApplication::translate("SaveNames", "%1 cannot be written, so the names were saved in \"%2\".")
-        .arg(file.folderDescription, QFile::decodeName(QByteArray::fromStdString(path)));
+        .arg(file.folderDescription, QString::fromStdString(path));
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void SaveNames(QWidget* owner, platform::Desktop& desktop, const NamesFile& file
     const SavePath target =
         ChooseSavePath(Encoded(file.folder), Encoded(desktop.folders.DocumentsFolder()), Encoded(file.fileName));
     if (const FileError error = WriteLinesCrLf(target.Path, names))
-        desktop.messageBoxes.Error(owner, QString::fromLocal8Bit(*error));
+        desktop.messageBoxes.Error(owner, QString::fromStdString(*error));
     else if (target.InFallback)
         desktop.messageBoxes.Information(owner, FallbackMessage(file, target.Path));
 }

@@ -14,7 +14,7 @@ namespace {
 
 std::string FileNameOf(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 std::vector<std::string> Utf8Texts(const QStringList& texts)
@@ -30,7 +30,7 @@ std::optional<QString> MessageOf(const FileError& error)
 {
     if (!error)
         return std::nullopt;
-    return QString::fromLocal8Bit(*error);
+    return QString::fromStdString(*error);
 }
 
 } // namespace

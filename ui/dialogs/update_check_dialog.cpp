@@ -23,9 +23,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <initializer_list>
-#include <vector>
-
 namespace tamsel::ui {
 namespace {
 
@@ -89,30 +86,11 @@ std::string SectionOf(int productNumber)
 // Only a file this check has just saved is read, never one of an earlier check.
 std::string UpdateFileText(const QString& filePath)
 {
-    const FileContent content = ReadWholeFile(QFile::encodeName(filePath).toStdString(), UpdateDownload::kSizeLimit);
+    const FileContent content = ReadWholeFile(filePath.toStdString(), UpdateDownload::kSizeLimit);
     return content.Error ? std::string() : content.Bytes;
 }
 
 // Keeps the buttons that start a check disabled while one runs.
-class ButtonsLocked {
-public:
-    explicit ButtonsLocked(std::initializer_list<QWidget*> buttons) : buttons_(buttons)
-    {
-        for (QWidget* button : buttons_)
-            button->setEnabled(false);
-    }
-    ~ButtonsLocked()
-    {
-        for (QWidget* button : buttons_)
-            button->setEnabled(true);
-    }
-    ButtonsLocked(const ButtonsLocked&) = delete;
-    ButtonsLocked& operator=(const ButtonsLocked&) = delete;
-
-private:
-    std::vector<QWidget*> buttons_;
-};
-
 } // namespace
 
 UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
@@ -127,6 +105,7 @@ UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSe
     createCheckButton();
     createResultLine();
     selectFirstServer();
+    connect(&download_, &UpdateDownload::finished, this, &UpdateCheckDialog::downloadFinished);
 }
 
 void UpdateCheckDialog::createVersionPanels()
@@ -250,13 +229,10 @@ void UpdateCheckDialog::checkForUpdate()
         desktop_.messageBoxes.Error(this, tr("You're not Connected to Internet!"));
         return;
     }
-    const QString filePath = updateFilePath();
-    const std::optional<std::string> text = filePath.isEmpty() ? std::string() : fetchUpdateFile(filePath);
-    if (!text)
-        return; // the dialog was closed meanwhile
-    showUpdateFile(*text);
-    if (latestVersion_->text() == "-")
-        reportCheckFailed();
+    downloadPath_ = updateFilePath();
+    if (downloadPath_.isEmpty())
+        return finishCheck({});
+    startDownload();
 }
 
 // The path of "update.ini" in the scratch folder; empty when that folder
@@ -268,26 +244,41 @@ QString UpdateCheckDialog::updateFilePath() const
     return scratch.Error ? QString() : scratch.Path + kUpdateFileName;
 }
 
-// The text of the update file as fetched now: empty when nothing could be
-// fetched, nothing when the dialog was closed meanwhile. The file of an
-// earlier check goes first, so that it can never be read as this one's.
-std::optional<std::string> UpdateCheckDialog::fetchUpdateFile(const QString& filePath)
+// The file of an earlier check goes first, so that it can never be read as
+// this one's. The buttons stay off until the download has finished.
+void UpdateCheckDialog::startDownload()
 {
-    if (QFile::exists(filePath) && !QFile::remove(filePath)) {
+    if (QFile::exists(downloadPath_) && !QFile::remove(downloadPath_)) {
         showFailed();
         desktop_.messageBoxes.Plain(this, checkFailedText());
-        return std::string();
+        return finishCheck({});
     }
-    const UpdateDownload::Outcome outcome = downloadWhileLocked(filePath);
-    if (outcome == UpdateDownload::Outcome::Cancelled)
-        return std::nullopt;
-    return outcome == UpdateDownload::Outcome::Saved ? UpdateFileText(filePath) : std::string();
+    setButtonsEnabled(false);
+    download_.start(QUrl(updateUrl_, QUrl::StrictMode), downloadPath_);
 }
 
-UpdateDownload::Outcome UpdateCheckDialog::downloadWhileLocked(const QString& filePath)
+// A closed dialog ends its check quietly.
+void UpdateCheckDialog::downloadFinished(UpdateDownload::Outcome outcome)
 {
-    const ButtonsLocked locked{checkButton_, serverButtons_[0], serverButtons_[1], serverButtons_[2]};
-    return download_.run(QUrl(updateUrl_, QUrl::StrictMode), filePath);
+    setButtonsEnabled(true);
+    if (outcome == UpdateDownload::Outcome::Cancelled)
+        return;
+    finishCheck(outcome == UpdateDownload::Outcome::Saved ? UpdateFileText(downloadPath_) : std::string());
+}
+
+// `iniText` is empty when nothing could be fetched.
+void UpdateCheckDialog::finishCheck(const std::string& iniText)
+{
+    showUpdateFile(iniText);
+    if (latestVersion_->text() == "-")
+        reportCheckFailed();
+}
+
+void UpdateCheckDialog::setButtonsEnabled(bool enabled)
+{
+    checkButton_->setEnabled(enabled);
+    for (QToolButton* button : serverButtons_)
+        button->setEnabled(enabled);
 }
 
 void UpdateCheckDialog::showUpdateFile(const std::string& iniText)

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <chrono>
-#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -41,6 +40,9 @@ public:
     // The address of the update file the next check fetches.
     QString updateUrl() const { return updateUrl_; }
 
+    // Whether a check is waiting for its download.
+    bool isChecking() const { return download_.isRunning(); }
+
     // Closing the dialog during a check cancels the download.
     void reject() override;
 
@@ -57,8 +59,10 @@ private:
     void openDownloadPage();
 
     QString updateFilePath() const;
-    std::optional<std::string> fetchUpdateFile(const QString& filePath);
-    UpdateDownload::Outcome downloadWhileLocked(const QString& filePath);
+    void startDownload();
+    void downloadFinished(UpdateDownload::Outcome outcome);
+    void finishCheck(const std::string& iniText);
+    void setButtonsEnabled(bool enabled);
     void showUpdateFile(const std::string& iniText);
     void showNewVersion(const QString& link);
     void showNoUpdate();
@@ -72,6 +76,7 @@ private:
     QString defaultUrl_;
     QString updateUrl_;
     QString resultLink_;
+    QString downloadPath_;
     UpdateDownload download_;
 
     QWidget* currentTitle_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "ui/colours.h"
 #include "ui/dialogs/update_check_dialog.h"
-#include "ui/widgets/header_band.h"
 
 #include <QPointer>
 

@@ -3,13 +3,10 @@
 #include "core/atomic_file.h"
 #include "platform/web_address.h"
 
-#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
-
-#include <memory>
 
 namespace tamsel::ui {
 namespace {
@@ -46,22 +43,35 @@ bool Succeeded(const QNetworkReply& reply)
 // replaced rather than written through.
 bool SaveWhole(const QByteArray& body, const QString& filePath)
 {
-    return !WriteFileAtomically(QFile::encodeName(filePath).toStdString(), std::string_view(body.data(), body.size()));
+    return !WriteFileAtomically(filePath.toStdString(), std::string_view(body.data(), body.size()));
 }
 
 } // namespace
 
-UpdateDownload::Outcome UpdateDownload::run(const QUrl& url, const QString& filePath)
+UpdateDownload::UpdateDownload(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this))
+{
+    // A server that sends a byte now and then never stalls; this ends it.
+    totalTimer_.setSingleShot(true);
+    connect(&totalTimer_, &QTimer::timeout, this, [this] {
+        if (reply_)
+            reply_->abort();
+    });
+}
+
+void UpdateDownload::start(const QUrl& url, const QString& filePath)
 {
     cancelled_ = false;
-    if (!platform::IsWebAddress(url))
-        return Outcome::Failed;
-    const std::optional<QByteArray> body = fetch(url);
-    if (cancelled_)
-        return Outcome::Cancelled;
-    if (!body || !SaveWhole(*body, filePath))
-        return Outcome::Failed;
-    return Outcome::Saved;
+    body_.clear();
+    filePath_ = filePath;
+    if (!platform::IsWebAddress(url)) {
+        emit finished(Outcome::Failed);
+        return;
+    }
+    QNetworkReply* reply = manager_->get(RequestFor(url, stallLimit_));
+    reply_ = reply;
+    watchTransfer(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    totalTimer_.start(totalLimit_);
 }
 
 void UpdateDownload::cancel()
@@ -72,34 +82,30 @@ void UpdateDownload::cancel()
     reply_->abort();
 }
 
-std::optional<QByteArray> UpdateDownload::fetch(const QUrl& url)
+void UpdateDownload::finish(QNetworkReply* reply)
 {
-    QByteArray body;
-    const std::unique_ptr<QNetworkReply> reply(manager_.get(RequestFor(url, stallLimit_)));
-    reply_ = reply.get();
-    watchTransfer(reply.get(), body);
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // A server that sends a byte now and then never stalls; this ends it.
-    QTimer totalLimit;
-    totalLimit.setSingleShot(true);
-    QObject::connect(&totalLimit, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-    totalLimit.start(totalLimit_);
-    if (!reply->isFinished())
-        loop.exec();
+    totalTimer_.stop();
     reply_.clear();
+    reply->deleteLater();
     if (reply->isOpen())
-        body += reply->readAll();
-    if (!Succeeded(*reply) || body.size() > kSizeLimit)
-        return std::nullopt;
-    return body;
+        body_ += reply->readAll();
+    emit finished(outcomeOf(*reply));
+}
+
+UpdateDownload::Outcome UpdateDownload::outcomeOf(const QNetworkReply& reply) const
+{
+    if (cancelled_)
+        return Outcome::Cancelled;
+    if (!Succeeded(reply) || body_.size() > kSizeLimit || !SaveWhole(body_, filePath_))
+        return Outcome::Failed;
+    return Outcome::Saved;
 }
 
 // Reads the body as it arrives and aborts the transfer as soon as it is known
 // to be too large or is redirected where it may not go.
-void UpdateDownload::watchTransfer(QNetworkReply* reply, QByteArray& body)
+void UpdateDownload::watchTransfer(QNetworkReply* reply)
 {
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, from = reply->url()](const QUrl& to) mutable {
+    connect(reply, &QNetworkReply::redirected, this, [reply, from = reply->url()](const QUrl& to) mutable {
         if (!RedirectAllowed(from, to)) {
             reply->abort();
             return;
@@ -107,13 +113,13 @@ void UpdateDownload::watchTransfer(QNetworkReply* reply, QByteArray& body)
         from = to;
         emit reply->redirectAllowed();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64, qint64 total) {
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64, qint64 total) {
         if (total > kSizeLimit)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &body] {
-        body += reply->read(kSizeLimit + 1 - body.size());
-        if (body.size() > kSizeLimit)
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        body_ += reply->read(kSizeLimit + 1 - body_.size());
+        if (body_.size() > kSizeLimit)
             reply->abort();
     });
 }

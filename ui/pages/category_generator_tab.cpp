@@ -67,9 +67,9 @@ void CategoryGeneratorTab::fill(std::vector<NameList> lists)
     lists_ = std::move(lists);
     for (const NameList& list : lists_) {
         // File names are the system's, not the 8-bit text of the name lists.
-        auto* item = new QStandardItem(QFile::decodeName(QByteArray::fromStdString(list.File.Name)));
+        auto* item = new QStandardItem(QString::fromStdString(list.File.Name));
         // Lists come from several folders: the tip tells which file is drawn from.
-        item->setToolTip(QFile::decodeName(QByteArray::fromStdString(list.Path())));
+        item->setToolTip(QString::fromStdString(list.Path()));
         item->setEditable(false);
         item->setCheckable(true);
         item->setCheckState(Qt::Unchecked);

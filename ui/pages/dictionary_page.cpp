@@ -11,7 +11,9 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
+#include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/shared_mnemonic.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -93,6 +95,7 @@ void DictionaryPage::createResultControls()
     meaningLabel_ = MakeLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
     meaning_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
     meaningLabel_->setBuddy(meaning_);
+    PopularityGlance::besideMeaning(meaning_);
     copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
     copyButton_->setIcon(IconOf(Picture::Copy));
 }
@@ -114,6 +117,7 @@ void DictionaryPage::connectSignals()
     connect(copyButton_, &QPushButton::clicked, this, &DictionaryPage::copyMeaning);
     connect(AddFavouritesAction(list_), &QAction::triggered, this,
             [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
+    AddShowPopularityAction(list_);
     new SharedMnemonic({exact_, copyButton_}); // "Exac&t", "Copy &to Clipboard"
 }
 

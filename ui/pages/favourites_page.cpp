@@ -7,6 +7,8 @@
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
+#include "ui/widgets/popularity_glance.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -59,9 +61,11 @@ void FavouritesPage::createControls()
     list_->setColumnCount(kNameColumns);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listLabel->setBuddy(list_);
+    AddShowPopularityAction(list_);
     QLabel* meaningLabel = MakeLabel(this, "FavouriteMeaningLabel", tr("Name &Meaning :"), {16, 344});
     meaning_ = Place(new MeaningView(this), "FavouriteMeaning", {16, 360, 553, 97});
     meaningLabel->setBuddy(meaning_);
+    PopularityGlance::besideMeaning(meaning_);
     removeButton_ = Place(new QPushButton(tr("&Remove"), this), "FavouriteRemove", {16, 461, 120, 30});
     removeButton_->setIcon(IconOf(Picture::Remove));
     saveButton_ = Place(new QPushButton(tr("&Save As..."), this), "FavouriteSaveAs", {256, 461, 120, 30});

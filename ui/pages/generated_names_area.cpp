@@ -7,6 +7,8 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
+#include "ui/widgets/popularity_glance.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include <QAction>
 #include <QEvent>
@@ -30,6 +32,7 @@ GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* pare
     meaningLabel_ = MakeLabel(this, "Label9", tr("Name &Meaning :"), {16, 168});
     meaning_ = Place(new MeaningView(this), "reNG", {16, 184, 553, 97});
     meaningLabel_->setBuddy(meaning_);
+    PopularityGlance::besideMeaning(meaning_);
     auto* save = Place(new QPushButton(tr("Save Generated Name(s)"), this), "Button2", {384, 285, 184, 30});
     save->setIcon(IconOf(Picture::Save));
 
@@ -40,6 +43,7 @@ GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* pare
     connect(save, &QPushButton::clicked, this, &GeneratedNamesArea::saveNames);
     connect(AddFavouritesAction(list_), &QAction::triggered, this,
             [this] { emit favouritesAddRequested(SelectedTexts(*list_)); });
+    AddShowPopularityAction(list_);
 }
 
 void GeneratedNamesArea::clear()

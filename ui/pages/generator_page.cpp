@@ -25,7 +25,7 @@ constexpr QRect kTabsGeometry(16, 0, 553, 169);
 constexpr QRect kNamesGeometry(0, 176, 585, 323);
 std::string EncodedPath(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void GeneratorPage::reloadPool()
 void GeneratorPage::reportEmptyPool()
 {
     if (poolError_)
-        desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(*poolError_));
+        desktop_.messageBoxes.Error(this, QString::fromStdString(*poolError_));
     else
         desktop_.messageBoxes.Information(this, tr("The chosen lists hold no names."));
 }

@@ -195,6 +195,17 @@ void DrawRemove(QPainter& p)
     p.drawLine(QPointF(18, 6), QPointF(6, 18));
 }
 
+// A small chart: two axes, a red and a blue line.
+void DrawPopularity(QPainter& p)
+{
+    p.setPen(QPen(kDarkBlue, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(3, 3), QPointF(3, 21), QPointF(21, 21)}));
+    p.setPen(QPen(kRed, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(5, 17), QPointF(9, 14), QPointF(13, 15), QPointF(17, 8), QPointF(21, 5)}));
+    p.setPen(QPen(kBlue, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(5, 10), QPointF(9, 8), QPointF(13, 11), QPointF(17, 15), QPointF(21, 17)}));
+}
+
 void Draw(Picture picture, QPainter& p)
 {
     switch (picture) {
@@ -228,6 +239,8 @@ void Draw(Picture picture, QPainter& p)
         return DrawFavourites(p);
     case Picture::Remove:
         return DrawRemove(p);
+    case Picture::Popularity:
+        return DrawPopularity(p);
     }
 }
 

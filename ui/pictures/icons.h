@@ -26,6 +26,7 @@ enum class Picture {
     MoreSoftware,
     Favourites,
     Remove,
+    Popularity,
 };
 
 QIcon IconOf(Picture picture);

@@ -27,9 +27,9 @@ constexpr std::size_t kLargestSettingsFile = 1024 * 1024;
 // opens it by name.
 std::optional<QString> OverrideFileProblem(const QString& path)
 {
-    const FileContent content = ReadSettingsFile(QFile::encodeName(path).toStdString(), kLargestSettingsFile);
+    const FileContent content = ReadSettingsFile(path.toStdString(), kLargestSettingsFile);
     if (content.Error)
-        return QString::fromLocal8Bit(*content.Error);
+        return QString::fromStdString(*content.Error);
     return std::nullopt;
 }
 

@@ -45,8 +45,8 @@ std::optional<QString> FillListGridIfEmpty(const QTableView& grid, ListTableMode
     if (scratch.Error)
         return scratch.Error;
     const QString path = scratch.Path + fileName;
-    if (const FileError error = write(QFile::encodeName(path).toStdString()))
-        return QString::fromLocal8Bit(*error);
+    if (const FileError error = write(path.toStdString()))
+        return QString::fromStdString(*error);
     if (std::optional<QString> error = rows.loadFile(path))
         return error;
     if (afterLoad)

@@ -33,9 +33,9 @@ ListTableModel::ListTableModel(std::vector<ListColumn> columns, QObject* parent)
 std::optional<QString> ListTableModel::loadFile(const QString& path)
 {
     setRows({});
-    const FileContent content = ReadWholeFile(QFile::encodeName(path).toStdString(), kLargestListFile);
+    const FileContent content = ReadWholeFile(path.toStdString(), kLargestListFile);
     if (content.Error)
-        return QString::fromLocal8Bit(*content.Error);
+        return QString::fromStdString(*content.Error);
     setRows(LoadListRows(content.Bytes, columns_.size()));
     return std::nullopt;
 }

@@ -82,6 +82,12 @@ void MeaningView::copyAll()
     putCursorAtStart();
 }
 
+void MeaningView::showEntry(std::string_view name, std::string_view meaning)
+{
+    showMeaning(meaning);
+    emit entryShown(name, meaning);
+}
+
 void MeaningView::resetFormat()
 {
     QTextCharFormat plain;
@@ -114,7 +120,7 @@ bool ShowMeaningOfName(std::string_view name, MeaningView& view)
 {
     const NameEntry* entry = FindEntryOfName(name);
     if (entry != nullptr)
-        view.showMeaning(entry->Meaning);
+        view.showEntry(entry->Name, entry->Meaning);
     return entry != nullptr;
 }
 

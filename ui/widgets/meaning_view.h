@@ -27,6 +27,13 @@ public:
     void restyle();
     // Puts the whole meaning, styled and as plain text, on the clipboard.
     void copyAll();
+    // Shows the meaning of a dictionary entry and tells which entry it is.
+    void showEntry(std::string_view name, std::string_view meaning);
+
+signals:
+    // An entry's meaning is shown (8-bit texts of the dictionary, valid
+    // for the run).
+    void entryShown(std::string_view name, std::string_view meaning);
 
 private:
     void resetFormat();

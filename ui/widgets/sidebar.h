@@ -9,7 +9,14 @@ class QToolButton;
 namespace tamsel::ui {
 
 // The pages the sidebar picks.
-enum class SidebarPage { Dictionary = 0, Generator = 1, Favourites = 2, Support = 3, MoreSoftware = 11 };
+enum class SidebarPage {
+    Dictionary = 0,
+    Generator = 1,
+    Favourites = 2,
+    Popularity = 4,
+    Support = 3,
+    MoreSoftware = 11
+};
 
 // Large buttons that pick the page; the button of the page shown is down.
 class Sidebar : public QWidget {
