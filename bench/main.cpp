@@ -6,6 +6,7 @@
 #include "bench/ratio_report.h"
 #include "bench/registration.h"
 #include "bench/timing_reporter.h"
+#include "sound_family_figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
     tamsel::bench::PrintRatioReport(std::cout, reporter.Times());
     tamsel::bench::PrintNamePoolReport(std::cout, reporter.Times());
     tamsel::bench::PrintBigListReport(std::cout, reporter.Times());
+    std::cout << '\n';
+    tamsel::test::PrintSoundFamilyFigures(std::cout, tamsel::test::MeasureSoundFamilies(tamsel::test::ReadSoundFamilies(
+                                                         tamsel::test::SoundFamiliesPath())));
     benchmark::Shutdown();
     return 0;
 }

@@ -12,7 +12,7 @@ const QString kCheckFailed = "Update Check failed!\r\rPlease check your Internet
 const QString kCheckFailedState = "result line `Update Check failed!`, latest version `-`, buttons usable again";
 const QString kNoNames = "no names listed";
 const QString kNothingLost = "the list, its selected name and the meaning stay";
-const QString kNoCounts = "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ]";
+const QString kNoCounts = "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ], Sounds Like [ 0 ]";
 const QString kLinkReplaced = "the link is replaced by the new file; the file it pointed to is unchanged";
 const QString kNotPrivate = "Cannot create folder \"<scratch>\". It is not a folder of this user alone.";
 const QString kRegistryError = "Error creating system registry entry";
@@ -375,13 +375,16 @@ std::vector<BadInput> SearchTextRows()
         {Case::SearchControlCharacters, g, "TAB, NUL, ESC and DEL pasted into Find", Shown::Counts, kNoCounts,
          "no message"},
         {Case::SearchCarriageReturn, g, "a CR pasted into Find", Shown::Counts,
-         "Exact [ 0 ], Related [ 0 ], Containing Text [ 44138 ]",
+         "Exact [ 0 ], Related [ 0 ], Containing Text [ 44138 ], Sounds Like [ 0 ]",
          "no message; every meaning holds a CR before its origin line, so Containing Text finds every name the "
          "gender filter passes (all but Plantagenet [2], which has no gender tag)"},
         {Case::SearchWindows1252Letters, g, "é€ typed into Find", Shown::Counts, kNoCounts,
-         "no message; the dictionary holds only ASCII"},
-        {Case::SearchLetterOutsideWindows1252, g, "Ж typed into Find (not in Windows-1252)", Shown::Counts,
-         "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ]",
+         "no message; the dictionary holds only ASCII; Sounds Like reads é as e and ignores €, which leaves one "
+         "letter, too little to search by sound"},
+        {Case::SearchFoldedLetters, g, "Renée typed into Find", Shown::Counts,
+         "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ], Sounds Like [ 39 ]",
+         "no message; Sounds Like reads é as e and lists the names heard like Renee, Renee first"},
+        {Case::SearchLetterOutsideWindows1252, g, "Ж typed into Find (not in Windows-1252)", Shown::Counts, kNoCounts,
          "no message; a character outside the code page stands in no name or meaning"},
     };
 }
@@ -420,7 +423,7 @@ std::vector<BadInput> LookupRows()
          g,
          "tamsel-lookup search --method fuzzy aaron",
          Shown::Stderr,
-         "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related or contain); see "
+         "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related, contain or sounds); see "
          "\"tamsel-lookup search --help\"",
          {}},
         {Case::LookupControlBytes, g, "tamsel-lookup search $'--x\\e]0;X\\a'", Shown::Stderr,

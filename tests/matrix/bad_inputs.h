@@ -101,6 +101,7 @@ enum class Case {
     SearchControlCharacters,
     SearchCarriageReturn,
     SearchWindows1252Letters,
+    SearchFoldedLetters,
     SearchLetterOutsideWindows1252,
     LookupUnknownOption,
     LookupUnknownCommand,

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -139,6 +140,7 @@ private slots:
 
     void saveWritesListedNames_data();
     void saveWritesListedNames();
+    void saveKeepsTheBytesOfEachList();
     void saveReportsUnwritableFolder();
     void saveGoesWhereWritable_data();
     void saveGoesWhereWritable();
@@ -570,6 +572,13 @@ void GeneratorPageTest::categoryGenerationDrawsPoolLines_data()
                                    << QStringList{"Anna", "Bea"};
     QTest::newRow("Windows-1252 bytes") << NameFiles{{"a.txt", "Ren\xE9\r\n\x80uro\r\n"}} << 300
                                         << QStringList{"Ren\u00E9", "\u20ACuro"};
+    QTest::newRow("UTF-8, also beyond Windows-1252") << NameFiles{{"a.txt", "Ren\xC3\xA9"
+                                                                            "e\r\nZo\xC3\xAB\r\nMa\xC5\x82gorzata\r\n"}}
+                                                     << 300 << QStringList{"Ren\u00E9e", "Zo\u00EB", "Ma\u0142gorzata"};
+    QTest::newRow("UTF-8 and Windows-1252 lists together") << NameFiles{{"a.txt", "Ren\xC3\xA9"
+                                                                                  "e\r\n"},
+                                                                        {"b.txt", "Zo\xEB\r\n"}}
+                                                           << 300 << QStringList{"Ren\u00E9e", "Zo\u00EB"};
     QTest::newRow("no line end at all") << NameFiles{{"a.txt", "Anna"}} << 3 << QStringList{"Anna"};
     const char binary[] = "\x01\x02\r\nAnna\0Lee\r\n\xFF\xFE";
     QTest::newRow("binary bytes") << NameFiles{{"a.txt", QByteArray(binary, sizeof binary - 1)}} << 300
@@ -808,6 +817,26 @@ void GeneratorPageTest::saveWritesListedNames()
         QCOMPARE(saved.readAll(), CrLfLines(GeneratedNames()));
     }
     QVERIFY(fakes_->messageBoxes.shown.empty());
+}
+
+// Each drawn name is saved as the bytes it was read as, whatever its list's
+// encoding.
+void GeneratorPageTest::saveKeepsTheBytesOfEachList()
+{
+    ListCategories({{"a.txt", "Ren\xC3\xA9"
+                              "e\r\n"},
+                    {"b.txt", "Zo\xEB\r\n"}});
+    GenerateFromCategories(300);
+    Click("Button2");
+
+    QFile saved(folder_->filePath("Generated Names.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    QCOMPARE(lines.size(), 301);
+    const QSet<QByteArray> distinct(lines.begin(), lines.end() - 1);
+    QCOMPARE(distinct, (QSet<QByteArray>{"Ren\xC3\xA9"
+                                         "e\r",
+                                         "Zo\xEB\r"}));
 }
 
 void GeneratorPageTest::saveReportsUnwritableFolder()

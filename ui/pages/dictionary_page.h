@@ -19,7 +19,7 @@ class ColumnListView;
 class MeaningView;
 class NameListModel;
 
-// The dictionary page: a search box with its three methods, the sorted list
+// The dictionary page: a search box with its four methods, the sorted list
 // of names found with their count, the column chooser of the list and the
 // meaning of the selected name.
 class DictionaryPage : public QWidget {
@@ -76,6 +76,7 @@ private:
     QRadioButton* exact_ = nullptr;
     QRadioButton* related_ = nullptr;
     QRadioButton* contain_ = nullptr;
+    QRadioButton* soundsLike_ = nullptr;
     QLineEdit* columnBox_ = nullptr;
     QSpinBox* columnArrows_ = nullptr;
     QLabel* count_ = nullptr;
