@@ -136,6 +136,7 @@ private slots:
     void listsOfEveryNameFolder_data();
     void listsOfEveryNameFolder();
     void missingUserFolderIsMadeEmpty();
+    void userFolderOfAMissingHomeIsNotMade();
 
     void saveWritesListedNames_data();
     void saveWritesListedNames();
@@ -187,6 +188,9 @@ QString GeneratorPageTest::InstallUnder(const QString& prefix) const
         qFatal("cannot make %s/bin", qPrintable(root));
     fakes_->folders.programFolder = root + "/bin/";
     fakes_->folders.userDataFolder = folder_->filePath("home/.local/share/");
+    fakes_->folders.homeFolder = folder_->filePath("home");
+    if (!QDir().mkpath(fakes_->folders.homeFolder))
+        qFatal("cannot make the home folder");
     return root;
 }
 
@@ -918,6 +922,27 @@ void GeneratorPageTest::missingUserFolderIsMadeEmpty()
 
     QVERIFY(QFileInfo(userFolder).isDir());
     QCOMPARE(QDir(userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(Categories(), QStringList());
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+    // Every folder made on the way is the user's alone.
+    for (const char* made : {".local", ".local/share", ".local/share/Korvel", ".local/share/Korvel/Tamsel",
+                             ".local/share/Korvel/Tamsel/Name"}) {
+        QCOMPARE(QFileInfo(folder_->filePath(QStringLiteral("home/") + QLatin1String(made))).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                     QFile::ExeUser);
+    }
+}
+
+// A home that does not exist is never made: the page goes on with the
+// shipped lists, without a message.
+void GeneratorPageTest::userFolderOfAMissingHomeIsNotMade()
+{
+    InstallUnder("usr");
+    QVERIFY(QDir(folder_->filePath("home")).removeRecursively());
+
+    Click("Button7");
+
+    QVERIFY(!QFileInfo::exists(folder_->filePath("home")));
     QCOMPARE(Categories(), QStringList());
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }

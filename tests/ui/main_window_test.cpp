@@ -367,6 +367,38 @@ private slots:
         QVERIFY(shown.endsWith(homePage.right(5)));
     }
 
+    // Eliding a very long address costs far more than drawing it: the panel
+    // does it when its text or width changes, not on each second's refresh.
+    void statusBarElidesTheAddressOnlyWhenItChanges()
+    {
+        const QString homePage = "https://korvel.example.com/" + QString(1'000'000, 'x') + "/end.html";
+        const auto started = Start();
+        ui::MainWindow* window = started->window.get();
+        auto* bar = new ui::SystemStatusBar(started->fakes.systemFigures, homePage, window);
+        window->setStatusBar(bar);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* address = qobject_cast<ui::ElidedLabel*>(bar->panel(3));
+        QVERIFY(address);
+        address->repaint();
+        const int afterShowing = address->elisions();
+        QVERIFY(afterShowing >= 1);
+
+        for (int second = 0; second < 5; ++second) {
+            started->fakes.systemFigures.uptime += 1000;
+            bar->refreshFigures();
+            bar->repaint();
+            address->repaint();
+        }
+        QCOMPARE(address->elisions(), afterShowing);
+        QVERIFY(address->shownText().endsWith("end.html"));
+
+        address->setText(homePage + "?again");
+        address->repaint();
+        QCOMPARE(address->elisions(), afterShowing + 1);
+        QVERIFY(address->shownText().endsWith("?again"));
+    }
+
     void powerPanelShowsTheCharge_data()
     {
         QTest::addColumn<int>("charge");
