@@ -54,8 +54,13 @@ bool OnlyTrustedMayChange(const ACL* access, const std::wstring& user)
 
 std::string WithoutLongPrefix(std::string path)
 {
-    if (path.rfind("\\\\?\\UNC\\", 0) == 0)
-        return "\\" + path.substr(7);
+    // "\\?\UNC\server\share" is "\\server\share": drop six characters
+    // and turn the "C" into the second backslash.
+    if (path.rfind("\\\\?\\UNC\\", 0) == 0) {
+        path.erase(0, 6);
+        path[0] = '\\';
+        return path;
+    }
     if (path.rfind("\\\\?\\", 0) == 0)
         return path.substr(4);
     return path;

@@ -42,9 +42,17 @@ std::uint32_t SoundKeyNumber(std::string_view key)
 {
     if (key.empty())
         return kNoKey;
-    const auto keys = std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(data::kSoundKeyCount));
-    const auto at = std::ranges::lower_bound(keys, key, {}, SoundKeyText);
-    return at != keys.end() && SoundKeyText(*at) == key ? *at : kNoKey;
+    // A binary search over the key numbers, which list the keys in order.
+    std::uint32_t low = 0;
+    std::uint32_t high = static_cast<std::uint32_t>(data::kSoundKeyCount);
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (SoundKeyText(middle) < key)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < data::kSoundKeyCount && SoundKeyText(low) == key ? low : kNoKey;
 }
 
 bool IsVowel(char c)

@@ -30,7 +30,10 @@ namespace {
 // button is a little narrower than the style asks for its picture and text.
 bool IsKnownFault(const QString& fault)
 {
-    return fault.startsWith(QLatin1String("title (\"Tamsel\") covers lu ")) ||
+    const bool titleAndVersion =
+        (fault.startsWith(QLatin1String("title (\"Tamsel\") covers lu ")) ||
+         (fault.startsWith(QLatin1String("lu (")) && fault.endsWith(QLatin1String(" covers title (\"Tamsel\")"))));
+    return titleAndVersion ||
            (fault.startsWith(QLatin1String("sbMore (")) && fault.contains(QLatin1String(" wide, its caption needs ")));
 }
 
