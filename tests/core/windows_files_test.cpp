@@ -154,6 +154,8 @@ TEST_F(WindowsFiles, ReparsePointAtThePrivateFolderIsRefused)
     if (!::CreateSymbolicLinkW(PathFromUtf8(path).c_str(), PathFromUtf8(elsewhere).c_str(),
                                SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
         GTEST_SKIP() << "this system lets no ordinary user make a link: " << os::SystemMessage(::GetLastError());
+    if (RunsUnderWine())
+        GTEST_SKIP() << "Wine makes a folder link a POSIX link, which its folder calls follow";
 
     EXPECT_EQ(MakePrivateFolder(path), "Cannot create folder \"" + path + "\". " + std::string(kNotAPrivateFolder));
 }
