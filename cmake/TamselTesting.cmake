@@ -37,7 +37,11 @@ function(tamsel_add_test name)
         target_link_libraries(${name} PRIVATE Qt6::Test tamsel::test_support tamsel::warnings ${ARG_LIBRARIES})
         # Under Wine the environment does not reach Qt's choice of platform:
         # the command line does.
-        add_test(NAME ${ARG_LABEL}.${name} COMMAND ${name} -platform offscreen)
+        set(arguments)
+        if(CMAKE_CROSSCOMPILING)
+            set(arguments -platform offscreen)
+        endif()
+        add_test(NAME ${ARG_LABEL}.${name} COMMAND ${name} ${arguments})
         set_tests_properties(${ARG_LABEL}.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "${labels}")
     else()
         message(FATAL_ERROR "tamsel_add_test(${name}): LABEL must be core, cli, ui or matrix, not '${ARG_LABEL}'")
