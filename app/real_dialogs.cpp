@@ -1,6 +1,7 @@
 #include "app/real_dialogs.h"
 
 #include "ui/dialogs/donate_dialog.h"
+#include "ui/dialogs/save_as_dialog.h"
 
 #include <QFileDialog>
 
@@ -8,8 +9,7 @@ namespace tamsel::app {
 
 QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)
 {
-    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"), suggestedPath,
-                                        QObject::tr("Text files (*.txt);;All files (*)"));
+    return ui::AskTextFileSavePath(owner, suggestedPath);
 }
 
 QString RealDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)

@@ -53,6 +53,8 @@ void ScreenshotTaker::takeAll()
     showSearchResult();
     save(window_, "dictionary.png");
     saveGlance();
+    showSoundsLikeResult();
+    save(window_, "sounds-like.png");
     showGeneratedNames();
     save(window_, "generator.png");
     showPopularityChart();
@@ -73,6 +75,14 @@ void ScreenshotTaker::showSearchResult()
         if (!found.isEmpty())
             list->setCurrentIndex(found.first());
     }
+}
+
+void ScreenshotTaker::showSoundsLikeResult()
+{
+    Click(window_, "SoundsLike");
+    if (auto* find = Control<QLineEdit>(window_, "Find"))
+        find->setText(QStringLiteral("jeffrey"));
+    Click(window_, "FFind");
 }
 
 void ScreenshotTaker::showGeneratedNames()

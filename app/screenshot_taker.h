@@ -19,6 +19,7 @@ public:
 private:
     void takeAll();
     void showSearchResult();
+    void showSoundsLikeResult();
     void showGeneratedNames();
     void showPopularityChart();
     void saveGlance();

@@ -22,6 +22,8 @@ inline constexpr std::string_view kNamesFindFamily = "NamesScan.find";
 inline constexpr std::string_view kNamesMemmemFamily = "NamesScan.memmem";
 inline constexpr std::string_view kMeaningsFindFamily = "MeaningsScan.find";
 inline constexpr std::string_view kMeaningsMemmemFamily = "MeaningsScan.memmem";
+inline constexpr std::string_view kSoundsLikeFamily = "SoundsLike";
+inline constexpr std::string_view kSoundsLikeScanFamily = "SoundsLikeScan.find";
 
 // "inside_number" ends inside a homonym number, whose names do not stand
 // together in the list order and are sorted after they are found.
@@ -44,6 +46,14 @@ inline constexpr std::array<TextCase, 3> kMeaningTexts{{
     {"short", "an"},
     {"long", "worshipper, devoted"},
     {"none", "eqxz"},
+}};
+
+// Sounds Like compares keys over the whole dictionary, then ranks the few
+// names heard alike: "anna" is heard like some 450 names, the most of these.
+inline constexpr std::array<TextCase, 3> kSoundsLikeTexts{{
+    {"jeffrey", "jeffrey"},
+    {"anna", "anna"},
+    {"long", "christopher"},
 }};
 
 // A name late in the longest table (A) and one in a short table (X).

@@ -62,8 +62,20 @@ std::string ShortNames()
     return bytes;
 }
 
+// One-letter names, 32 MiB: the most names a list can hold, each costing the
+// pool more than its two bytes.
+std::string OneLetterNames()
+{
+    std::string bytes;
+    bytes.reserve(kMaxNameListBytes);
+    for (std::size_t i = 0; i < kMaxNameListBytes / 2; ++i)
+        bytes.append("a\n");
+    return bytes;
+}
+
 constexpr ListCase kLists[] = {
     {"BlankLines32MiB", "Blank.txt", BlankLines},
+    {"OneLetter32MiB", "OneLetter.txt", OneLetterNames},
     {"ShortNames5M", "Short.txt", ShortNames},
 };
 

@@ -12,6 +12,7 @@ namespace {
 constexpr double kMaxRatioToScan = 3.0;
 constexpr double kMaxListEverythingMs = 10.0;
 constexpr double kMaxExactMs = 0.2;
+constexpr double kMaxSoundsLikeMs = 2.0;
 
 std::optional<Timing> TimingOf(const Timings& timings, const std::string& name)
 {
@@ -66,12 +67,26 @@ void AddRatioRows(std::vector<ReportRow>& rows, const Timings& timings)
         rows.push_back(RatioRow(timings, kContainFamily, kMeaningsFindFamily, kMeaningsMemmemFamily, textCase.Label));
 }
 
+// The time against its target; the note compares it with a plain scan of
+// every name for the same text.
+ReportRow SoundsLikeRow(const Timings& timings, std::string_view label)
+{
+    ReportRow row = TimeRow(timings, BenchmarkName(kSoundsLikeFamily, label), kMaxSoundsLikeMs);
+    const std::optional<Timing> search = TimingOf(timings, BenchmarkName(kSoundsLikeFamily, label));
+    const std::optional<Timing> scan = TimingOf(timings, BenchmarkName(kSoundsLikeScanFamily, label));
+    if (search && scan)
+        row.Note = Formatted("%.2fx of ", search->RealNs / scan->RealNs) + BenchmarkName(kSoundsLikeScanFamily, label);
+    return row;
+}
+
 void AddTimeRows(std::vector<ReportRow>& rows, const Timings& timings)
 {
     for (std::string_view method : {"Exact", "Related", "Contain"})
         rows.push_back(TimeRow(timings, BenchmarkName(kListEverythingFamily, method), kMaxListEverythingMs));
     for (const TextCase& textCase : kExactTexts)
         rows.push_back(TimeRow(timings, BenchmarkName(kExactFamily, textCase.Label), kMaxExactMs));
+    for (const TextCase& textCase : kSoundsLikeTexts)
+        rows.push_back(SoundsLikeRow(timings, textCase.Label));
     for (const TextCase& lookup : kLookupNames)
         rows.push_back(TimeRow(timings, BenchmarkName(kLookupFamily, lookup.Label), 0));
 }

@@ -45,6 +45,15 @@ void RegisterListEverything()
     Register(kListEverythingFamily, "Contain", RunSearch, SearchMethod::Contain, kListEverythingCode);
 }
 
+// Beside each, the plain scan of every name for the same text.
+void RegisterSoundsLike()
+{
+    for (const TextCase& textCase : kSoundsLikeTexts) {
+        Register(kSoundsLikeFamily, textCase.Label, RunSearch, SearchMethod::SoundsLike, textCase.Text);
+        Register(kSoundsLikeScanFamily, textCase.Label, RunScan, CountWithFind, AllLoweredNames(), textCase.Text);
+    }
+}
+
 void RegisterLookups()
 {
     for (const TextCase& lookup : kLookupNames)
@@ -62,6 +71,7 @@ void RegisterAllBenchmarks()
         {kContainFamily, SearchMethod::Contain, kMeaningsFindFamily, kMeaningsMemmemFamily, AllLoweredMeanings()},
         kMeaningTexts);
     RegisterListEverything();
+    RegisterSoundsLike();
     RegisterLookups();
 }
 

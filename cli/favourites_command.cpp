@@ -19,12 +19,12 @@ struct FavouritesRequest {
     std::vector<std::string_view> Names;
 };
 
-std::optional<std::string> FavouritesPath()
+std::optional<FavouritesPlace> ThisUsersFavourites()
 {
     const std::string dataFolder = ThisUsersDataFolder();
     if (dataFolder.empty())
         return std::nullopt;
-    return FavouritesPathIn(dataFolder);
+    return FavouritesPlaceIn(dataFolder, ThisUsersHome());
 }
 
 void CheckName(std::string_view name)
@@ -74,20 +74,27 @@ bool ApplyChange(const FavouritesRequest& request, FavouriteNames& favourites, c
     return allFound;
 }
 
-int RunRequest(const FavouritesRequest& request, const std::string& path, const Console& console)
+int ListFavourites(const std::string& path, const Console& console)
 {
     FavouriteNames favourites;
-    // A file that cannot be read is never replaced: its names would be lost.
     if (const FileError error = LoadFavourites(path, favourites)) {
         ReportError(console.Err, *error);
         return kExitFailure;
     }
-    if (!request.Action) {
-        WriteLines(console.Out, favourites.Names());
-        return kExitOk;
-    }
-    const bool allFound = ApplyChange(request, favourites, console);
-    if (const FileError error = SaveFavourites(path, favourites)) {
+    WriteLines(console.Out, favourites.Names());
+    return kExitOk;
+}
+
+// The change is made under the file's lock, on what the file holds then.
+int RunRequest(const FavouritesRequest& request, const FavouritesPlace& place, const Console& console)
+{
+    if (!request.Action)
+        return ListFavourites(place.Path, console);
+    bool allFound = true;
+    FavouriteNames favourites;
+    const FileError error = ChangeFavourites(
+        place, favourites, [&](FavouriteNames& current) { allFound = ApplyChange(request, current, console); });
+    if (error) {
         ReportError(console.Err, *error);
         return kExitFailure;
     }
@@ -99,12 +106,12 @@ int RunRequest(const FavouritesRequest& request, const std::string& path, const 
 int RunFavourites(const ParsedArguments& parsed, const Console& console)
 {
     const FavouritesRequest request = ToRequest(parsed.Operands);
-    const std::optional<std::string> path = FavouritesPath();
-    if (!path) {
+    const std::optional<FavouritesPlace> place = ThisUsersFavourites();
+    if (!place) {
         ReportError(console.Err, "cannot find the favourites file: neither XDG_DATA_HOME nor HOME is set");
         return kExitFailure;
     }
-    return RunRequest(request, *path, console);
+    return RunRequest(request, *place, console);
 }
 
 } // namespace tamsel::cli

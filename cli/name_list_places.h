@@ -13,4 +13,8 @@ std::vector<std::string> UsualNameListFolders();
 // neither XDG_DATA_HOME nor HOME tells. The desktop program uses the same.
 std::string ThisUsersDataFolder();
 
+// This user's home folder ($HOME), which the program never makes; empty when
+// HOME is not set.
+std::string ThisUsersHome();
+
 } // namespace tamsel::cli

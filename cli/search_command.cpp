@@ -30,7 +30,9 @@ SearchMethod ParseMethod(std::string_view value)
         return SearchMethod::Related;
     if (value == "contain")
         return SearchMethod::Contain;
-    throw UsageError(Concat({"unknown search method ", Quoted(value), " (use exact, related or contain)"}));
+    if (value == "sounds")
+        return SearchMethod::SoundsLike;
+    throw UsageError(Concat({"unknown search method ", Quoted(value), " (use exact, related, contain or sounds)"}));
 }
 
 int CategoryOfCaption(std::string_view caption)

@@ -25,14 +25,17 @@ output that cannot be written), 2 when the command line is wrong.
 
 const std::string_view kSearchUsage = R"(Usage: tamsel-lookup search [options] [--] TEXT
 
-Lists the names that match TEXT, one a line, in alphabetical order.
-Letter case does not matter. Use "--" before a TEXT that begins with "-".
+Lists the names that match TEXT, one a line, in alphabetical order (by
+sound: nearest first). Letter case does not matter. Use "--" before a TEXT
+that begins with "-".
 
 Options:
-  --method exact|related|contain
+  --method exact|related|contain|sounds
                           exact: the name begins with TEXT (the default)
                           related: the name contains TEXT
                           contain: the meaning contains TEXT
+                          sounds: the name sounds like TEXT (Double
+                          Metaphone), e.g. jeffrey finds Geoffrey
   --no-boy                do not search for the boy tag [B]
   --no-girl               do not search for the girl tag [G]
   --no-boy-girl           do not search for the boy-and-girl tags [B][G]

@@ -36,12 +36,13 @@ function(tamsel_add_test name)
     elseif(ARG_LABEL STREQUAL "ui" OR ARG_LABEL STREQUAL "matrix")
         target_link_libraries(${name} PRIVATE Qt6::Test tamsel::test_support tamsel::warnings ${ARG_LIBRARIES})
         # Under Wine the environment does not reach Qt's choice of platform:
-        # the command line does.
-        set(arguments)
+        # the command line does. Elsewhere the environment does, and a test
+        # without a GUI application (platform_test) refuses -platform.
+        set(platform_arguments)
         if(CMAKE_CROSSCOMPILING)
-            set(arguments -platform offscreen)
+            set(platform_arguments -platform offscreen)
         endif()
-        add_test(NAME ${ARG_LABEL}.${name} COMMAND ${name} ${arguments})
+        add_test(NAME ${ARG_LABEL}.${name} COMMAND ${name} ${platform_arguments})
         set_tests_properties(${ARG_LABEL}.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "${labels}")
     else()
         message(FATAL_ERROR "tamsel_add_test(${name}): LABEL must be core, cli, ui or matrix, not '${ARG_LABEL}'")

@@ -1,6 +1,7 @@
 #include "core/atomic_file.h"
 
 #include "core/file_system.h"
+#include "core/write_target.h"
 
 #include <atomic>
 
@@ -10,29 +11,6 @@ namespace {
 std::string CannotWriteFile(const std::string& path, std::string_view reason)
 {
     return "Cannot write file \"" + path + "\". " + std::string(reason);
-}
-
-// What stands at the target now decides whether it may be replaced and with
-// which permissions. It is only looked at: opening a named pipe could block.
-struct Target {
-    bool Replaceable = true;
-    unsigned Permissions = 0666; // masked by the umask when the file is new
-    bool KeepsPermissions = false;
-};
-
-Target InspectTarget(const std::string& path)
-{
-    const os::EntryStatus entry = os::InspectEntry(path);
-    switch (entry.Kind) {
-    case os::EntryKind::Missing: // or a folder on the way is wrong: creating the new file tells why
-        return {};
-    case os::EntryKind::OrdinaryFile:
-        return {true, entry.Permissions, true};
-    case os::EntryKind::Link:
-        return {true, 0666, false};
-    default:
-        return {false, 0666, false};
-    }
 }
 
 // The new file sits beside the target, so that the rename stays within one
@@ -83,23 +61,29 @@ std::string CannotCreateFile(const std::string& path, std::string_view reason)
     return "Cannot create file \"" + path + "\". " + std::string(reason);
 }
 
-FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
+FileError WriteFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess access)
 {
-    const Target target = InspectTarget(path);
+    const WriteTarget target = InspectWriteTarget(path);
     if (!target.Replaceable)
         return CannotCreateFile(path, kNotAnOrdinaryFile);
-    TemporaryFile temporary = CreateTemporaryFor(path, target.Permissions);
+    if (!target.RefusedBecause.empty())
+        return CannotCreateFile(path, target.RefusedBecause);
+    const unsigned permissions =
+        target.IsOrdinaryFile ? target.Mode : (access == NewFileAccess::OwnerOnly ? 0600u : 0666u);
+    TemporaryFile temporary = CreateTemporaryFor(target.Path, permissions);
     if (temporary.Error)
         return CannotCreateFile(path, *temporary.Error);
     // The umask narrowed the permissions at creation; a replaced file keeps
     // its own.
-    if (target.KeepsPermissions)
-        (void)temporary.File.SetPermissions(target.Permissions);
+    if (target.IsOrdinaryFile)
+        (void)temporary.File.SetPermissions(permissions);
     os::Failure error = FillAndFlush(temporary, bytes);
     if (!error)
-        error = os::ReplaceEntry(temporary.Path, path);
-    if (!error)
+        error = os::ReplaceEntry(temporary.Path, target.Path);
+    if (!error) {
+        os::FlushFolderOf(target.Path);
         return std::nullopt;
+    }
     os::RemoveFile(temporary.Path);
     return CannotWriteFile(path, *error);
 }

@@ -28,21 +28,45 @@ bool HoldsLineEnd(std::string_view text)
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// Blanks, control characters and byte-order marks (which Windows editors put
+// at the start of a file, and which nobody sees) off the start, blanks and
+// control characters off the end.
+std::string_view TrimmedName(std::string_view text)
+{
+    for (;;) {
+        text = TrimBlankAndControl(text);
+        const std::string_view unmarked = WithoutByteOrderMark(text);
+        if (unmarked.size() == text.size())
+            return text;
+        text = unmarked;
+    }
+}
+
 } // namespace
 
 std::string FavouriteFromText(std::string_view text)
 {
-    text = TrimBlankAndControl(text);
+    text = TrimmedName(text);
     if (text.size() > kMaxFavouriteBytes)
         text = TrimBlankAndControl(text.substr(0, CharacterBoundaryAtOrBefore(text, kMaxFavouriteBytes)));
     return std::string(text);
 }
 
+// Sorted once, then each name kept at its first place: a file of half a
+// million names loads in a fraction of a second, where inserting them one by
+// one into the sorted list would take minutes.
 FavouriteNames FavouriteNames::FromBytes(std::string_view bytes)
 {
     FavouriteNames favourites;
-    for (const std::string& line : SplitLines(bytes))
-        favourites.Add(line);
+    for (const std::string& line : SplitLines(bytes)) {
+        if (std::string favourite = FavouriteFromText(line); !favourite.empty())
+            favourites.names_.push_back(std::move(favourite));
+    }
+    std::ranges::stable_sort(favourites.names_, NameOrderLess{});
+    auto& names = favourites.names_;
+    names.erase(std::unique(names.begin(), names.end(),
+                            [](const std::string& a, const std::string& b) { return CompareNameOrder(a, b) == 0; }),
+                names.end());
     return favourites;
 }
 

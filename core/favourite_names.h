@@ -12,8 +12,9 @@ namespace tamsel {
 // name lists: the name stays recognisable, which dropping it would not.
 constexpr std::size_t kMaxFavouriteBytes = 255;
 
-// What a name given to Add becomes: blanks and control characters trimmed
-// from both ends, then cut to kMaxFavouriteBytes without splitting a UTF-8
+// What a name given to Add becomes: blanks, control characters and UTF-8
+// byte-order marks trimmed from its start, blanks and control characters
+// from its end, then cut to kMaxFavouriteBytes without splitting a UTF-8
 // character (and trimmed again). Empty when nothing is left.
 std::string FavouriteFromText(std::string_view text);
 

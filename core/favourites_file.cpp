@@ -1,30 +1,54 @@
 #include "core/favourites_file.h"
 
+#include "core/file_lock.h"
 #include "core/file_system.h"
 #include "core/text_file.h"
+#include "core/user_folders.h"
+#include "core/utf8_path.h"
+
+#include <filesystem>
 
 namespace tamsel {
+namespace fs = std::filesystem;
 namespace {
 
-// Makes every missing folder on the way to the file; the reason when a
-// folder could not be made. A folder that exists as something else is left
-// to the write, which names the file and the reason.
-os::Failure MakeFoldersFor(const std::string& path)
+constexpr std::string_view kFavouritesFileName = "Favourites.txt";
+
+FileError MakeFoldersFor(const FavouritesPlace& place)
 {
-    for (std::size_t end = 1; end < path.size(); ++end) {
-        if (!os::IsSeparator(path[end]) || os::IsSeparator(path[end - 1]))
-            continue;
-        if (os::Failure error = os::MakeOwnFolder(path.substr(0, end)).Error)
-            return error;
-    }
+    if (place.DataFolder.empty())
+        return std::nullopt;
+    return MakeUserFolder(Utf8FromPath(PathFromUtf8(place.Path).parent_path()), place.DataFolder, place.Home);
+}
+
+FileError LockError(const FavouritesPlace& place, FileLock::Outcome outcome)
+{
+    if (outcome == FileLock::Outcome::Busy)
+        return "Cannot write file \"" + place.Path + "\". Another program is changing it; try again.";
+    if (outcome == FileLock::Outcome::NotAnOrdinaryFile)
+        return "Cannot lock file \"" + place.LockPath() + "\". " + std::string(kNotAnOrdinaryFile);
     return std::nullopt;
 }
 
 } // namespace
 
+std::string FavouritesPlace::LockPath() const
+{
+    const fs::path file = PathFromUtf8(Path);
+    std::u8string name = u8".";
+    name += file.filename().u8string();
+    name += u8".lock";
+    return Utf8FromPath(file.parent_path() / name);
+}
+
 std::string FavouritesPathIn(std::string_view dataFolder)
 {
-    return std::string(dataFolder) + "/Korvel/Tamsel/Favourites.txt";
+    return Utf8FromPath(PathFromUtf8(ProgramDataFolder(dataFolder)) / kFavouritesFileName);
+}
+
+FavouritesPlace FavouritesPlaceIn(std::string_view dataFolder, std::string_view home)
+{
+    return {FavouritesPathIn(dataFolder), std::string(dataFolder), std::string(home)};
 }
 
 FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
@@ -40,11 +64,32 @@ FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
     return {};
 }
 
-FileError SaveFavourites(const std::string& path, const FavouriteNames& favourites)
+FileError SaveFavourites(const FavouritesPlace& place, const FavouriteNames& favourites)
 {
-    if (const os::Failure error = MakeFoldersFor(path))
-        return CannotCreateFile(path, *error);
-    return WriteFileAtomically(path, favourites.ToBytes());
+    if (FileError error = MakeFoldersFor(place))
+        return error;
+    return WriteFileAtomically(place.Path, favourites.ToBytes(), NewFileAccess::OwnerOnly);
+}
+
+FileError ChangeFavourites(const FavouritesPlace& place, FavouriteNames& favourites,
+                           const std::function<void(FavouriteNames&)>& change)
+{
+    if (FileError error = MakeFoldersFor(place))
+        return error;
+    FileLock lock;
+    const FileLock::Result locked = lock.Acquire(place.LockPath(), kFavouritesLockWait);
+    if (FileError error = LockError(place, locked.State))
+        return error;
+    FavouriteNames current;
+    // A file that cannot be read is never replaced: its names would be lost.
+    if (FileError error = LoadFavourites(place.Path, current))
+        return error;
+    // A folder where no lock file can be made takes no new file either.
+    if (locked.State == FileLock::Outcome::CannotOpen)
+        return CannotCreateFile(place.Path, locked.Reason);
+    change(current);
+    favourites = std::move(current);
+    return WriteFileAtomically(place.Path, favourites.ToBytes(), NewFileAccess::OwnerOnly);
 }
 
 } // namespace tamsel

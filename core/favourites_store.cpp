@@ -1,6 +1,7 @@
 #include "core/favourites_store.h"
 
-#include "core/favourites_file.h"
+#include <algorithm>
+#include <iterator>
 
 namespace tamsel {
 namespace {
@@ -18,10 +19,9 @@ template <typename Change> std::vector<Change> ChangesOf(std::span<const std::st
 FileError FavouritesStore::Reload()
 {
     FavouriteNames loaded;
-    if (FileError error = LoadFavourites(path_, loaded))
+    if (FileError error = LoadFavourites(place_.Path, loaded))
         return error;
-    for (const Change& change : unsaved_)
-        Apply(change, loaded);
+    ApplyUnsaved(loaded);
     names_ = std::move(loaded);
     return {};
 }
@@ -38,17 +38,27 @@ FileError FavouritesStore::Remove(std::span<const std::string> names)
 
 FileError FavouritesStore::Make(std::vector<Change> changes)
 {
-    const FileError readError = Reload();
-    for (Change& change : changes) {
-        Apply(change, names_);
-        unsaved_.push_back(std::move(change));
+    std::ranges::move(changes, std::back_inserter(unsaved_));
+    const std::span<const Change> made = std::span(unsaved_).last(changes.size());
+    bool changedTheFile = false;
+    const FileError error = ChangeFavourites(place_, names_, [this, &changedTheFile](FavouriteNames& current) {
+        ApplyUnsaved(current);
+        changedTheFile = true;
+    });
+    // Without the file the change is shown on the list as it stood.
+    if (!changedTheFile) {
+        for (const Change& change : made)
+            Apply(change, names_);
     }
-    if (readError)
-        return readError;
-    if (FileError writeError = SaveFavourites(path_, names_))
-        return writeError;
-    unsaved_.clear();
-    return {};
+    if (!error)
+        unsaved_.clear();
+    return error;
+}
+
+void FavouritesStore::ApplyUnsaved(FavouriteNames& names) const
+{
+    for (const Change& change : unsaved_)
+        Apply(change, names);
 }
 
 void FavouritesStore::Apply(const Change& change, FavouriteNames& names)

@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/favourite_names.h"
+#include "core/favourites_file.h"
 
 #include <span>
 #include <string>
@@ -10,8 +11,8 @@
 namespace tamsel {
 
 // The favourites of a program that stays open while other programs (another
-// run, tamsel-lookup) change the same file: each change is made on what the
-// file holds at that moment and written back at once.
+// run, tamsel-lookup) change the same file: each change is made under the
+// file's lock on what the file holds at that moment and written back at once.
 //
 // A change that cannot be written stays in the list and is made again on
 // every later read, until a write succeeds: the list shown never loses what
@@ -19,9 +20,9 @@ namespace tamsel {
 // would be lost.
 class FavouritesStore {
 public:
-    explicit FavouritesStore(std::string path) : path_(std::move(path)) {}
+    explicit FavouritesStore(FavouritesPlace place) : place_(std::move(place)) {}
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return place_.Path; }
     const FavouriteNames& Names() const { return names_; }
 
     // Reads the file again. On failure the list stays as it was.
@@ -39,9 +40,10 @@ private:
     };
 
     FileError Make(std::vector<Change> changes);
+    void ApplyUnsaved(FavouriteNames& names) const;
     static void Apply(const Change& change, FavouriteNames& names);
 
-    std::string path_;
+    FavouritesPlace place_;
     FavouriteNames names_;
     std::vector<Change> unsaved_;
 };

@@ -101,6 +101,23 @@ bool MayCreateFilesIn(const std::string& folder);
 // marked read-only, or one whose permissions forbid it.
 bool MayWriteFile(const std::string& path);
 
+// Why this process may not change the existing file at `path`, in the
+// system's words ("Permission denied"); nothing when it may.
+Failure WhyNotWritable(const std::string& path);
+
+// Waits until the entries of the folder holding `path` are on the disk, so
+// that a replaced file stays replaced after a crash. Failures are ignored.
+void FlushFolderOf(const std::string& path);
+
+// What the link at `path` leads to, as a path (a relative target taken from
+// the link's own folder); empty when `path` is no link or cannot be read.
+// On Windows, where a link's text is not plain, the file it finally leads to.
+std::string LinkTarget(const std::string& path);
+
+// True when `folder` belongs to this user and nobody else may add, remove or
+// replace entries in it: the links there are the user's own.
+bool IsOwnFolder(const std::string& folder);
+
 // A number that tells this process from others running now.
 unsigned long ProcessNumber();
 

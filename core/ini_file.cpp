@@ -84,6 +84,8 @@ FileContent ReadSettingsFile(const std::string& path, std::size_t limit)
     if (std::filesystem::symlink_status(PathFromUtf8(path), error).type() == std::filesystem::file_type::not_found)
         return {};
     FileContent content = ReadWholeFile(path, limit);
+    if (!content.Error)
+        content.Bytes.erase(0, content.Bytes.size() - WithoutByteOrderMark(content.Bytes).size());
     if (!content.Error && !IsWellFormedIni(content.Bytes))
         content = {{}, "Cannot read file \"" + path + "\". It is not a settings file."};
     return content;

@@ -22,7 +22,8 @@ std::string ReadIniString(std::string_view iniText, std::string_view section, st
 // could not read, so a file that fails here must be left as it is.
 bool IsWellFormedIni(std::string_view text);
 
-// Reads a settings file before a settings store opens it by name: without
+// Reads a settings file before a settings store opens it by name (a UTF-8
+// byte-order mark at its start is dropped from the bytes given back): without
 // waiting on a named pipe or a device, at most `limit` bytes, and only when
 // IsWellFormedIni. A missing file (a dangling link is not missing) reads as
 // empty; anything else that cannot be taken is an error naming the file:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 namespace tamsel {
 namespace fs = std::filesystem;
@@ -12,18 +13,17 @@ namespace {
 
 constexpr std::string_view kNameFolder = "Name";
 constexpr std::string_view kInstalledNameFolder = "../share/tamsel/Name";
-constexpr std::string_view kUserNameFolder = "Korvel/Tamsel/Name";
 
-bool SameListName(const NameList& a, const NameList& b)
-{
-    return EqualsNoCase(a.File.Name, b.File.Name);
-}
-
+// Lists are told apart by name, letter case aside; a set of the lowered names
+// keeps the merge linear however many lists each folder holds.
 void ReplaceByLaterFolder(std::vector<NameList>& lists, std::vector<NameList> later)
 {
-    std::erase_if(lists, [&later](const NameList& list) {
-        return std::ranges::any_of(later, [&list](const NameList& l) { return SameListName(l, list); });
-    });
+    std::unordered_set<std::string> laterNames;
+    laterNames.reserve(later.size());
+    for (const NameList& list : later)
+        laterNames.insert(LowerAscii(list.File.Name));
+    std::erase_if(lists,
+                  [&laterNames](const NameList& list) { return laterNames.contains(LowerAscii(list.File.Name)); });
     std::ranges::move(later, std::back_inserter(lists));
 }
 
@@ -31,7 +31,7 @@ void ReplaceByLaterFolder(std::vector<NameList>& lists, std::vector<NameList> la
 
 std::string UserNameFolder(std::string_view userDataFolder)
 {
-    return Utf8FromPath(PathFromUtf8(userDataFolder) / kUserNameFolder);
+    return Utf8FromPath(PathFromUtf8(ProgramDataFolder(userDataFolder)) / kNameFolder);
 }
 
 std::vector<std::string> NameListFolders(std::string_view programFolder, std::string_view userDataFolder)
@@ -46,15 +46,6 @@ std::vector<std::string> NameListFolders(std::string_view programFolder, std::st
     if (!userDataFolder.empty())
         folders.push_back(UserNameFolder(userDataFolder));
     return folders;
-}
-
-std::string UserDataFolder(const char* xdgDataHome, const char* home)
-{
-    if (xdgDataHome != nullptr && PathFromUtf8(xdgDataHome).is_absolute())
-        return xdgDataHome;
-    if (home != nullptr && *home != '\0')
-        return Utf8FromPath(PathFromUtf8(home) / ".local/share");
-    return {};
 }
 
 std::vector<NameList> MergeNameLists(std::span<const std::string> folders)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/category_files.h"
+#include "core/user_folders.h"
 
 #include <span>
 #include <string>
@@ -21,11 +22,6 @@ std::vector<std::string> NameListFolders(std::string_view programFolder, std::st
 
 // The user's own "Name" folder inside a per-user data folder.
 std::string UserNameFolder(std::string_view userDataFolder);
-
-// The per-user data folder by the XDG base directory rules: $XDG_DATA_HOME
-// when it is an absolute path, else $HOME/.local/share; empty when neither
-// tells. Either argument may be null, as getenv gives it.
-std::string UserDataFolder(const char* xdgDataHome, const char* home);
 
 // The name lists of every folder that can be listed, sorted as ListFiles
 // sorts. A list in a later folder replaces the lists of the same name (letter

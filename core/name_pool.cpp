@@ -15,17 +15,25 @@ bool IsBlankLine(std::string_view line)
     return std::ranges::all_of(line, IsBlankOrControl);
 }
 
-// Calls `use` with each name line of `text`: its lines at CR LF, LF or CR,
-// cut to kMaxNameBytes, blank ones left out.
-template <typename Use> void ForEachNameLine(std::string_view text, Use use)
+// The line that starts at `start`, cut to kMaxNameBytes; only that much of
+// the text is looked at, however long the line.
+std::string_view NameLineAt(std::string_view text, std::size_t start)
 {
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        const std::string_view line = text.substr(0, std::min(end, kMaxNameBytes));
-        if (!IsBlankLine(line))
-            use(line);
+    const std::string_view line = text.substr(start, kMaxNameBytes);
+    return line.substr(0, std::min(line.find_first_of("\r\n"), line.size()));
+}
+
+// Calls `use` with the offset of each name line of `text`: its lines at
+// CR LF, LF or CR, blank ones left out.
+template <typename Use> void ForEachNameStart(std::string_view text, Use use)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (!IsBlankLine(NameLineAt(text, start)))
+            use(start);
         const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
-        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
+        start = end + (crLf ? 2 : 1);
     }
 }
 
@@ -34,33 +42,17 @@ bool ComesBefore(std::string_view a, std::string_view b)
     return ComparePoolNames(a, b) < 0;
 }
 
-// The ends of the pool were it sorted, equal names in reading order: the
-// first of the smallest names and the last of the largest. Only they are
-// trimmed, so the pool needs no sort: a draw picks every name as often in
-// any order, and the drawn names are sorted anyway.
-std::pair<std::size_t, std::size_t> EndsOfTheSortedPool(std::span<const std::string_view> names)
+template <typename Pool>
+std::vector<std::string> DrawFrom(const Pool& pool, std::size_t size, int count, RandomSource& random)
 {
-    std::size_t first = 0;
-    std::size_t last = 0;
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        if (ComesBefore(names[i], names[first]))
-            first = i;
-        if (!ComesBefore(names[i], names[last]))
-            last = i;
-    }
-    return {first, last};
-}
-
-void TrimEndsOfThePool(std::vector<std::string_view>& names)
-{
-    if (names.empty())
-        return;
-    const auto [firstIndex, lastIndex] = EndsOfTheSortedPool(names);
-    std::string_view& first = names[firstIndex];
-    first.remove_prefix(static_cast<std::size_t>(std::ranges::find_if_not(first, IsBlankOrControl) - first.begin()));
-    std::string_view& last = names[lastIndex];
-    while (IsBlankOrControl(last.back()))
-        last.remove_suffix(1);
+    std::vector<std::string> drawn;
+    if (size == 0)
+        return drawn;
+    random.Reseed();
+    for (int i = 0; i < count; ++i)
+        drawn.emplace_back(pool[random.Below(size)]);
+    std::ranges::stable_sort(drawn, ComesBefore);
+    return drawn;
 }
 
 } // namespace
@@ -69,14 +61,60 @@ PoolNames::PoolNames(std::vector<std::string> texts)
 {
     std::size_t count = 0;
     for (std::string& text : texts) {
-        ForEachNameLine(text, [&count](std::string_view) { ++count; });
+        const std::size_t mark = text.size() - WithoutByteOrderMark(text).size();
+        text.erase(0, mark);
+        ForEachNameStart(text, [&count](std::size_t) { ++count; });
         texts_.push_back(std::make_unique<const std::string>(std::move(text)));
     }
-    // Counted first, so that the views are allocated once and exactly.
-    names_.reserve(count);
-    for (const auto& text : texts_)
-        ForEachNameLine(*text, [this](std::string_view line) { names_.push_back(line); });
-    TrimEndsOfThePool(names_);
+    // Counted first, so that the offsets are allocated once and exactly.
+    starts_.reserve(count);
+    for (const auto& text : texts_) {
+        firstNameOf_.push_back(starts_.size());
+        ForEachNameStart(*text, [this](std::size_t start) { starts_.push_back(static_cast<std::uint32_t>(start)); });
+    }
+    TrimEnds();
+}
+
+std::string_view PoolNames::LineAt(std::size_t i) const
+{
+    const auto text = std::ranges::upper_bound(firstNameOf_, i) - firstNameOf_.begin() - 1;
+    return NameLineAt(*texts_[static_cast<std::size_t>(text)], starts_[i]);
+}
+
+std::string_view PoolNames::operator[](std::size_t i) const
+{
+    if (i == last_.Index)
+        return last_.Name;
+    if (i == first_.Index)
+        return first_.Name;
+    return LineAt(i);
+}
+
+// Only the ends of the pool were it sorted, equal names in reading order (the
+// first of the smallest names and the last of the largest) are trimmed, so
+// the pool needs no sort: a draw picks every name as often in any order, and
+// the drawn names are sorted anyway.
+void PoolNames::TrimEnds()
+{
+    if (empty())
+        return;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 1; i < size(); ++i) {
+        const std::string_view name = LineAt(i);
+        if (ComesBefore(name, LineAt(first)))
+            first = i;
+        if (!ComesBefore(name, LineAt(last)))
+            last = i;
+    }
+    std::string_view firstName = LineAt(first);
+    firstName.remove_prefix(
+        static_cast<std::size_t>(std::ranges::find_if_not(firstName, IsBlankOrControl) - firstName.begin()));
+    first_ = {first, firstName};
+    std::string_view lastName = first == last ? firstName : LineAt(last);
+    while (IsBlankOrControl(lastName.back()))
+        lastName.remove_suffix(1);
+    last_ = {last, lastName};
 }
 
 NamePool BuildNamePool(const std::string& folder, std::span<const CategoryFile> files)
@@ -106,14 +144,12 @@ NamePool BuildNamePool(std::span<const NameList> lists)
 
 std::vector<std::string> DrawFromPool(std::span<const std::string_view> pool, int count, RandomSource& random)
 {
-    std::vector<std::string> drawn;
-    if (pool.empty())
-        return drawn;
-    random.Reseed();
-    for (int i = 0; i < count; ++i)
-        drawn.emplace_back(pool[random.Below(pool.size())]);
-    std::ranges::stable_sort(drawn, ComesBefore);
-    return drawn;
+    return DrawFrom(pool, pool.size(), count, random);
+}
+
+std::vector<std::string> DrawFromPool(const PoolNames& pool, int count, RandomSource& random)
+{
+    return DrawFrom(pool, pool.size(), count, random);
 }
 
 } // namespace tamsel

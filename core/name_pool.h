@@ -7,6 +7,7 @@
 #include "core/text_rules.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,19 +30,46 @@ inline int ComparePoolNames(std::string_view a, std::string_view b) noexcept
     return CompareNameOrder(a, b);
 }
 
-// The names of a pool in reading order, equal names kept. They are views
-// into the bytes of the files they were read from, which the pool keeps:
-// memory stays near the bytes read, and moving a pool keeps its views valid.
-// The pool is not sorted: a uniform draw picks each name as often in any
-// order, and sorting millions of names would cost seconds.
+// The names of a pool in reading order, equal names kept. They are read from
+// the bytes of the files, which the pool keeps; for each name it keeps only
+// where the name starts (four bytes), so that a list of one-letter names
+// costs at most three times its bytes, and moving a pool keeps its names
+// valid. The pool is not sorted: a uniform draw picks each name as often in
+// any order, and sorting millions of names would cost seconds.
 class PoolNames {
 public:
+    class Iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const PoolNames* pool, std::size_t index) : pool_(pool), index_(index) {}
+        std::string_view operator*() const { return (*pool_)[index_]; }
+        Iterator& operator++()
+        {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const PoolNames* pool_ = nullptr;
+        std::size_t index_ = 0;
+    };
+
     PoolNames() = default;
 
-    // Each text is the content of one file, in reading order. Its lines (at
-    // CR LF, LF or CR), each cut to kMaxNameBytes, are the names; lines of
-    // nothing but blanks and control characters are left out. Then, as when
-    // the whole text of the sorted lines is trimmed, the first name in
+    // Each text is the content of one file, in reading order; a UTF-8
+    // byte-order mark at its start is not part of its first name. Its lines
+    // (at CR LF, LF or CR), each cut to kMaxNameBytes, are the names; lines
+    // of nothing but blanks and control characters are left out. Then, as
+    // when the whole text of the sorted lines is trimmed, the first name in
     // ComparePoolNames order (of equal ones, the first read) loses its
     // leading and the last (of equal ones, the last read) its trailing
     // blanks and control characters.
@@ -52,16 +80,26 @@ public:
     PoolNames(const PoolNames&) = delete;
     PoolNames& operator=(const PoolNames&) = delete;
 
-    std::span<const std::string_view> Names() const { return names_; }
-    std::size_t size() const { return names_.size(); }
-    bool empty() const { return names_.empty(); }
-    std::string_view operator[](std::size_t i) const { return names_[i]; }
-    auto begin() const { return names_.begin(); }
-    auto end() const { return names_.end(); }
+    std::size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    std::string_view operator[](std::size_t i) const;
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
 
 private:
+    struct TrimmedName {
+        std::size_t Index = SIZE_MAX;
+        std::string_view Name;
+    };
+
+    std::string_view LineAt(std::size_t i) const;
+    void TrimEnds();
+
     std::vector<std::unique_ptr<const std::string>> texts_;
-    std::vector<std::string_view> names_;
+    std::vector<std::uint32_t> starts_;    // each name's offset in its text
+    std::vector<std::size_t> firstNameOf_; // the index of each text's first name
+    TrimmedName first_;                    // the ends of the sorted pool, trimmed
+    TrimmedName last_;
 };
 
 struct NamePool {
@@ -83,9 +121,6 @@ NamePool BuildNamePool(std::span<const NameList> lists);
 // ones in the order drawn. An empty pool draws nothing.
 std::vector<std::string> DrawFromPool(std::span<const std::string_view> pool, int count, RandomSource& random);
 
-inline std::vector<std::string> DrawFromPool(const PoolNames& pool, int count, RandomSource& random)
-{
-    return DrawFromPool(pool.Names(), count, random);
-}
+std::vector<std::string> DrawFromPool(const PoolNames& pool, int count, RandomSource& random);
 
 } // namespace tamsel

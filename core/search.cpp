@@ -1,9 +1,11 @@
 #include "core/search.h"
 
+#include "core/compiled_filter.h"
 #include "core/lowered_texts.h"
 #include "core/name_data.h"
 #include "core/name_order.h"
 #include "core/name_tables.h"
+#include "core/sounds_like.h"
 #include "core/text_rules.h"
 
 #include <algorithm>
@@ -15,30 +17,6 @@ namespace tamsel {
 namespace {
 
 using EntryNumbers = std::vector<std::uint32_t>;
-
-// The filter test in the form of the tag bits and category numbers computed
-// at build time; it gives the same answers as MatchesFilter.
-class CompiledFilter {
-public:
-    explicit CompiledFilter(const SearchOptions& options) : categoryOn_(options.CategoryOn)
-    {
-        if (options.BoyOn)
-            tagMask_ |= data::kHoldsBoyTag;
-        if (options.GirlOn)
-            tagMask_ |= data::kHoldsGirlTag;
-        if (options.BoyGirlOn)
-            tagMask_ |= data::kHoldsBoyGirlTag | data::kHoldsFirstSenseBoy;
-    }
-
-    bool Passes(std::uint32_t number) const
-    {
-        return (data::kTagBits[number] & tagMask_) != 0 && categoryOn_[data::kCategoryOf[number]];
-    }
-
-private:
-    std::uint8_t tagMask_ = 0;
-    std::array<bool, kCategoryCount> categoryOn_;
-};
 
 using EntryOrder = std::span<const std::uint32_t>;
 
@@ -148,14 +126,31 @@ std::vector<std::string_view> NamesInListOrder(EntryNumbers& found, bool sorted,
     return names;
 }
 
+// Found entries in the order given, then, with the list-everything code,
+// every entry in list order.
+std::vector<std::string_view> NamesByCloseness(const EntryNumbers& found, bool listEverything)
+{
+    std::vector<std::string_view> names = NamesOf(found);
+    if (listEverything) {
+        const auto entries = AllEntries();
+        names.reserve(names.size() + data::kEntryCount);
+        for (std::size_t position = 0; position < data::kEntryCount; ++position)
+            names.push_back(entries[data::kListOrder[position]].Name);
+    }
+    return names;
+}
+
 } // namespace
 
 std::vector<std::string_view> Search(std::string_view text, SearchMethod method, const SearchOptions& options)
 {
     if (text.empty())
         return {};
-    const std::string lowered = LowerAscii(text);
+    const bool listEverything = text == kListEverythingCode;
     const CompiledFilter filter(options);
+    if (method == SearchMethod::SoundsLike)
+        return NamesByCloseness(FindSoundsLike(text, filter), listEverything);
+    const std::string lowered = LowerAscii(text);
     EntryNumbers found;
     bool sorted = false;
     switch (method) {
@@ -170,8 +165,10 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
         FindInTexts(AllText(data::kLoweredMeanings, data::kLoweredMeaningOffset), data::kLoweredMeaningOffset, lowered,
                     filter, found);
         break;
+    case SearchMethod::SoundsLike:
+        break;
     }
-    return NamesInListOrder(found, sorted, text == kListEverythingCode);
+    return NamesInListOrder(found, sorted, listEverything);
 }
 
 } // namespace tamsel

@@ -1,6 +1,6 @@
 #include "core/system_places.h"
 
-#include "core/name_list_folders.h"
+#include "core/user_folders.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -59,4 +59,12 @@ constexpr std::string_view TrimBlankAndControl(std::string_view text) noexcept
     return TrimWhere(text, IsBlankOrControl);
 }
 
+// The text without the UTF-8 byte-order mark (EF BB BF) that Windows editors
+// put at the start of a file; the mark is never part of a first name or key.
+constexpr std::string_view WithoutByteOrderMark(std::string_view text) noexcept
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
 } // namespace tamsel

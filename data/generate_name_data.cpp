@@ -6,6 +6,7 @@
 #include "core/name_data.h"
 #include "core/name_order.h"
 #include "core/origin_categories.h"
+#include "core/sound_keys.h"
 #include "core/text_rules.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -191,17 +193,26 @@ void WriteEntries(std::ostream& out, const std::vector<AssetEntry>& entries)
     out << "};\n\n";
 }
 
-void WriteLowered(std::ostream& out, std::string_view textsName, std::string_view offsetsName,
-                  const std::vector<std::string>& texts)
+void WriteTexts(std::ostream& out, std::string_view textsName, std::string_view offsetsName,
+                const std::vector<std::string>& texts)
 {
     std::vector<std::uint32_t> offsets;
     out << "const char " << textsName << "[] =\n";
     LiteralWriter writer(out);
     for (const std::string& text : texts)
-        offsets.push_back(writer.Add(LowerAscii(text)));
+        offsets.push_back(writer.Add(text));
     offsets.push_back(writer.Size());
     out << ";\n\n";
     WriteNumbers(out, "const std::uint32_t " + std::string(offsetsName) + "[]", offsets);
+}
+
+void WriteLowered(std::ostream& out, std::string_view textsName, std::string_view offsetsName,
+                  const std::vector<std::string>& texts)
+{
+    std::vector<std::string> lowered;
+    for (const std::string& text : texts)
+        lowered.push_back(LowerAscii(text));
+    WriteTexts(out, textsName, offsetsName, lowered);
 }
 
 void WriteTableStarts(std::ostream& out, const std::vector<AssetEntry>& entries)
@@ -249,6 +260,31 @@ void WriteClassifications(std::ostream& out, const std::vector<AssetEntry>& entr
     WriteNumbers(out, "const std::uint8_t kGenderClass[]", classes);
 }
 
+// Keys are computed here once, so that a search only looks them up.
+void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
+{
+    std::vector<MetaphoneKeys> keys;
+    std::set<std::string> distinct;
+    for (const AssetEntry& e : entries) {
+        keys.push_back(SoundKeysOf(e.name));
+        distinct.insert(keys.back().Primary);
+        distinct.insert(keys.back().Alternate);
+    }
+    const std::vector<std::string> sorted(distinct.begin(), distinct.end());
+    WriteTexts(out, "kSoundKeyTexts", "kSoundKeyOffset", sorted);
+    out << "const std::size_t kSoundKeyCount = " << sorted.size() << ";\n\n";
+    const auto numberOf = [&](const std::string& key) {
+        return static_cast<std::uint32_t>(std::ranges::lower_bound(sorted, key) - sorted.begin());
+    };
+    std::vector<std::uint32_t> primary, alternate;
+    for (const MetaphoneKeys& k : keys) {
+        primary.push_back(numberOf(k.Primary));
+        alternate.push_back(numberOf(k.Alternate));
+    }
+    WriteNumbers(out, "const std::uint32_t kPrimarySoundKey[]", primary);
+    WriteNumbers(out, "const std::uint32_t kAlternateSoundKey[]", alternate);
+}
+
 void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
 {
     out << "// Generated from the name asset by generate_name_data; do not edit.\n"
@@ -264,6 +300,7 @@ void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
     WriteLowered(out, "kLoweredNames", "kLoweredNameOffset", names);
     WriteLowered(out, "kLoweredMeanings", "kLoweredMeaningOffset", meanings);
     WriteListOrder(out, entries);
+    WriteSoundKeys(out, entries);
     WriteClassifications(out, entries);
     out << "} // namespace tamsel::data\n";
 }

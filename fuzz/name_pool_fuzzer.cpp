@@ -35,7 +35,7 @@ bool IsBlankLine(std::string_view line)
 std::vector<std::string> ReferencePool(std::string_view bytes)
 {
     std::vector<std::string> names;
-    for (std::string& line : tamsel::SplitLines(bytes)) {
+    for (std::string& line : tamsel::SplitLines(tamsel::WithoutByteOrderMark(bytes))) {
         line.resize(std::min(line.size(), tamsel::kMaxNameBytes));
         if (!IsBlankLine(line))
             names.push_back(std::move(line));

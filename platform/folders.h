@@ -17,6 +17,10 @@ public:
     // The user's own data folder (~/.local/share, %APPDATA% on Windows),
     // ending in a separator; empty when the system names none.
     virtual QString UserDataFolder() = 0;
+    // The user's home folder, which the program never makes; the folders it
+    // makes for the user lie inside it (or inside a data folder the user
+    // named elsewhere).
+    virtual QString HomeFolder() = 0;
     // The user's documents folder, ending in a separator: where a save goes
     // when the folder it belongs in cannot be written. Empty when the system
     // names none.

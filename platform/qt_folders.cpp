@@ -37,6 +37,11 @@ QString QtFolders::UserDataFolder()
         WithSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 }
 
+QString QtFolders::HomeFolder()
+{
+    return QDir::toNativeSeparators(QDir::homePath());
+}
+
 QString QtFolders::DocumentsFolder()
 {
     return QDir::toNativeSeparators(WithSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));

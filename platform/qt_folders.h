@@ -10,6 +10,7 @@ public:
     QString ProgramFolder() override;
     QString TemporaryFolder() override;
     QString UserDataFolder() override;
+    QString HomeFolder() override;
     QString DocumentsFolder() override;
     QString CurrentFolder() override;
 };

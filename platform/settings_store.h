@@ -17,5 +17,8 @@ std::unique_ptr<QSettings> OpenUserStore(const QString& iniFile, const QString& 
 // which then stays exactly as it was.
 bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QString& valueName, const QString& text);
 QString UserStoreKey(const QString& keyPath, const QString& valueName);
+// Makes the place of the store when it is missing (an INI file's folder,
+// only inside a home that exists); false when it cannot be made.
+bool PrepareUserStore(const QString& iniFile);
 
 } // namespace tamsel::platform

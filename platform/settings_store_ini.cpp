@@ -4,10 +4,12 @@
 #include "core/file_system.h"
 #include "core/ini_file.h"
 #include "core/text_file.h"
+#include "core/user_folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -74,6 +76,15 @@ std::optional<std::string> EditedCopy(const QString& iniFile, const std::string&
     return std::move(edited.Bytes);
 }
 
+// The store's folder is made only inside the user's home (or configuration
+// folder) that exists already.
+FileError MakeFolderOf(const QString& iniFile)
+{
+    return MakeUserFolder(NativePath(QFileInfo(iniFile).path()),
+                          NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+                          NativePath(QDir::homePath()));
+}
+
 } // namespace
 
 // One INI file holds every key path: "Software\Korvel" value "27" is the key
@@ -91,10 +102,15 @@ std::unique_ptr<QSettings> OpenUserStore(const QString& iniFile, const QString&)
 bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QString& valueName, const QString& text)
 {
     const std::optional<std::string> bytes = StoreBytes(iniFile);
-    if (!bytes || !MayReplace(iniFile) || !QFileInfo(iniFile).dir().mkpath("."))
+    if (!bytes || !MayReplace(iniFile) || MakeFolderOf(iniFile))
         return false;
     const std::optional<std::string> edited = EditedCopy(iniFile, *bytes, UserStoreKey(keyPath, valueName), text);
     return edited && !WriteFileAtomically(NativePath(iniFile), *edited);
+}
+
+bool PrepareUserStore(const QString& iniFile)
+{
+    return !MakeFolderOf(iniFile);
 }
 
 QString UserStoreKey(const QString& keyPath, const QString& valueName)

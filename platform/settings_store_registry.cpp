@@ -18,6 +18,12 @@ bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QStrin
     return store->status() == QSettings::NoError;
 }
 
+// The registry is always there.
+bool PrepareUserStore(const QString&)
+{
+    return true;
+}
+
 QString UserStoreKey(const QString&, const QString& valueName)
 {
     return valueName;

@@ -34,7 +34,10 @@ bool SettingsUserStrings::Write(const QString& keyPath, const QString& valueName
 bool SettingsUserStrings::CreateKey(const QString& keyPath)
 {
     // Writing a value creates its key; here it is enough that the store
-    // takes writes.
+    // takes writes. Its folder is made here, where it may be made, so that
+    // the settings store never makes it elsewhere.
+    if (!PrepareUserStore(iniFile_))
+        return false;
     const auto store = OpenUserStore(iniFile_, keyPath);
     if (!store)
         return false;

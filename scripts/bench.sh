@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release tree (build-bench/) and runs them: the
-# core search benchmarks with their ratio report (extra arguments go to that
-# executable, for example --benchmark_filter=Contain), then the desktop
-# program's, offscreen: the result list filled and painted, the popularity
-# trend lines, chart and memory, and the start-up
+# core search benchmarks with their ratio report, Sounds Like beside a plain
+# scan, and the Sounds Like recall and list-length figures (extra arguments go
+# to that executable, for example --benchmark_filter=SoundsLike), then the
+# desktop program's, offscreen: the result list filled and painted, the
+# popularity trend lines, chart and memory, and the start-up
 # time and memory beside a bare Qt window (TAMSEL_STARTUP_RUNS starts of each,
 # default 10).
 set -euo pipefail

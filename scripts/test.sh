@@ -25,6 +25,14 @@ export QT_QPA_PLATFORM=offscreen
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 jobs="$(nproc)"
 
+# Tests that run a program as an ordinary user must not count on reaching the
+# build trees: as root, every suite runs from a checkout only root can enter.
+if [ "$(id -u)" = 0 ]; then
+    checkout_mode="$(stat -c %a .)"
+    trap 'chmod "$checkout_mode" .' EXIT
+    chmod 700 .
+fi
+
 # Runs ctest with its output in a log; shows its summary, or the whole log
 # when a test fails.
 run_logged() {

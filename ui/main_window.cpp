@@ -19,6 +19,7 @@
 #include "ui/web_links.h"
 #include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/header_band.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/sidebar.h"
@@ -37,6 +38,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -46,23 +48,48 @@ namespace {
 // How far each further window stands from the one before it.
 constexpr QPoint kNextWindowStep(32, 32);
 
-int VisibleMainWindows()
+// Where the other main windows stand.
+QList<QPoint> OtherWindowPlaces(const QWidget* self)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return static_cast<int>(std::ranges::count_if(
-        windows, [](const QWidget* window) { return qobject_cast<const MainWindow*>(window) && window->isVisible(); }));
+    QList<QPoint> places;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != self && qobject_cast<const MainWindow*>(window) && window->isVisible())
+            places.append(window->pos());
+    return places;
 }
 
-// Centred on the screen, shifted by `step` for each window already open, and
-// kept on the screen where it fits.
-QPoint PlaceOnScreen(QSize size, const QRect& screen, QPoint step)
+// Centred on the screen, then `step` steps below and to the right; a window
+// that would cross the screen's right or bottom edge wraps round to its
+// left or top.
+QPoint SteppedPlace(QSize size, const QRect& screen, int step)
 {
-    QRect place({}, size);
-    place.moveCenter(screen.center());
-    place.translate(step);
-    const int x = std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
-    const int y = std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    return {x, y};
+    QRect centred({}, size);
+    centred.moveCenter(screen.center());
+    const int roomX = std::max(1, screen.width() - size.width() + 1);
+    const int roomY = std::max(1, screen.height() - size.height() + 1);
+    const int x = (std::max(0, centred.x() - screen.left()) + step * kNextWindowStep.x()) % roomX;
+    const int y = (std::max(0, centred.y() - screen.top()) + step * kNextWindowStep.y()) % roomY;
+    return screen.topLeft() + QPoint(x, y);
+}
+
+// The first step no other window stands on, so that a new window never
+// hides another exactly.
+QPoint FreePlace(QSize size, const QRect& screen, const QList<QPoint>& taken)
+{
+    constexpr int kMostSteps = 1000;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const QPoint place = SteppedPlace(size, screen, step);
+        if (!taken.contains(place))
+            return place;
+    }
+    return SteppedPlace(size, screen, static_cast<int>(taken.size()));
+}
+
+// Names one name, or counts several.
+QString NamesText(const QStringList& names)
+{
+    return names.size() == 1 ? QStringLiteral("\"%1\"").arg(names.front())
+                             : MainWindow::tr("%n names", nullptr, static_cast<int>(names.size()));
 }
 
 // Outside dialogs Qt's buttons answer Space only; Enter comes up to the
@@ -81,6 +108,7 @@ MainWindow::MainWindow(ProgramState& state, platform::Desktop& desktop, MainWind
 {
     setObjectName("Tamsel");
     setFont(WindowFont());
+    ShowFocusAlways(this);
     setWindowTitle(tr("Tamsel [%1 Names]").arg(AllEntries().size()));
     setWindowIcon(IconOf(Picture::Program));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint) &
@@ -163,7 +191,7 @@ void MainWindow::placeOnScreen(const MainWindow* opener)
 {
     const QScreen* screen = opener != nullptr ? opener->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr)
-        move(PlaceOnScreen(size(), screen->availableGeometry(), kNextWindowStep * VisibleMainWindows()));
+        move(FreePlace(size(), screen->availableGeometry(), OtherWindowPlaces(this)));
 }
 
 void MainWindow::recordProgramPath()
@@ -326,8 +354,30 @@ void MainWindow::showPopularity(const QStringList& names)
 
 void MainWindow::addFavourites(const QStringList& names)
 {
-    if (!names.isEmpty())
-        reportFailure(state_.favourites.add(names));
+    if (names.isEmpty())
+        return;
+    // What the file holds now (another program may have changed it) tells
+    // whether the names were there already. A file that cannot be read is
+    // reported once, by the add that fails the same way.
+    (void)state_.favourites.reload();
+    const QStringList before = state_.favourites.names();
+    const std::optional<QString> error = state_.favourites.add(names);
+    if (error) {
+        reportFailure(error);
+        return;
+    }
+    const bool added = state_.favourites.names().size() > before.size();
+    confirmFavourites(added ? tr("Added %1 to Favourites").arg(NamesText(names))
+                            : tr("%1 already in Favourites").arg(NamesText(names)));
+}
+
+// A short sign beside the list the names came from, gone by itself.
+void MainWindow::confirmFavourites(const QString& text)
+{
+    constexpr int kShownMilliseconds = 2000;
+    QWidget* list = focusWidget() != nullptr ? focusWidget() : this;
+    const QPoint place = list->mapToGlobal(QPoint(0, list->height() / 2));
+    QToolTip::showText(place, text, list, QRect(), kShownMilliseconds);
 }
 
 void MainWindow::reportFailure(const std::optional<QString>& error)

@@ -70,6 +70,7 @@ private:
     void recordProgramPath();
     void offerDonateDialog();
     void reportFailure(const std::optional<QString>& error);
+    void confirmFavourites(const QString& text);
     void putPage(int index, QWidget* page, const QString& caption);
     SupportPage* builtSupportPage();
     ContributorPage* builtContributorPage();

@@ -1,13 +1,26 @@
 #include "ui/text_conversion.h"
 
+#include "core/name_list_encoding.h"
 #include "core/windows1252.h"
 
 namespace tamsel::ui {
+namespace {
+
+QString ToQString(const std::u16string& text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 QString FromWindows1252(std::string_view text)
 {
-    const std::u16string converted = Windows1252ToUtf16(text);
-    return QString::fromUtf16(converted.data(), static_cast<qsizetype>(converted.size()));
+    return ToQString(Windows1252ToUtf16(text));
+}
+
+QString FromNameListText(std::string_view text)
+{
+    return ToQString(NameListTextToUtf16(text));
 }
 
 std::string ToWindows1252(const QString& text)

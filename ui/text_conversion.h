@@ -13,4 +13,8 @@ QString FromWindows1252(std::string_view text);
 std::string ToWindows1252(const QString& text);
 bool FitsWindows1252(const QString& text);
 
+// A name as read from a name list: UTF-8 when its bytes are UTF-8 beyond
+// ASCII, otherwise Windows-1252 (core/name_list_encoding.h).
+QString FromNameListText(std::string_view text);
+
 } // namespace tamsel::ui

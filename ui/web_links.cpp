@@ -11,6 +11,32 @@ namespace {
 
 const char* const kTargetProperty = "target";
 
+// What a screen reader says for a link picture: what it opens or does.
+QString LinkPictureName(SupportPicture picture)
+{
+    switch (picture) {
+    case SupportPicture::FacebookLike:
+        return QObject::tr("Like us on Facebook");
+    case SupportPicture::FacebookShare:
+        return QObject::tr("Share on Facebook");
+    case SupportPicture::TwitterTweet:
+        return QObject::tr("Tweet on Twitter");
+    case SupportPicture::BitcoinDonate:
+        return QObject::tr("Donate with Bitcoin");
+    case SupportPicture::CoinPaymentsDonate:
+        return QObject::tr("Donate with CoinPayments");
+    case SupportPicture::SkrillDonate:
+        return QObject::tr("Donate with Skrill");
+    case SupportPicture::PayeerLogo:
+        return QObject::tr("Payeer home page");
+    case SupportPicture::AlternativeToBadge:
+        return QObject::tr("Like us on AlternativeTo");
+    case SupportPicture::MobileOperatorLogo:
+        return QObject::tr("Donate by mobile phone");
+    }
+    return {};
+}
+
 } // namespace
 
 void OpenLinkTarget(platform::Shell& shell, QWidget* owner, const QString& target)
@@ -30,6 +56,7 @@ ClickLabel* CreateLinkLabel(QWidget* parent, const char* name, const QString& te
     underlined.setUnderline(true);
     label->setFont(underlined);
     SetColour(label, colour);
+    label->setLink(true);
     return label;
 }
 
@@ -40,6 +67,8 @@ ClickLabel* CreateLinkPicture(QWidget* parent, const char* name, SupportPicture 
     label->setGeometry(geometry);
     label->setPixmap(SupportPixmapOf(picture, geometry.size(), label->devicePixelRatioF()));
     label->setCursor(Qt::PointingHandCursor);
+    label->setLink(true);
+    label->setAccessibleName(LinkPictureName(picture));
     return label;
 }
 

@@ -2,6 +2,7 @@
 // with their report. Google Benchmark's flags work as usual; the exit code is
 // 0 whether or not the targets are met.
 #include "bench/timing_reporter.h"
+#include "bench/ui/favourites_page_bench.h"
 #include "bench/ui/list_fill_bench.h"
 #include "bench/ui/list_fill_report.h"
 #include "bench/ui/list_fill_window.h"
@@ -23,11 +24,13 @@ int main(int argc, char** argv)
 
     tamsel::bench::ui::ListFillWindow window;
     tamsel::bench::ui::RegisterListFillBenchmarks(window);
+    tamsel::bench::ui::RegisterFavouritesPageBenchmarks();
     tamsel::bench::TimingReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout.flush();
     tamsel::bench::ui::PrintListFillReport(std::cout, reporter.Times());
+    tamsel::bench::ui::PrintFavouritesPageReport(std::cout, reporter.Times());
     benchmark::Shutdown();
     return 0;
 }

@@ -102,6 +102,13 @@ TEST(ControlBytes, AreShownEscapedInMessages)
         {{"search", "--x\x1b]0;X\a"}, "unknown option \"--x\\x1b]0;X\\x07\"; see \"tamsel-lookup search --help\""},
         {{"fi\x7fnd\r"}, "unknown command \"fi\\x7fnd\\x0d\"; see \"tamsel-lookup --help\""},
         {{"meaning", "Aaron\x1b[2J"}, "no entry for \"Aaron\\x1b[2J\""},
+        // C1 controls: U+009B (CSI) in UTF-8 and on its own; letters stay.
+        {{"search", "--x\xc2\x9b"
+                    "31m"},
+         "unknown option \"--x\\xc2\\x9b31m\"; see \"tamsel-lookup search --help\""},
+        {{"meaning", "Ren\xc3\xa9\x9b"
+                     "31m\xe9"},
+         "no entry for \"Ren\xc3\xa9\\x9b31m\xe9\""},
         {{"generate", "--folder", "/missing\n\t\xC3\xA9", "--category", "Solo"},
          "cannot read the folder \"/missing\\x0a\\x09\xC3\xA9\": No such file or directory"},
     };

@@ -2,6 +2,7 @@
 // changed from the command line, each test in a data folder of its own.
 #include "lookup_process.h"
 #include "temporary_folder_test.h"
+#include "user_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -132,6 +134,55 @@ TEST_F(Favourites, UnwritableFolderFailsTheChange)
     EXPECT_EQ(run.Err, "tamsel-lookup: Cannot create file \"" + File().string() + "\". Permission denied\n");
     EXPECT_EQ(FileBytes(), "Anna\n");
     fs::permissions(File().parent_path(), fs::perms::owner_all);
+}
+
+// Many changes at once, as from a script's loop beside the window: each holds
+// the file's lock for its read-change-write, so every name is kept.
+TEST_F(Favourites, ChangesAtOnceLoseNoName)
+{
+    constexpr int kRuns = 24;
+    std::vector<std::thread> runs;
+    std::vector<int> exitCodes(kRuns, -1);
+    for (int i = 0; i < kRuns; ++i)
+        runs.emplace_back([this, i, &exitCodes] { exitCodes[i] = Run({"add", "Name " + std::to_string(i)}).ExitCode; });
+    for (std::thread& run : runs)
+        run.join();
+    EXPECT_EQ(exitCodes, std::vector<int>(kRuns, 0));
+    EXPECT_EQ(Run({}).OutLines().size(), std::size_t{kRuns});
+}
+
+TEST_F(Favourites, AHomeThatDoesNotExistIsNeverMade)
+{
+    const fs::path home = Folder() / "nonexistent" / "x";
+    const LookupRun run = RunLookup({"favourites", "add", "Q"},
+                                    {Output::Captured, false, {{"HOME", home.string()}, {"XDG_DATA_HOME", {}}}});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "tamsel-lookup: Your home folder \"" + home.string() + "\" does not exist.\n");
+    EXPECT_FALSE(fs::exists(Folder() / "nonexistent"));
+}
+
+TEST_F(Favourites, ByteOrderMarkIsNoPartOfTheFirstNameAndIsNotWrittenBack)
+{
+    WriteFile("\xEF\xBB\xBF"
+              "Bea\r\nAnna\r\n");
+    EXPECT_EQ(Run({}).OutLines(), (Lines{"Anna", "Bea"}));
+    EXPECT_EQ(Run({"remove", "bea"}).ExitCode, 0);
+    EXPECT_EQ(FileBytes(), "Anna\n");
+}
+
+// The user's word that the file stays as it is: though the folder is the
+// user's own and would let it be replaced.
+TEST_F(Favourites, ReadOnlyFileIsRefusedAndLeftAsItIs)
+{
+    WriteFile("Anna\n");
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    for (const fs::path& path : {File().parent_path().parent_path(), File().parent_path(), File()})
+        ASSERT_EQ(::chown(path.c_str(), OrdinaryUser().user, OrdinaryUser().group), 0);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const LookupRun run = Run({"add", "Bea"}, true);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "tamsel-lookup: Cannot create file \"" + File().string() + "\". Permission denied\n");
+    EXPECT_EQ(FileBytes(), "Anna\n");
 }
 
 } // namespace

@@ -55,6 +55,23 @@ TEST_F(GenerateFolder, DrawsTheRequestedNumberFromTheChosenLists)
     EXPECT_TRUE(std::ranges::all_of(names, [&](const std::string& n) { return pool.contains(n); }));
 }
 
+// Names are written as the bytes they were read as, UTF-8 lists and
+// Windows-1252 lists alike.
+TEST_F(GenerateFolder, NamesKeepTheBytesOfTheirList)
+{
+    WriteFileIn("Utf8.txt", "Ren\xC3\xA9"
+                            "e\r\n\xC5\x81ucja\r\n");
+    WriteFileIn("Latin.txt", "Zo\xEB\r\n");
+
+    const LookupRun run = Generate({"--category", "Utf8", "--category", "Latin", "--count", "300"});
+
+    EXPECT_EQ(run.ExitCode, 0);
+    const std::vector<std::string> names = run.OutLines();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), (std::set<std::string>{"Ren\xC3\xA9"
+                                                                                        "e",
+                                                                                        "\xC5\x81ucja", "Zo\xEB"}));
+}
+
 TEST_F(GenerateFolder, SameSeedGivesTheSameNames)
 {
     const ArgumentList options{"--category", "Pair", "--category", "Solo", "--count", "300", "--seed", "0"};

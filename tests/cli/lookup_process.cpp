@@ -1,6 +1,8 @@
 #include "lookup_process.h"
 #include "user_switch.h"
 
+#include "reachable_copy.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +108,8 @@ std::vector<std::string> LookupRun::OutLines() const
 LookupRun RunLookup(const std::vector<std::string>& arguments, const LookupSetting& setting)
 {
     std::string program = setting.Program.empty() ? TAMSEL_LOOKUP : setting.Program;
+    if (setting.AsOrdinaryUser && geteuid() == 0)
+        program = ReachableCopyOf(program);
     std::vector<char*> argv{program.data()};
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ TEST(Search, ListsTheFoundNamesOneALineInListOrder)
         {{"--method", "contain", "--no-category", "Rusian Name", "--only-category", "Slavic Name", "--only-category",
           "RUSIAN NAME", "russian name"},
          {"Jan [2]", "Mila [1]"}},
+        // By sound: nearest first, not in list order.
+        {{"--method", "sounds", "SMITH [2]"}, {"Smith [1]", "Smith [2]", "Smitty"}},
     };
     for (const ListingCase& c : cases) {
         const LookupRun run = RunLookup(SearchArguments(c.Options));
@@ -63,6 +66,18 @@ TEST(Search, ListsTheFoundNamesOneALineInListOrder)
         EXPECT_EQ(run.OutLines(), c.Names);
         EXPECT_EQ(run.Err, "");
     }
+}
+
+TEST(Search, BySoundListsTheOtherSpellingsFirst)
+{
+    const LookupRun run = RunLookup(SearchArguments({"--method", "sounds", "jeffrey"}));
+    EXPECT_EQ(run.ExitCode, 0);
+    const Lines names = run.OutLines();
+    ASSERT_GE(names.size(), 15u);
+    const Lines first(names.begin(), names.begin() + 15);
+    EXPECT_EQ(first.front(), "Jeffrey [1]");
+    EXPECT_NE(std::ranges::find(first, "Geoffrey [1]"), first.end());
+    EXPECT_NE(std::ranges::find(first, "Jeffery [1]"), first.end());
 }
 
 struct CountCase {
@@ -86,6 +101,9 @@ TEST(Search, CountsAgreeWithTheListing)
         {{"470356-804467"}, 44139},
         {{"--method", "related", "470356-804467"}, 44139},
         {{"--method", "contain", "--no-boy", "--no-girl", "--no-boy-girl", "470356-804467"}, 44139},
+        {{"--method", "sounds", "jeffrey"}, 20},
+        {{"--method", "sounds", "j"}, 0},
+        {{"--method", "sounds", "--no-boy", "--no-girl", "--no-boy-girl", "470356-804467"}, 44139},
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Options));

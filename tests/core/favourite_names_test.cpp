@@ -4,6 +4,7 @@
 #include "core/favourite_names.h"
 #include "core/favourites_file.h"
 #include "core/favourites_store.h"
+#include "core/file_lock.h"
 #include "table_case.h"
 #include "temporary_folder_test.h"
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -110,6 +112,15 @@ const BytesCase kBytesCases[] = {
     {"LongLineCut", std::string(300, 'x') + "\nAnna\n", {"Anna", std::string(255, 'x')}},
     {"Utf8Kept", "Ren\xC3\xA9\n\xE2\x82\xACuro\n", {"Ren\xC3\xA9", "\xE2\x82\xACuro"}},
     {"Empty", "", {}},
+    {"ByteOrderMarkDropped",
+     "\xEF\xBB\xBF"
+     "Bea\r\nAnna\r\n",
+     {"Anna", "Bea"}},
+    {"ByteOrderMarkOfFilesJoinedByHandDropped",
+     "Bea\n\xEF\xBB\xBF"
+     " Anna\n",
+     {"Anna", "Bea"}},
+    {"RepeatsFarApartKeepTheFirst", "Cara\nbea\nAnna\nBEA\nanna\nBea\n", {"Anna", "bea", "Cara"}},
 };
 
 class FavouriteBytes : public testing::TestWithParam<BytesCase> {};
@@ -135,12 +146,14 @@ protected:
     void SetUp() override
     {
         TemporaryFolderTest::SetUp();
-        path_ = FavouritesPathIn(Folder().string());
+        place_ = FavouritesPlaceIn(Folder().string(), Folder().parent_path().string());
+        path_ = place_.Path;
         favourites_ = FavouriteNames::FromBytes("Anna\nBea\n");
     }
 
     Names Listed() const { return Names(favourites_.Names().begin(), favourites_.Names().end()); }
 
+    FavouritesPlace place_;
     std::string path_;
     FavouriteNames favourites_;
 };
@@ -148,10 +161,12 @@ protected:
 TEST_F(FavouritesFile, SaveMakesThePrivateFoldersAndLoadReadsItBack)
 {
     fs::remove_all(Folder());
-    EXPECT_EQ(SaveFavourites(path_, favourites_), std::nullopt);
+    EXPECT_EQ(SaveFavourites(place_, favourites_), std::nullopt);
     EXPECT_EQ(path_, (Folder() / "Korvel/Tamsel/Favourites.txt").string());
     EXPECT_EQ(ReadFile(path_), "Anna\nBea\n");
-    EXPECT_EQ(fs::status(Folder() / "Korvel/Tamsel").permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const fs::path& folder : {Folder(), Folder() / "Korvel", Folder() / "Korvel/Tamsel"})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
     FavouriteNames loaded;
     EXPECT_EQ(LoadFavourites(path_, loaded), std::nullopt);
@@ -209,7 +224,7 @@ TEST_P(FavouritesFileFailure, NamesTheFileAndKeepsTheList)
     GetParam().spoil(Folder(), path_);
     EXPECT_EQ(LoadFavourites(path_, favourites_).value_or(""), Expected(GetParam().loadError));
     EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
-    EXPECT_EQ(SaveFavourites(path_, favourites_).value_or(""), Expected(GetParam().saveError));
+    EXPECT_EQ(SaveFavourites(place_, favourites_).value_or(""), Expected(GetParam().saveError));
     EXPECT_EQ(Listed(), (Names{"Anna", "Bea"}));
 }
 
@@ -231,7 +246,7 @@ protected:
 
 TEST_F(FavouritesStoreFile, EachChangeIsMadeOnWhatTheFileHoldsThen)
 {
-    FavouritesStore store(path_);
+    FavouritesStore store(place_);
     EXPECT_EQ(store.Add(Names{"Anna", "Cara"}), std::nullopt);
     WriteFile(path_, "Anna\nBea\nCara\n"); // another program adds Bea
     EXPECT_EQ(store.Remove(Names{"CARA", "Dora"}), std::nullopt);
@@ -249,7 +264,7 @@ TEST_F(FavouritesStoreFile, UnwrittenChangeStaysThroughLaterReads)
     // longer than the system allows: a write that fails even for root.
     const std::string path = (Folder() / (std::string(240, 'f') + ".txt")).string();
     WriteFile(path, "Anna\n");
-    FavouritesStore store(path);
+    FavouritesStore store({path, "", ""});
     const FileError error = store.Add(Names{"Bea"});
     EXPECT_EQ(error.value_or(""), "Cannot create file \"" + path + "\". File name too long");
     EXPECT_EQ(ListedBy(store), (Names{"Anna", "Bea"}));
@@ -264,11 +279,103 @@ TEST_F(FavouritesStoreFile, UnreadableFileIsNeverReplaced)
 {
     WriteFile(path_, "Anna\n");
     fs::resize_file(path_, kMaxFavouritesFileBytes + 1);
-    FavouritesStore store(path_);
+    FavouritesStore store(place_);
     EXPECT_EQ(store.Add(Names{"Bea"}).value_or("").rfind("Cannot read file \"" + path_ + "\".", 0), 0u);
     EXPECT_EQ(ListedBy(store), (Names{"Bea"}));
     EXPECT_EQ(fs::file_size(path_), kMaxFavouritesFileBytes + 1);
     EXPECT_EQ(ReadFile(path_).substr(0, 5), "Anna\n");
+}
+
+TEST_F(FavouritesStoreFile, AHomeThatIsNotThereIsNeverMade)
+{
+    const fs::path home = Folder() / "nonexistent/x";
+    const FavouritesPlace place = FavouritesPlaceIn((home / ".local/share").string(), home.string());
+    const std::string expected = "Your home folder \"" + home.string() + "\" does not exist.";
+    EXPECT_EQ(SaveFavourites(place, favourites_).value_or(""), expected);
+    FavouritesStore store(place);
+    EXPECT_EQ(store.Add(Names{"Cara"}).value_or(""), expected);
+    EXPECT_EQ(ListedBy(store), (Names{"Cara"})) << "the list keeps the change";
+    EXPECT_FALSE(fs::exists(Folder() / "nonexistent"));
+}
+
+TEST_F(FavouritesFile, ADataFolderNamedOutsideTheHomeMustBeThere)
+{
+    const fs::path named = Folder() / "named-data";
+    const FavouritesPlace place = FavouritesPlaceIn(named.string(), Folder().string() + "/home");
+    EXPECT_EQ(SaveFavourites(place, favourites_).value_or(""),
+              "Your home folder \"" + named.string() + "\" does not exist.");
+    fs::create_directory(named);
+    EXPECT_EQ(SaveFavourites(place, favourites_), std::nullopt);
+    EXPECT_EQ(ReadFile(place.Path), "Anna\nBea\n");
+}
+
+TEST_F(FavouritesFile, ALinkInTheUsersOwnFolderIsFollowed)
+{
+    const fs::path synced = Folder() / "synced";
+    fs::create_directories(synced);
+    fs::create_directories(fs::path(path_).parent_path());
+    std::ofstream(synced / "Favourites.txt") << "Bea\n";
+    fs::create_symlink(synced / "Favourites.txt", path_);
+    FavouritesStore store(place_);
+    EXPECT_EQ(store.Add(Names{"Anna"}), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(ReadFile(synced / "Favourites.txt"), "Anna\nBea\n");
+}
+
+// Two writers at once: each holds the lock for its read-change-write, so
+// neither replaces the file with a copy that misses the other's name.
+TEST_F(FavouritesStoreFile, WritersAtOnceLoseNothing)
+{
+    constexpr int kWriters = 4;
+    constexpr int kNamesEach = 20;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([this, writer] {
+            FavouritesStore store(place_);
+            for (int i = 0; i < kNamesEach; ++i) {
+                std::string name = "W";
+                name += std::to_string(writer);
+                name += '-';
+                name += std::to_string(i);
+                EXPECT_EQ(store.Add(Names{name}), std::nullopt);
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    FavouriteNames written;
+    ASSERT_EQ(LoadFavourites(path_, written), std::nullopt);
+    EXPECT_EQ(written.size(), std::size_t{kWriters * kNamesEach});
+}
+
+TEST_F(FavouritesStoreFile, AChangeWaitsForTheLockAndSaysWhenItCannotHaveIt)
+{
+    fs::create_directories(fs::path(path_).parent_path());
+    FileLock held;
+    ASSERT_EQ(held.Acquire(place_.LockPath(), std::chrono::milliseconds(0)).State, FileLock::Outcome::Held);
+    FavouritesStore store(place_);
+    EXPECT_EQ(store.Add(Names{"Cara"}).value_or(""),
+              "Cannot write file \"" + path_ + "\". Another program is changing it; try again.");
+    EXPECT_FALSE(fs::exists(path_)) << "nothing written without the lock";
+    EXPECT_EQ(ListedBy(store), (Names{"Cara"}));
+
+    std::thread releaser([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        held.Release();
+    });
+    EXPECT_EQ(store.Add(Names{"Dora"}), std::nullopt);
+    releaser.join();
+    EXPECT_EQ(ReadFile(path_), "Cara\nDora\n");
+}
+
+TEST_F(FavouritesStoreFile, ALockFileThatIsALinkIsRefused)
+{
+    fs::create_directories(fs::path(path_).parent_path());
+    fs::create_symlink(Folder() / "elsewhere", place_.LockPath());
+    FavouritesStore store(place_);
+    EXPECT_EQ(store.Add(Names{"Cara"}).value_or(""),
+              "Cannot lock file \"" + place_.LockPath() + "\". It is not an ordinary file.");
+    EXPECT_FALSE(fs::exists(Folder() / "elsewhere"));
 }
 
 } // namespace

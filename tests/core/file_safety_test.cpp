@@ -5,6 +5,7 @@
 #include "core/text_file.h"
 #include "table_case.h"
 #include "temporary_folder_test.h"
+#include "user_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,11 @@ const WriterCase kWriters[] = {
 
 class EveryWriter : public FileSafety, public testing::WithParamInterface<WriterCase> {};
 
-TEST_P(EveryWriter, ReplacesALinkItselfAndLeavesItsTargetAlone)
+// Where others may add entries, a link may have been planted: it is replaced,
+// never written through.
+TEST_P(EveryWriter, ReplacesALinkInAFolderOthersCanWriteAndLeavesItsTargetAlone)
 {
+    fs::permissions(Folder(), fs::perms::all | fs::perms::sticky_bit);
     const std::string victim = PathOf("victim");
     WriteFile(victim, "precious");
     const std::string path = PathOf("Same.txt");
@@ -73,6 +77,56 @@ TEST_P(EveryWriter, ReplacesALinkItselfAndLeavesItsTargetAlone)
     EXPECT_FALSE(fs::is_symlink(path));
     EXPECT_EQ(ReadFile(path), GetParam().expected);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Same.txt", "victim"})) << "no temporary file left";
+}
+
+// In a folder of the user's own, a link is the user's: into a synced or a
+// dotfiles folder. Its target is replaced (the new file made beside it) and
+// the link stays.
+TEST_P(EveryWriter, FollowsALinkInTheUsersOwnFolder)
+{
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(PathOf("synced"));
+    const std::string target = PathOf("synced/Same.txt");
+    WriteFile(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string path = PathOf("Same.txt");
+    fs::create_symlink("synced/Same.txt", path);
+
+    ASSERT_FALSE(GetParam().write(path));
+
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFile(target), GetParam().expected);
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Same.txt", "synced"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("synced")), fs::directory_iterator()), 1)
+        << "no temporary file left beside the target";
+}
+
+// A file the user may not write is the user's word that it stays as it is,
+// though its folder would let it be replaced. Run as the user nobody, since
+// root may write anything.
+TEST_P(EveryWriter, RefusesAFileTheUserMayNotWriteAndLeavesIt)
+{
+    fs::permissions(Folder(), fs::perms::all | fs::perms::sticky_bit);
+    const std::string path = PathOf("Favourites.txt");
+    WriteFile(path, "kept");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const test::UserIds nobody = test::OrdinaryUser();
+    ASSERT_EQ(::chown(path.c_str(), nobody.user, nobody.group), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && !test::SwitchToUser(nobody))
+            _exit(2);
+        const FileError error = GetParam().write(path);
+        _exit(error && *error == "Cannot create file \"" + path + "\". Permission denied" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the refusal was not reported as expected";
+    EXPECT_EQ(ReadFile(path), "kept");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Favourites.txt"});
 }
 
 TEST_P(EveryWriter, RefusesWhatIsNoOrdinaryFileWithoutWaitingOnIt)

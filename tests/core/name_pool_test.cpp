@@ -118,6 +118,13 @@ TEST(PoolNames, TrimsTheEndsOfTheSortedText)
         // still no name.
         {"blank lines never stored, wherever they sort", {"\tAnn\n \nBo\n\x01\x02"}, {"Ann", "Bo"}},
         {"a line blank in its first 255 bytes is blank", {std::string(300, ' ') + "late\nAnn"}, {"Ann"}},
+        {"a byte-order mark starts no name",
+         {"\xEF\xBB\xBF"
+          "Zoe\r\nAmy\r\n",
+          "\xEF\xBB\xBF"
+          "Bo"},
+         {"Amy", "Bo", "Zoe"}},
+        {"one-letter names at every line end", {"a\nb\rc\r\nd"}, {"a", "b", "c", "d"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Copied(PoolNames(c.texts)), c.pool) << c.what;

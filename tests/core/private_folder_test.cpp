@@ -167,5 +167,16 @@ TEST_P(IniSyntax, TellsWhatCanBeTakenAsItStands)
 
 INSTANTIATE_TEST_SUITE_P(Lines, IniSyntax, testing::ValuesIn(kIniCases), test::CaseName{});
 
+// Windows editors start a file with EF BB BF: a settings file read past it,
+// and the bytes given back (which a rewrite starts from) are without it.
+TEST_F(PrivateFolder, SettingsFileWithAByteOrderMarkIsReadPastIt)
+{
+    const std::string path = PathOf("registry.ini");
+    WriteFile(path, "\xEF\xBB\xBF[Software]\r\nKorvel\\Support\\27=0\r\n");
+    const FileContent content = ReadSettingsFile(path, 1024);
+    EXPECT_EQ(content.Error, std::nullopt);
+    EXPECT_EQ(content.Bytes, "[Software]\r\nKorvel\\Support\\27=0\r\n");
+}
+
 } // namespace
 } // namespace tamsel

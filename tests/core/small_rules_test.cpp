@@ -1,5 +1,6 @@
 #include "core/count_caption.h"
 #include "core/ini_file.h"
+#include "core/name_list_encoding.h"
 #include "core/repeated_names.h"
 #include "core/text_file.h"
 #include "core/text_rules.h"
@@ -35,6 +36,40 @@ TEST(Windows1252, HighBytesAreTypographicCharacters)
     EXPECT_EQ(Utf16ToWindows1252(u"\u20AC\u00F8x\u4E2D"), "\x80\xF8x?");
     EXPECT_TRUE(FitsWindows1252(u"Ren\u00E9 \u20AC ?"));
     EXPECT_FALSE(FitsWindows1252(u"\u0416"));
+}
+
+// A name of a list is UTF-8 when its bytes are valid UTF-8 beyond ASCII,
+// otherwise Windows-1252.
+TEST(NameListEncoding, Utf8BeyondAsciiElseWindows1252)
+{
+    struct Case {
+        const char* what;
+        std::string_view bytes;
+        std::u16string_view shown;
+    };
+    const Case cases[] = {
+        {"ASCII", "Anna Lee", u"Anna Lee"},
+        {"UTF-8, two bytes",
+         "Ren\xC3\xA9"
+         "e",
+         u"Ren\u00E9e"},
+        {"UTF-8 outside Windows-1252", "\xC5\x81ucja \xD0\x96", u"\u0141ucja \u0416"},
+        {"UTF-8, three and four bytes", "\xE2\x82\xAC\xF0\x9F\x98\x80", u"\u20AC\U0001F600"},
+        {"Windows-1252",
+         "Ren\xE9"
+         "e",
+         u"Ren\u00E9e"},
+        {"Windows-1252 typographic", "\x80uro", u"\u20ACuro"},
+        {"cut UTF-8 sequence", "Ren\xC3", u"Ren\u00C3"},
+        {"overlong form", "\xC0\xAF", u"\u00C0\u00AF"},
+        {"UTF-16 surrogate in UTF-8", "\xED\xA0\x80", u"\u00ED\u00A0\u20AC"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", u"\u00F4\u0090\u20AC\u20AC"},
+        {"valid and invalid mixed", "\xC3\xA9\xE9", u"\u00C3\u00A9\u00E9"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NameListTextToUtf16(c.bytes), c.shown) << c.what;
+    EXPECT_FALSE(IsUtf8BeyondAscii("plain"));
+    EXPECT_TRUE(IsUtf8BeyondAscii("Zo\xC3\xAB"));
 }
 
 TEST(UptimeText, DaysHoursMinutesSeconds)

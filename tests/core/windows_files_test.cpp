@@ -6,6 +6,7 @@
 #include "core/atomic_file.h"
 #include "core/category_files.h"
 #include "core/favourites_file.h"
+#include "core/file_system.h"
 #include "core/private_folder.h"
 #include "core/text_file.h"
 #include "core/utf8_path.h"
@@ -128,15 +129,34 @@ TEST_F(WindowsFiles, FolderAtTheNameIsNeitherReadNorReplaced)
     EXPECT_TRUE(fs::is_directory(PathFromUtf8(path)));
 }
 
-// A symbolic link is the reparse point an ordinary user can make; the
-// writer replaces the link itself and the file it named stays as it was.
-TEST_F(WindowsFiles, ReparsePointIsReplacedNeverWrittenThrough)
+// Makes a folder whose access list lets `sddl` say who may change it.
+void MakeFolderWithAccess(const std::string& path, const wchar_t* sddl)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr));
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+    const BOOL made = ::CreateDirectoryW(PathFromUtf8(path).c_str(), &attributes);
+    ::LocalFree(descriptor);
+    ASSERT_TRUE(made);
+}
+
+bool MakeLink(const std::string& path, const std::string& target)
+{
+    return ::CreateSymbolicLinkW(PathFromUtf8(path).c_str(), PathFromUtf8(target).c_str(),
+                                 SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+}
+
+// A symbolic link is the reparse point an ordinary user can make. In a
+// folder everyone may change, the writer replaces the link itself and the
+// file it named stays as it was.
+TEST_F(WindowsFiles, ReparsePointInSharedFolderIsReplacedNeverWrittenThrough)
 {
     const std::string elsewhere = PathOf("elsewhere.txt");
-    const std::string path = PathOf("Favourites.txt");
+    const std::string shared = PathOf("shared");
+    MakeFolderWithAccess(shared, L"D:P(A;OICI;FA;;;WD)"); // everyone: full access
+    const std::string path = shared + "\\Favourites.txt";
     Write(elsewhere, "someone else's");
-    if (!::CreateSymbolicLinkW(PathFromUtf8(path).c_str(), PathFromUtf8(elsewhere).c_str(),
-                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+    if (!MakeLink(path, elsewhere))
         GTEST_SKIP() << "this system lets no ordinary user make a link: " << os::SystemMessage(::GetLastError());
 
     ASSERT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
@@ -144,6 +164,25 @@ TEST_F(WindowsFiles, ReparsePointIsReplacedNeverWrittenThrough)
     EXPECT_EQ(Read(elsewhere), "someone else's");
     EXPECT_EQ(Read(path), "new");
     EXPECT_FALSE(::GetFileAttributesW(PathFromUtf8(path).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// In a folder only this user may change, a link is the user's own (into a
+// synced folder, say): the file it leads to is replaced and the link stays.
+TEST_F(WindowsFiles, ReparsePointInOwnFolderIsFollowed)
+{
+    const std::string elsewhere = PathOf("elsewhere.txt");
+    const std::string own = PathOf("own");
+    ASSERT_EQ(os::MakeOwnFolder(own).Error, std::nullopt);
+    const std::string path = own + "\\Favourites.txt";
+    Write(elsewhere, "old");
+    if (!MakeLink(path, elsewhere))
+        GTEST_SKIP() << "this system lets no ordinary user make a link: " << os::SystemMessage(::GetLastError());
+    ASSERT_TRUE(os::IsOwnFolder(own));
+
+    ASSERT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
+
+    EXPECT_EQ(Read(elsewhere), "new");
+    EXPECT_TRUE(::GetFileAttributesW(PathFromUtf8(path).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 TEST_F(WindowsFiles, ReparsePointAtThePrivateFolderIsRefused)
@@ -245,11 +284,15 @@ TEST_F(WindowsFiles, PathPastTheOldLimitIsWrittenAndRead)
 TEST_F(WindowsFiles, NonAsciiUserFolderHoldsTheUsersFiles)
 {
     const std::string user = PathOf(PathFromUtf8("Zoë Ångström 日本"));
-    const std::string favourites = FavouritesPathIn(user);
+    // The data folder is there, as a real one always is; the program's own
+    // folders below it are made.
+    fs::create_directories(PathFromUtf8(user));
+    const FavouritesPlace place = FavouritesPlaceIn(user, "");
+    const std::string& favourites = place.Path;
     FavouriteNames names;
     names.Add("Anna");
 
-    ASSERT_EQ(SaveFavourites(favourites, names), std::nullopt);
+    ASSERT_EQ(SaveFavourites(place, names), std::nullopt);
     FavouriteNames loaded;
     ASSERT_EQ(LoadFavourites(favourites, loaded), std::nullopt);
     EXPECT_EQ(loaded.ToBytes(), names.ToBytes());

@@ -12,7 +12,7 @@ const QString kCheckFailed = "Update Check failed!\r\rPlease check your Internet
 const QString kCheckFailedState = "result line `Update Check failed!`, latest version `-`, buttons usable again";
 const QString kNoNames = "no names listed";
 const QString kNothingLost = "the list, its selected name and the meaning stay";
-const QString kNoCounts = "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ]";
+const QString kNoCounts = "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ], Sounds Like [ 0 ]";
 const QString kLinkReplaced = "the link is replaced by the new file; the file it pointed to is unchanged";
 const QString kNotPrivate = "Cannot create folder \"<scratch>\". It is not a folder of this user alone.";
 const QString kRegistryError = "Error creating system registry entry";
@@ -71,6 +71,24 @@ std::vector<BadInput> NameListRows()
          kNoNames + "; nothing waits on the pipe"},
         {Case::ListWithoutReadPermission, g, "name list without read permission (run as nobody)", Shown::Error,
          "Cannot open file \"<Name>/locked.txt\". Permission denied", kNoNames},
+        {Case::ListOfOneLetterNames,
+         g,
+         "name list of 32 MiB of one-letter names (a, LF)",
+         Shown::Nothing,
+         {},
+         "300 names drawn, each `a`"},
+        {Case::ListWithByteOrderMark,
+         g,
+         "name list starting with a UTF-8 byte-order mark (Anna, Bea; CR LF)",
+         Shown::Nothing,
+         {},
+         "the names drawn are `Anna` and `Bea`"},
+        {Case::ManyListsInTwoFolders,
+         g,
+         "20,000 lists beside the program and 20,000 of the same names in the user's folder",
+         Shown::Nothing,
+         {},
+         "Refresh lists 20,000 categories; every name drawn is `Yours`, from the user's lists"},
         {Case::ListWhoseReadingFails, g, "name list whose reading fails (a link to /proc/self/mem)", Shown::Error,
          "Cannot read file \"<Name>/locked.txt\". Input/output error", kNoNames},
     };
@@ -97,13 +115,13 @@ std::vector<BadInput> SavedFileRows()
          "Cannot create file \"Same.txt\". It is not an ordinary file.", kNothingLost + "; nothing waits on the pipe"},
         {Case::GeneratedNamesIsALink,
          g,
-         "Save Generated Name(s) over a link called Generated Names.txt",
+         "Save Generated Name(s) over a link called Generated Names.txt, in a program folder others can write",
          Shown::Nothing,
          {},
          kLinkReplaced},
         {Case::SameIsALink,
          g,
-         "double-click on Name Meaning with a link called Same.txt",
+         "double-click on Name Meaning with a link called Same.txt, in a current folder others can write",
          Shown::Nothing,
          {},
          kLinkReplaced},
@@ -111,6 +129,17 @@ std::vector<BadInput> SavedFileRows()
          "Save Generated Name(s) on a full disk (file size limit of 16 bytes), an older Generated Names.txt there",
          Shown::Error, "Cannot write file \"<program>/Generated Names.txt\". File too large",
          "the older file is unchanged; " + kNothingLost},
+        {Case::GeneratedNamesWithoutWritePermission, g,
+         "Save Generated Name(s) over a Generated Names.txt without write permission, in a program folder the user "
+         "may write (run as nobody)",
+         Shown::Error, "Cannot create file \"<program>/Generated Names.txt\". Permission denied",
+         "the older file is unchanged; " + kNothingLost},
+        {Case::GeneratedNamesIsALinkInOwnFolder,
+         g,
+         "Save Generated Name(s) over a link called Generated Names.txt, made in the user's own program folder",
+         Shown::Nothing,
+         {},
+         "the file the link points to holds the names; the link stays"},
     };
 }
 
@@ -201,7 +230,7 @@ std::vector<BadInput> SettingsRows()
          stillUsable + "; nothing waits on the pipe"},
         {Case::SettingsFileIsALink,
          g,
-         "registry.ini a link to another file",
+         "registry.ini a link to another file, in a folder others can write",
          Shown::Nothing,
          {},
          "the donate dialog shows at start; the link is replaced by a file holding the program path; the file it "
@@ -214,6 +243,19 @@ std::vector<BadInput> SettingsRows()
          kRegistryError, unchanged},
         {Case::SettingsFileOnFullDisk, g, "registry.ini on a full disk (file size limit of 16 bytes)", Shown::Error,
          kRegistryError, unchanged},
+        {Case::SettingsFileIsALinkInOwnFolder,
+         g,
+         "registry.ini a link into a dotfiles folder, made in the user's own folder",
+         Shown::Nothing,
+         {},
+         "the donate dialog shows at start; the file the link points to gains the program path and keeps its "
+         "other lines; the link stays"},
+        {Case::SettingsFileWithByteOrderMark,
+         g,
+         "registry.ini starting with a UTF-8 byte-order mark (Korvel\\Support\\27=0 under [Software])",
+         Shown::Nothing,
+         {},
+         "no donate dialog at start; the file gains the program path and is written without the mark"},
     };
 }
 
@@ -245,6 +287,19 @@ std::vector<BadInput> ProgramSettingsRows()
          Shown::Nothing,
          {},
          nothingOpened},
+        {Case::OverrideWithByteOrderMark,
+         g,
+         "tamsel.ini starting with a UTF-8 byte-order mark ([Links] HomePage=https://home.example.org/, CR LF)",
+         Shown::Nothing,
+         {},
+         "Home opens https://home.example.org/"},
+        {Case::OverrideHomeOfAMillionCharacters,
+         g,
+         "[Links] HomePage of 1,000,000 characters in tamsel.ini",
+         Shown::Nothing,
+         {},
+         "the status bar shows the address with its middle left out, worked out once: five refreshes of the "
+         "status bar elide it no more"},
     };
 }
 
@@ -260,7 +315,14 @@ std::vector<BadInput> FavouritesFileRows()
          onOpening + "; nothing waits on the pipe"},
         {Case::FavouritesFileIsALink,
          g,
-         "favourites file is a link to a list elsewhere (Bea, Anna)",
+         "favourites file is a link to a list elsewhere (Bea, Anna), made in the user's own folder",
+         Shown::Nothing,
+         {},
+         "the Favourites page lists Anna and Bea; adding Cara writes the three names to the list it points to; the "
+         "link stays"},
+        {Case::FavouritesFileIsALinkInASharedFolder,
+         g,
+         "favourites file is a link to a list elsewhere (Bea, Anna), in a folder others can write",
          Shown::Nothing,
          {},
          "the Favourites page lists Anna and Bea; adding Cara replaces the link with an ordinary file of the three "
@@ -272,6 +334,35 @@ std::vector<BadInput> FavouritesFileRows()
          {},
          "the Favourites page lists each line that is not blank once, trimmed and cut to 255 bytes; removing the "
          "first writes the others back byte for byte"},
+        {Case::FavouritesFileWithByteOrderMark,
+         g,
+         "favourites file starting with a UTF-8 byte-order mark (Bea, Anna; CR LF)",
+         Shown::Nothing,
+         {},
+         "the Favourites page lists Anna and Bea; adding Cara writes the three names without the mark"},
+        {Case::FavouritesFileWithoutWritePermission, g,
+         "favourites file without write permission in the user's own folder (run as nobody), then Add Cara",
+         Shown::Error, "Cannot create file \"<data>/Korvel/Tamsel/Favourites.txt\". Permission denied",
+         "the page lists Anna, Bea and Cara; the file is unchanged"},
+        {Case::FavouritesFileLocked, g,
+         "favourites file locked by another program for longer than a change waits (3 s), then Add Cara", Shown::Error,
+         "Cannot write file \"<data>/Korvel/Tamsel/Favourites.txt\". Another program is changing it; try again.",
+         "the page lists Anna, Bea and Cara; the file is unchanged"},
+        {Case::FavouritesChangedByManyAtOnce,
+         g,
+         "12 names added in the window while 12 tamsel-lookup favourites add run at once",
+         Shown::Nothing,
+         {},
+         "the file and the page hold all 26 names"},
+        {Case::FavouritesFileOfManyNames,
+         g,
+         "favourites file of 100,000 different names, shuffled",
+         Shown::Nothing,
+         {},
+         "the Favourites page lists the 100,000 names in the name order"},
+        {Case::FavouritesHomeMissing, g,
+         "home folder that does not exist (HOME=<data>/nonexistent/x, no XDG_DATA_HOME), then Add Cara", Shown::Error,
+         "Your home folder \"<data>/nonexistent/x\" does not exist.", "the page lists Cara; no folder is made"},
     };
 }
 
@@ -284,13 +375,16 @@ std::vector<BadInput> SearchTextRows()
         {Case::SearchControlCharacters, g, "TAB, NUL, ESC and DEL pasted into Find", Shown::Counts, kNoCounts,
          "no message"},
         {Case::SearchCarriageReturn, g, "a CR pasted into Find", Shown::Counts,
-         "Exact [ 0 ], Related [ 0 ], Containing Text [ 44138 ]",
+         "Exact [ 0 ], Related [ 0 ], Containing Text [ 44138 ], Sounds Like [ 0 ]",
          "no message; every meaning holds a CR before its origin line, so Containing Text finds every name the "
          "gender filter passes (all but Plantagenet [2], which has no gender tag)"},
         {Case::SearchWindows1252Letters, g, "é€ typed into Find", Shown::Counts, kNoCounts,
-         "no message; the dictionary holds only ASCII"},
-        {Case::SearchLetterOutsideWindows1252, g, "Ж typed into Find (not in Windows-1252)", Shown::Counts,
-         "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ]",
+         "no message; the dictionary holds only ASCII; Sounds Like reads é as e and ignores €, which leaves one "
+         "letter, too little to search by sound"},
+        {Case::SearchFoldedLetters, g, "Renée typed into Find", Shown::Counts,
+         "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ], Sounds Like [ 39 ]",
+         "no message; Sounds Like reads é as e and lists the names heard like Renee, Renee first"},
+        {Case::SearchLetterOutsideWindows1252, g, "Ж typed into Find (not in Windows-1252)", Shown::Counts, kNoCounts,
          "no message; a character outside the code page stands in no name or meaning"},
     };
 }
@@ -329,12 +423,15 @@ std::vector<BadInput> LookupRows()
          g,
          "tamsel-lookup search --method fuzzy aaron",
          Shown::Stderr,
-         "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related or contain); see "
+         "tamsel-lookup: unknown search method \"fuzzy\" (use exact, related, contain or sounds); see "
          "\"tamsel-lookup search --help\"",
          {}},
         {Case::LookupControlBytes, g, "tamsel-lookup search $'--x\\e]0;X\\a'", Shown::Stderr,
          "tamsel-lookup: unknown option \"--x\\x1b]0;X\\x07\"; see \"tamsel-lookup search --help\"",
          "ESC and BEL shown escaped, never sent to the terminal"},
+        {Case::LookupC1ControlBytes, g, "tamsel-lookup search $'--x\\xc2\\x9b31m'", Shown::Stderr,
+         "tamsel-lookup: unknown option \"--x\\xc2\\x9b31m\"; see \"tamsel-lookup search --help\"",
+         "the C1 control CSI (U+009B) shown escaped, never sent to the terminal"},
         {Case::PopularityYearOutside,
          g,
          "tamsel-lookup popularity --from 1700 Olivia",
@@ -369,16 +466,9 @@ std::vector<BadInput> LookupFailureRows()
          Shown::Failure,
          "tamsel-lookup: cannot write the output: Bad file descriptor",
          {}},
-        {Case::PopularityWithoutRecords,
-         g,
-         "tamsel-lookup popularity --girl Aabid",
-         Shown::Failure,
-         "tamsel-lookup: no U.S. records for girls of \"Aabid\"",
-         "only boys named Aabid are in the records"},
-        {Case::PopularityControlBytes,
-         g,
-         "tamsel-lookup popularity $'Zz\\e]0;X\\a'",
-         Shown::Failure,
+        {Case::PopularityWithoutRecords, g, "tamsel-lookup popularity --girl Aabid", Shown::Failure,
+         "tamsel-lookup: no U.S. records for girls of \"Aabid\"", "only boys named Aabid are in the records"},
+        {Case::PopularityControlBytes, g, "tamsel-lookup popularity $'Zz\\e]0;X\\a'", Shown::Failure,
          "tamsel-lookup: no U.S. records of \"Zz\\x1b]0;X\\x07\"",
          "ESC and BEL shown escaped, never sent to the terminal"},
         {Case::LookupFolderWithoutReadPermission,
@@ -399,6 +489,8 @@ std::vector<BadInput> LookupFailureRows()
          Shown::Failure,
          "tamsel-lookup: cannot read the folder \"<folder>\": Too many levels of symbolic links",
          {}},
+        {Case::LookupHomeMissing, g, "HOME=<folder> tamsel-lookup favourites add Q, <folder> missing, no XDG_DATA_HOME",
+         Shown::Failure, "tamsel-lookup: Your home folder \"<folder>\" does not exist.", "no folder is made"},
     };
 }
 

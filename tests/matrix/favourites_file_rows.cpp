@@ -1,17 +1,27 @@
+#include "file_traps.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "window_fixture.h"
 
 #include "core/favourite_names.h"
+#include "core/file_lock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -38,12 +48,44 @@ QByteArray ListedBytes(const QByteArray& bytes, int skipFirst = 0)
     return listed;
 }
 
+constexpr int kManyNames = 100'000;
+constexpr int kRunsAtOnce = 12;
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+
+// Different names in no order, as gathered over years.
+QByteArray ShuffledNames()
+{
+    QStringList names;
+    for (int i = 0; i < kManyNames; ++i)
+        names << QString("Name %1").arg(i);
+    QRandomGenerator random(17);
+    std::shuffle(names.begin(), names.end(), random);
+    return names.join('\n').toUtf8() + '\n';
+}
+
 // Puts what the row needs where the favourites file belongs.
 void PrepareFavouritesFile(Case id, const QString& file, const QString& elsewhere)
 {
+    if (id == Case::FavouritesHomeMissing)
+        return;
     QDir().mkpath(QFileInfo(file).path());
     bool made = false;
     switch (id) {
+    case Case::FavouritesFileIsALinkInASharedFolder:
+        made = ::chmod(QFile::encodeName(QFileInfo(file).path()).constData(), 01777) == 0 &&
+               WriteBytes(elsewhere, "Bea\nAnna\n") && QFile::link(elsewhere, file);
+        break;
+    case Case::FavouritesFileWithByteOrderMark:
+    case Case::FavouritesFileLocked:
+    case Case::FavouritesChangedByManyAtOnce:
+        made = WriteBytes(file, kByteOrderMark + "Bea\r\nAnna\r\n");
+        break;
+    case Case::FavouritesFileWithoutWritePermission:
+        made = WriteBytes(file, "Bea\nAnna\n") && QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther);
+        break;
+    case Case::FavouritesFileOfManyNames:
+        made = WriteBytes(file, ShuffledNames());
+        break;
     case Case::FavouritesFileIsAFolder:
         made = QDir().mkdir(file);
         break;
@@ -69,14 +111,68 @@ QStringList Listed(const QListView& list)
     return names;
 }
 
-void VerifyLinkReplaced(WindowFixture& started, const QString& file, const QString& elsewhere)
+QStringList ListedOnThePage(const WindowFixture& started)
 {
-    auto* list = Child<QListView>(started.window.get(), "FavouriteList");
-    QCOMPARE(Listed(*list), (QStringList{"Anna", "Bea"}));
+    return Listed(*Child<QListView>(started.window.get(), "FavouriteList"));
+}
+
+// In the user's own folder the link is the user's: the list it points to
+// takes the change. Where others may add entries, it is replaced.
+void VerifyLink(Case id, WindowFixture& started, const QString& file, const QString& elsewhere)
+{
+    QCOMPARE(ListedOnThePage(started), (QStringList{"Anna", "Bea"}));
     QVERIFY(!started.state.favourites.add({"Cara"}));
-    QVERIFY(!QFileInfo(file).isSymLink());
+    const bool followed = id == Case::FavouritesFileIsALink;
+    QCOMPARE(QFileInfo(file).isSymLink(), followed);
     QCOMPARE(ReadBytes(file), QByteArray("Anna\nBea\nCara\n"));
-    QCOMPARE(ReadBytes(elsewhere), QByteArray("Bea\nAnna\n"));
+    QCOMPARE(ReadBytes(elsewhere), followed ? QByteArray("Anna\nBea\nCara\n") : QByteArray("Bea\nAnna\n"));
+}
+
+// Runs `tamsel-lookup favourites add <name>` for each name at once, and waits.
+bool AddAtOnceFromTheCommandLine(const QStringList& names)
+{
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (const QString& name : names) {
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->start(TAMSEL_LOOKUP, {"favourites", "add", name});
+    }
+    bool allDone = true;
+    for (const auto& run : runs)
+        allDone = run->waitForFinished(60'000) && run->exitCode() == 0 && allDone;
+    return allDone;
+}
+
+// The window adds names while as many tamsel-lookup runs add theirs.
+void VerifyNothingLost(WindowFixture& started, const QString& file)
+{
+    QStringList fromTheWindow;
+    QStringList fromTheCommandLine;
+    for (int i = 0; i < kRunsAtOnce; ++i) {
+        fromTheWindow << QString("Window %1").arg(i);
+        fromTheCommandLine << QString("Script %1").arg(i);
+    }
+    bool scriptDone = false;
+    std::thread script([&] { scriptDone = AddAtOnceFromTheCommandLine(fromTheCommandLine); });
+    for (const QString& name : fromTheWindow)
+        started.window->addFavourites({name});
+    script.join();
+    QVERIFY2(scriptDone, "a tamsel-lookup run failed");
+    QCOMPARE(started.state.favourites.reload(), std::nullopt);
+    QCOMPARE(ListedOnThePage(started).size(), 2 + 2 * kRunsAtOnce);
+    QCOMPARE(QString::fromUtf8(ReadBytes(file)).count('\n'), 2 + 2 * kRunsAtOnce);
+}
+
+// Another program holds the lock for longer than a change waits.
+void VerifyLockedFileUnchanged(WindowFixture& started, const QString& file)
+{
+    const QByteArray before = ReadBytes(file);
+    tamsel::FileLock held;
+    const std::string lockFile =
+        QFile::encodeName(QFileInfo(file).dir().filePath(".Favourites.txt.lock")).toStdString();
+    QCOMPARE(held.Acquire(lockFile, std::chrono::milliseconds(0)).State, tamsel::FileLock::Outcome::Held);
+    started.window->addFavourites({"Cara"});
+    QCOMPARE(ListedOnThePage(started), (QStringList{"Anna", "Bea", "Cara"}));
+    QCOMPARE(ReadBytes(file), before);
 }
 
 void VerifyNoiseListed(const WindowFixture& started, const QString& file)
@@ -90,6 +186,67 @@ void VerifyNoiseListed(const WindowFixture& started, const QString& file)
     QCOMPARE(ReadBytes(file), ListedBytes(noise, 1));
 }
 
+// Where the row's program looks for the user's folders: a data folder of
+// its own, or a home that does not exist.
+QByteArray PointAtTheRowsFolders(Case id, const QTemporaryDir& dataHome)
+{
+    if (id != Case::FavouritesHomeMissing) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        return qgetenv("HOME");
+    }
+    qunsetenv("XDG_DATA_HOME");
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dataHome.filePath("nonexistent/x")));
+    return previousHome;
+}
+
+void VerifyAfterOpening(Case id, WindowFixture& started, const QString& file, const QString& elsewhere,
+                        const QTemporaryDir& dataHome)
+{
+    switch (id) {
+    case Case::FavouritesFileIsAFolder:
+    case Case::FavouritesFileIsAPipe:
+        QCOMPARE(ListedOnThePage(started).size(), 0);
+        QVERIFY(QFileInfo(file).isDir() == (id == Case::FavouritesFileIsAFolder));
+        break;
+    case Case::FavouritesFileIsALink:
+    case Case::FavouritesFileIsALinkInASharedFolder:
+        VerifyLink(id, started, file, elsewhere);
+        break;
+    case Case::FavouritesFileWithByteOrderMark:
+        QCOMPARE(ListedOnThePage(started), (QStringList{"Anna", "Bea"}));
+        started.window->addFavourites({"Cara"});
+        QCOMPARE(ReadBytes(file), QByteArray("Anna\nBea\nCara\n"));
+        break;
+    case Case::FavouritesFileWithoutWritePermission:
+        started.window->addFavourites({"Cara"});
+        QCOMPARE(ListedOnThePage(started), (QStringList{"Anna", "Bea", "Cara"}));
+        QCOMPARE(ReadBytes(file), QByteArray("Bea\nAnna\n"));
+        break;
+    case Case::FavouritesFileLocked:
+        VerifyLockedFileUnchanged(started, file);
+        break;
+    case Case::FavouritesChangedByManyAtOnce:
+        VerifyNothingLost(started, file);
+        break;
+    case Case::FavouritesFileOfManyNames: {
+        const QStringList listed = ListedOnThePage(started);
+        QCOMPARE(listed.size(), kManyNames);
+        QCOMPARE(listed.mid(0, 3), (QStringList{"Name 0", "Name 1", "Name 2"}));
+        QCOMPARE(listed.back(), QString("Name %1").arg(kManyNames - 1));
+        break;
+    }
+    case Case::FavouritesHomeMissing:
+        started.window->addFavourites({"Cara"});
+        QCOMPARE(ListedOnThePage(started), QStringList{"Cara"});
+        QVERIFY(!QFileInfo::exists(dataHome.filePath("nonexistent")));
+        break;
+    default:
+        VerifyNoiseListed(started, file);
+        break;
+    }
+}
+
 } // namespace
 
 void BadInputMatrixTest::favouritesFile_data()
@@ -100,9 +257,15 @@ void BadInputMatrixTest::favouritesFile_data()
 void BadInputMatrixTest::favouritesFile()
 {
     QFETCH(Case, id);
+    if (id == Case::FavouritesFileWithoutWritePermission)
+        TAMSEL_RUN_AS_NOBODY_WHEN_ROOT();
     QTemporaryDir dataHome;
     const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    const QByteArray previousHome = PointAtTheRowsFolders(id, dataHome);
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", previousDataHome);
+        qputenv("HOME", previousHome);
+    });
     const QString file = dataHome.filePath("Korvel/Tamsel/Favourites.txt");
     const QString elsewhere = dataHome.filePath("elsewhere.txt");
     PrepareFavouritesFile(id, file, elsewhere);
@@ -110,16 +273,8 @@ void BadInputMatrixTest::favouritesFile()
     WindowFixture started(fakes.desktop);
 
     started.ClickSidebar("spdFavourites");
-
-    qputenv("XDG_DATA_HOME", previousDataHome);
     QCOMPARE(started.PageShown(), QString("shtFavourites"));
+    VerifyAfterOpening(id, started, file, elsewhere, dataHome);
+
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {{"<data>", dataHome.path()}}));
-    if (id == Case::FavouritesFileIsAFolder || id == Case::FavouritesFileIsAPipe) {
-        QCOMPARE(Child<QListView>(started.window.get(), "FavouriteList")->model()->rowCount(), 0);
-        QVERIFY(QFileInfo(file).isDir() == (id == Case::FavouritesFileIsAFolder));
-    } else if (id == Case::FavouritesFileIsALink) {
-        VerifyLinkReplaced(started, file, elsewhere);
-    } else {
-        VerifyNoiseListed(started, file);
-    }
 }

@@ -1,9 +1,11 @@
 #include "matrix_helpers.h"
 #include "matrix_test.h"
+#include "reachable_copy.h"
 #include "user_switch.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@ struct LookupCall {
     Output output = Output::Captured;
     bool asNobody = false; // root reads every folder: the row needs an ordinary user
     QString folder;        // what <folder> stands for
+    QString home = {};     // HOME for the run, without XDG_DATA_HOME; empty: as the test's
 };
 
 // A folder nobody may pass through, in a scratch folder everybody may.
@@ -47,6 +50,16 @@ LookupCall CallOf(const BadInput& row, const QString& scratch)
     switch (row.id) {
     case Case::LookupControlBytes:
         return {{"search", "--x\x1b]0;X\a"}, Output::Captured, false, {}};
+    case Case::LookupC1ControlBytes:
+        return {{"search", QString::fromUtf8("--x\xc2\x9b"
+                                             "31m")},
+                Output::Captured,
+                false,
+                {}};
+    case Case::LookupHomeMissing: {
+        const QString home = scratch + "/nonexistent/x";
+        return {{"favourites", "add", "Q"}, Output::Captured, false, home, home};
+    }
     case Case::PopularityControlBytes:
         return {{"popularity", "Zz\x1b]0;X\a"}, Output::Captured, false, {}};
     case Case::LookupOutputToFullDisk:
@@ -70,6 +83,12 @@ LookupCall CallOf(const BadInput& row, const QString& scratch)
 
 void Prepare(QProcess& lookup, const LookupCall& call)
 {
+    if (!call.home.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", call.home);
+        environment.remove("XDG_DATA_HOME");
+        lookup.setProcessEnvironment(environment);
+    }
     if (call.output == Output::FullDisk)
         lookup.setStandardOutputFile("/dev/full");
     const bool closeOutput = call.output == Output::Closed;
@@ -105,7 +124,10 @@ void BadInputMatrixTest::lookupArguments()
     });
     QProcess lookup;
     Prepare(lookup, call);
-    lookup.start(TAMSEL_LOOKUP, call.arguments);
+    // Run as nobody, the program is a copy that user can reach.
+    const std::string program =
+        call.asNobody && geteuid() == 0 ? tamsel::test::ReachableCopyOf(TAMSEL_LOOKUP) : TAMSEL_LOOKUP;
+    lookup.start(QFile::decodeName(program.c_str()), call.arguments);
 
     QVERIFY2(lookup.waitForFinished(60'000), "tamsel-lookup did not end"); // a guard only
 
@@ -115,4 +137,6 @@ void BadInputMatrixTest::lookupArguments()
     QString expected = row.message;
     expected.replace("<folder>", call.folder);
     QCOMPARE(QString::fromUtf8(lookup.readAllStandardError()), expected + '\n');
+    if (!call.home.isEmpty())
+        QVERIFY2(!QFileInfo::exists(scratch.filePath("nonexistent")), "a folder was made");
 }

@@ -20,6 +20,7 @@ using tamsel::test::GeneratorPageFixture;
 namespace {
 
 constexpr int kDraws = 300;
+constexpr int kListsPerFolder = 20'000;
 constexpr qint64 kHugeSize = qint64(100) * 1024 * 1024;
 const QByteArray kGoodList = "Anna\r\n";
 
@@ -50,6 +51,11 @@ NameFiles FilesOf(Case id)
         return {{"a.txt", "Anna\rBea\rCara"}};
     case Case::ListInWindows1252:
         return {{"a.txt", "Ren\xE9\r\n\x80uro\r\n"}};
+    case Case::ListOfOneLetterNames:
+        return {{"a.txt", QByteArray("a\n").repeated(16 * 1024 * 1024)}};
+    case Case::ListWithByteOrderMark:
+        return {{"a.txt", "\xEF\xBB\xBF"
+                          "Anna\r\nBea\r\n"}};
     case Case::ListRemovedBeforeGenerate:
     case Case::ListReplacedByPipe:
         return {{"a.txt", kGoodList}, {"b.txt", "Bea\r\n"}};
@@ -75,16 +81,39 @@ QStringList PoolOf(Case id)
         return {"René", "€uro"};
     case Case::ListRemovedBeforeGenerate:
         return {"Anna"};
+    case Case::ListOfOneLetterNames:
+        return {"a"};
+    case Case::ListWithByteOrderMark:
+        return {"Anna", "Bea"};
+    case Case::ManyListsInTwoFolders:
+        return {"Yours"};
     default:
         return {};
     }
 }
 
+// The same list names beside the program and in the user's own folder,
+// whose lists replace the shipped ones.
+void WriteManyLists(GeneratorPageFixture& generator)
+{
+    const QString userData = generator.NameFolder() + "/../user-data";
+    const QString yours = userData + "/Korvel/Tamsel/Name";
+    QVERIFY(QDir().mkpath(yours));
+    generator.Fakes().folders.userDataFolder = userData + '/';
+    for (int i = 0; i < kListsPerFolder; ++i) {
+        const QString fileName = QString("List %1.txt").arg(i);
+        QVERIFY(WriteBytes(generator.NameFilePath(fileName), "Shipped\r\n"));
+        QVERIFY(WriteBytes(yours + '/' + fileName, "Yours\r\n"));
+    }
+}
+
 // What the row does to the files before Refresh lists them.
-void PrepareBeforeRefresh(Case id, const GeneratorPageFixture& generator)
+void PrepareBeforeRefresh(Case id, GeneratorPageFixture& generator)
 {
     if (id == Case::HugeList) // sparse: no disk space taken
         QVERIFY(QFile::resize(generator.NameFilePath("huge.txt"), kHugeSize));
+    if (id == Case::ManyListsInTwoFolders)
+        WriteManyLists(generator);
     if (id == Case::NameIsAFile) {
         QVERIFY(QDir(generator.NameFolder()).removeRecursively());
         QVERIFY(WriteBytes(generator.NameFolder(), kGoodList));
@@ -150,7 +179,7 @@ void VerifyDrawnFromLines(const QStringList& drawn, const QByteArray& content)
 
 // Writes the row's lists, lists them by Refresh, checks them all with Check
 // All and applies the row's change.
-void PrepareLists(Case id, const GeneratorPageFixture& generator)
+void PrepareLists(Case id, GeneratorPageFixture& generator)
 {
     for (const auto& [fileName, bytes] : FilesOf(id))
         QVERIFY(WriteBytes(generator.NameFilePath(fileName), bytes));
@@ -178,7 +207,8 @@ void BadInputMatrixTest::nameLists()
     PrepareLists(id, generator);
     if (QTest::currentTestFailed())
         return;
-    const QStringList filesBefore = FilesAsTheyAre(generator.NameFolder());
+    const QStringList filesBefore =
+        id == Case::ManyListsInTwoFolders ? QStringList() : FilesAsTheyAre(generator.NameFolder());
 
     generator.SetCount("UpDown1", kDraws);
     generator.Click("Button6");
@@ -191,5 +221,8 @@ void BadInputMatrixTest::nameLists()
         QCOMPARE(Distinct(generator.GeneratedNames()), PoolOf(id));
     if (id == Case::NameIsAFile)
         QCOMPARE(generator.Categories(), QStringList());
-    QCOMPARE(FilesAsTheyAre(generator.NameFolder()), filesBefore);
+    if (id == Case::ManyListsInTwoFolders)
+        QCOMPARE(generator.Categories().size(), kListsPerFolder);
+    else
+        QCOMPARE(FilesAsTheyAre(generator.NameFolder()), filesBefore);
 }

@@ -2,6 +2,8 @@
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "ui/settings/program_settings.h"
+#include "ui/widgets/elided_label.h"
+#include "ui/widgets/system_status_bar.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -18,6 +20,12 @@ namespace {
 
 const QString kBuiltInHomePage = "https://korvel.example.com/";
 const QString kSkipped = "The built-in settings are used.";
+const QString kOverriddenHomePage = "https://home.example.org/";
+
+QString MillionCharacterHomePage()
+{
+    return "https://home.example.org/" + QString(1'000'000, 'x') + "/end.html";
+}
 
 QByteArray HugeOverride()
 {
@@ -43,6 +51,10 @@ bool PrepareOverride(Case id, const QString& file)
         return WriteBytes(file, "[Links]\nHomePage=/etc\n");
     case Case::OverrideHomeIsAFileAddress:
         return WriteBytes(file, "[Links]\nHomePage=file:///etc\n");
+    case Case::OverrideWithByteOrderMark:
+        return WriteBytes(file, "\xEF\xBB\xBF[Links]\r\nHomePage=" + kOverriddenHomePage.toUtf8() + "\r\n");
+    case Case::OverrideHomeOfAMillionCharacters:
+        return WriteBytes(file, "[Links]\nHomePage=" + MillionCharacterHomePage().toUtf8() + "\n");
     default:
         return false;
     }
@@ -91,6 +103,36 @@ QStringList OpenedTargets(const tamsel::test::FakeShell& shell)
     return targets;
 }
 
+QStringList OpenedFor(const BadInput& row)
+{
+    if (row.shown == Shown::Warning)
+        return {kBuiltInHomePage};
+    if (row.id == Case::OverrideWithByteOrderMark)
+        return {kOverriddenHomePage};
+    return {};
+}
+
+// The status bar shows the address with its middle left out, worked out
+// once: the second's refreshes leave it be.
+void VerifyElidedOnce(tamsel::ui::MainWindow& window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* address = qobject_cast<tamsel::ui::ElidedLabel*>(window.systemStatusBar()->panel(3));
+    QVERIFY(address);
+    QCOMPARE(address->text(), MillionCharacterHomePage());
+    address->repaint();
+    const int elisions = address->elisions();
+    for (int second = 0; second < 5; ++second) {
+        window.systemStatusBar()->refreshFigures();
+        window.systemStatusBar()->repaint();
+        address->repaint();
+    }
+    QCOMPARE(address->elisions(), elisions);
+    QVERIFY(address->shownText().startsWith("https://"));
+    QVERIFY(address->shownText().endsWith("/end.html"));
+}
+
 } // namespace
 
 void BadInputMatrixTest::programSettings_data()
@@ -120,7 +162,8 @@ void BadInputMatrixTest::programSettings()
     const QStringList expected{Filled(row.message, {{"<program>", program.path()}})};
     QCOMPARE(SkippedFileLines::lines(), row.shown == Shown::Warning ? expected : QStringList());
     QCOMPARE(BoxesShown(fakes.messageBoxes), QStringList());
+    if (id == Case::OverrideHomeOfAMillionCharacters)
+        return VerifyElidedOnce(*started->window);
     QTest::mouseClick(Child<QToolButton>(started->window.get(), "btnHome"), Qt::LeftButton);
-    const QStringList opened = row.shown == Shown::Warning ? QStringList{kBuiltInHomePage} : QStringList();
-    QCOMPARE(OpenedTargets(fakes.shell), opened);
+    QCOMPARE(OpenedTargets(fakes.shell), OpenedFor(row));
 }

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace tamsel::matrix;
 using tamsel::test::GeneratorPageFixture;
 
@@ -28,12 +30,14 @@ bool InProgramFolder(Case id)
 {
     return id == Case::ProgramFolderThroughFile || id == Case::ProgramFolderWithoutWritePermission ||
            id == Case::GeneratedNamesIsAPipe || id == Case::GeneratedNamesIsALink ||
-           id == Case::GeneratedNamesOnFullDisk;
+           id == Case::GeneratedNamesOnFullDisk || id == Case::GeneratedNamesWithoutWritePermission ||
+           id == Case::GeneratedNamesIsALinkInOwnFolder;
 }
 
 bool NeedsOrdinaryUser(Case id)
 {
-    return id == Case::ProgramFolderWithoutWritePermission || id == Case::CurrentFolderWithoutWritePermission;
+    return id == Case::ProgramFolderWithoutWritePermission || id == Case::CurrentFolderWithoutWritePermission ||
+           id == Case::GeneratedNamesWithoutWritePermission;
 }
 
 QString SavedFileName(Case id)
@@ -59,12 +63,23 @@ QString PrepareFolder(Case id, const QString& parent)
         return made && MakePipe(file) ? folder : QString();
     case Case::GeneratedNamesIsALink:
     case Case::SameIsALink:
+        // Others may add entries to a folder of mode 1777, as to /tmp.
+        return made && ::chmod(QFile::encodeName(folder).constData(), 01777) == 0 &&
+                       WriteBytes(QDir(parent).filePath("target.txt"), kTargetBytes) &&
+                       MakeLink(QDir(parent).filePath("target.txt"), file)
+                   ? folder
+                   : QString();
+    case Case::GeneratedNamesIsALinkInOwnFolder:
         return made && WriteBytes(QDir(parent).filePath("target.txt"), kTargetBytes) &&
                        MakeLink(QDir(parent).filePath("target.txt"), file)
                    ? folder
                    : QString();
     case Case::GeneratedNamesOnFullDisk:
         return made && WriteBytes(file, kOlderList) ? folder : QString();
+    case Case::GeneratedNamesWithoutWritePermission:
+        return made && WriteBytes(file, kOlderList) && QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther)
+                   ? folder
+                   : QString();
     default:
         return made ? folder : QString();
     }
@@ -92,7 +107,12 @@ void VerifyWhatIsLeft(Case id, const QString& folder, const std::optional<PipeWa
         QVERIFY2(saved.isFile() && !saved.isSymLink(), "the link is still there");
         QCOMPARE(ReadBytes(QDir(folder).filePath("../target.txt")), kTargetBytes);
     }
-    if (id == Case::GeneratedNamesOnFullDisk) {
+    if (id == Case::GeneratedNamesIsALinkInOwnFolder) {
+        QVERIFY2(saved.isSymLink(), "the link is gone");
+        const QByteArray written = ReadBytes(QDir(folder).filePath("../target.txt"));
+        QVERIFY2(written != kTargetBytes && written.endsWith("\r\n"), written.constData());
+    }
+    if (id == Case::GeneratedNamesOnFullDisk || id == Case::GeneratedNamesWithoutWritePermission) {
         QCOMPARE(ReadBytes(saved.filePath()), kOlderList);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{SavedFileName(id)});

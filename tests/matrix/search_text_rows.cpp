@@ -31,6 +31,8 @@ SearchText TextOf(Case id)
         return {"\r", false};
     case Case::SearchWindows1252Letters:
         return {"é€", true};
+    case Case::SearchFoldedLetters:
+        return {"Renée", true};
     default:
         return {"Ж", true};
     }
@@ -52,7 +54,7 @@ void Enter(QLineEdit* find, const SearchText& search)
 QString CountsByMethod(const DictionaryFixture& dictionary, const SearchText& search)
 {
     const std::pair<const char*, const char*> methods[] = {
-        {"Exact", "Exact"}, {"Related", "Related"}, {"Contain", "Containing Text"}};
+        {"Exact", "Exact"}, {"Related", "Related"}, {"Contain", "Containing Text"}, {"SoundsLike", "Sounds Like"}};
     QStringList counts;
     for (const auto& [radio, caption] : methods) {
         dictionary.ChooseMethod(radio);

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace tamsel::matrix;
 
 namespace {
@@ -66,10 +68,16 @@ QString PrepareSettingsFile(Case id, const QString& folder)
     const QString file = QDir(folder).filePath("registry.ini");
     if (id == Case::SettingsFileIsAPipe)
         return MakePipe(file) ? file : QString();
-    if (id == Case::SettingsFileIsALink) {
-        const QString target = QDir(folder).filePath("target.ini");
-        return WriteBytes(target, kTargetBytes) && MakeLink(target, file) ? file : QString();
+    if (id == Case::SettingsFileIsALink || id == Case::SettingsFileIsALinkInOwnFolder) {
+        // Others may add entries to a folder of mode 1777, as to /tmp.
+        if (id == Case::SettingsFileIsALink && ::chmod(QFile::encodeName(folder).constData(), 01777) != 0)
+            return {};
+        const QString target = QDir(folder).filePath("dotfiles/target.ini");
+        return QDir(folder).mkdir("dotfiles") && WriteBytes(target, kTargetBytes) && MakeLink(target, file) ? file
+                                                                                                            : QString();
     }
+    if (id == Case::SettingsFileWithByteOrderMark)
+        return WriteBytes(file, "\xEF\xBB\xBF[Software]\r\nKorvel\\Support\\27=0\r\n") ? file : QString();
     if (!WriteBytes(file, StartingBytes(id)))
         return {};
     if (id == Case::SettingsFileWithoutWritePermission)
@@ -99,7 +107,25 @@ void VerifyLinkReplaced(const QString& file, const QString& programFile)
 {
     QVERIFY2(!QFileInfo(file).isSymLink(), "the link is still there");
     QCOMPARE(QSettings(file, QSettings::IniFormat).value("Software/Korvel/27").toString(), programFile);
-    QCOMPARE(ReadBytes(QDir(QFileInfo(file).path()).filePath("target.ini")), kTargetBytes);
+    QCOMPARE(ReadBytes(QDir(QFileInfo(file).path()).filePath("dotfiles/target.ini")), kTargetBytes);
+}
+
+// A link the user made in their own folder leads to the file that takes the
+// change; the link stays.
+void VerifyLinkFollowed(const QString& file, const QString& programFile)
+{
+    QVERIFY2(QFileInfo(file).isSymLink(), "the link is gone");
+    const QSettings target(QDir(QFileInfo(file).path()).filePath("dotfiles/target.ini"), QSettings::IniFormat);
+    QCOMPARE(target.value("Software/Korvel/27").toString(), programFile);
+    QCOMPARE(target.value("Elsewhere/kept").toString(), QString("yes"));
+}
+
+// The mark is read past and not written back.
+void VerifyMarkDropped(const QString& file, const QString& programFile)
+{
+    const QByteArray bytes = ReadBytes(file);
+    QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), bytes.constData());
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("Software/Korvel/27").toString(), programFile);
 }
 
 // Starts the program's first window on the settings file, under the row's
@@ -148,9 +174,15 @@ void BadInputMatrixTest::settings()
         VerifyWrongTypeKept(file, fakes.folders.programFile);
         return;
     }
+    if (id == Case::SettingsFileWithByteOrderMark) {
+        QCOMPARE(fakes.dialogs.donateRuns.size(), 0u);
+        return VerifyMarkDropped(file, fakes.folders.programFile);
+    }
     QCOMPARE(fakes.dialogs.donateRuns.size(), 1u);
     if (id == Case::SettingsFileIsALink)
         return VerifyLinkReplaced(file, fakes.folders.programFile);
+    if (id == Case::SettingsFileIsALinkInOwnFolder)
+        return VerifyLinkFollowed(file, fakes.folders.programFile);
     QCOMPARE(NamesFoundFor(*started, "aaron"), 5);
     if (QFileInfo(file).isFile())
         QCOMPARE(ReadBytes(file), before);

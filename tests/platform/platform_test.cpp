@@ -89,6 +89,42 @@ private slots:
         QVERIFY(!strings.Write("Software\\Korvel", "27", "x"));
     }
 
+    // The per-user store goes inside the home; a home that does not exist
+    // is never made, and nothing else on the way either.
+    void storeOfAMissingHomeIsNeverMade()
+    {
+        QTemporaryDir folder;
+        const QByteArray previousHome = qgetenv("HOME");
+        const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(folder.filePath("nonexistent/x")));
+        qunsetenv("XDG_CONFIG_HOME");
+        platform::SettingsUserStrings strings(platform::SettingsUserStrings::DefaultIniFile());
+        const bool written = strings.Write("Software\\Korvel", "27", "/opt/tamsel/tamsel");
+        strings.CreateKey("Software\\Korvel");
+        qputenv("HOME", previousHome);
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+        if (previousConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(!written);
+        QVERIFY(!QFileInfo::exists(folder.filePath("nonexistent")));
+    }
+
+    // Windows editors start a file with a byte-order mark: the store reads
+    // past it and writes its file without it.
+    void storeWithAByteOrderMarkIsReadAndRewrittenWithoutIt()
+    {
+        QTemporaryDir folder;
+        const QString ini = folder.filePath("registry.ini");
+        WriteFile(ini, "\xEF\xBB\xBF[Software]\r\nKorvel\\Support\\27=0\r\n");
+        platform::SettingsUserStrings strings(ini);
+        const auto read = strings.Read("Software\\Korvel\\Support", "27");
+        QVERIFY(!read.Error);
+        QCOMPARE(read.Value, QString("0"));
+        QVERIFY(strings.Write("Software\\Korvel", "27", "/opt/tamsel/tamsel"));
+        QVERIFY(!ReadFile(ini).startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(strings.Read("Software\\Korvel\\Support", "27").Value, QString("0"));
+    }
+
     void showAtStartRule_data()
     {
         QTest::addColumn<QString>("value");

@@ -69,6 +69,7 @@ public:
     QString ProgramFolder() override { return programFolder; }
     QString TemporaryFolder() override { return temporaryFolder; }
     QString UserDataFolder() override { return userDataFolder; }
+    QString HomeFolder() override { return homeFolder; }
     QString DocumentsFolder() override { return documentsFolder; }
     QString CurrentFolder() override { return currentFolder; }
 
@@ -78,6 +79,7 @@ public:
     // Empty: no user folder and no documents folder unless a test gives
     // one, so that no test makes folders in the real home.
     QString userDataFolder;
+    QString homeFolder; // empty: the user data folder is made only when its parent is there
     QString documentsFolder;
     QString currentFolder;
 };

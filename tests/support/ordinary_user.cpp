@@ -1,6 +1,8 @@
 #include "ordinary_user.h"
 #include "user_switch.h"
 
+#include "reachable_copy.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -55,7 +57,9 @@ ChildRun RunAsOrdinaryUser(const QString& testFunction, const QString& dataTag)
             ::_exit(127);
     });
     const QString selected = dataTag.isEmpty() ? testFunction : testFunction + ':' + dataTag;
-    child.start(QCoreApplication::applicationFilePath(), {selected});
+    const std::string program =
+        ReachableCopyOf(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    child.start(QFile::decodeName(program.c_str()), {selected});
     const bool finished = child.waitForFinished(kLongestRunMs);
     const QString output = QString::fromLocal8Bit(child.readAll());
     if (!finished) {

@@ -181,7 +181,7 @@ void ContributorPageTest::startsEmptyWithButtonsDisabled()
         QCOMPARE(Button(i)->size(), QSize(32, 32));
     }
     const QStringList captions = {"Name", "Website", "Facebook", "Twitter", "Google Plus", "Contribution"};
-    const int widths[] = {200, 120, 75, 75, 75};
+    const int widths[] = {184, 120, 75, 75, 75};
     for (int column = 0; column < captions.size(); ++column)
         QCOMPARE(Rows()->headerData(column, Qt::Horizontal).toString(), captions[column]);
     for (int column = 0; column < 5; ++column) {

@@ -1,3 +1,5 @@
+#include "core/name_tables.h"
+#include "core/origin_categories.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "ordinary_user.h"
@@ -35,6 +37,7 @@ namespace {
 
 const QString kListEverything = QLatin1String(tamsel::kListEverythingCode.data(), tamsel::kListEverythingCode.size());
 const QString kAaronMeaning = QStringLiteral("Aaron [B] : High mountain; exalted\n( Biblical Name )");
+const QString kJeffreyMeaning = QStringLiteral("Jeffrey [B] : Peaceful pledge\n( Teutonic Name )");
 const QString kFirstOfAllMeaning = QStringLiteral("Aabid [B] : Worshipper, devoted\n( Arabic Name )");
 
 enum class Trigger { Return, KeypadEnter, Button };
@@ -118,6 +121,8 @@ private slots:
     void searchRunsByEnterAndButton_data();
     void searchRunsByEnterAndButton();
     void searchReadsOptionsEachTime();
+    void soundsLikeListsNearestFirstUnderTheFilter();
+    void soundsLikeSearchesAsTypedWithAutoSearch();
     void typingSearchesOnlyWithAutoSearch_data();
     void typingSearchesOnlyWithAutoSearch();
     void escapeEmptiesSearchBox_data();
@@ -255,6 +260,13 @@ void DictionaryPageTest::searchRunsByEnterAndButton_data()
     QTest::newRow("empty text") << QByteArray("Related") << "" << Trigger::Button << "[ 0 ]" << QString() << QString();
     QTest::newRow("list everything") << QByteArray("Contain") << kListEverything << Trigger::Return << "[ 44139 ]"
                                      << "Aabid" << kFirstOfAllMeaning;
+    QTest::newRow("sounds like by button") << QByteArray("SoundsLike") << "jeffrey" << Trigger::Button << "[ 20 ]"
+                                           << "Jeffrey [1]" << kJeffreyMeaning;
+    QTest::newRow("sounds like, one letter")
+        << QByteArray("SoundsLike") << "j" << Trigger::Return << "[ 0 ]" << QString() << QString();
+    QTest::newRow("sounds like, list everything")
+        << QByteArray("SoundsLike") << kListEverything << Trigger::Return << "[ 44139 ]"
+        << "Aabid" << kFirstOfAllMeaning;
 }
 
 void DictionaryPageTest::searchRunsByEnterAndButton()
@@ -293,6 +305,43 @@ void DictionaryPageTest::searchReadsOptionsEachTime()
     QCOMPARE(Mean()->toPlainText(), "");
 
     SearchFor("Exact", kListEverything); // lists every name whatever the filter
+    QCOMPARE(TotalText(), "[ 44139 ]");
+}
+
+// The list keeps the closeness order rather than the name order, and the
+// gender and origin filter applies.
+void DictionaryPageTest::soundsLikeListsNearestFirstUnderTheFilter()
+{
+    SearchFor("SoundsLike", QStringLiteral("jeffrey"));
+    QStringList first;
+    for (int row = 0; row < 15; ++row)
+        first << List()->model()->index(row, 0).data().toString();
+    QVERIFY(first.contains("Geoffrey [1]"));
+    QVERIFY(first.contains("Jeffery [1]"));
+    QVERIFY(first.indexOf("Jeffrey [3]") < first.indexOf("Geoffrey [1]"));
+
+    options_.GirlOn = false;
+    options_.CategoryOn.fill(false);
+    options_.CategoryOn[*tamsel::FindCategoryByCaption("English Name")] = true;
+    QTest::keyClick(Find(), Qt::Key_Return);
+    QCOMPARE(TotalText(), "[ 6 ]");
+    for (int row = 0; row < Rows(); ++row)
+        QCOMPARE(tamsel::FindEntryOfName(List()->model()->index(row, 0).data().toString().toStdString())->Origin,
+                 "( English Name )");
+}
+
+void DictionaryPageTest::soundsLikeSearchesAsTypedWithAutoSearch()
+{
+    options_.AutoSearch = true;
+    QTest::mouseClick(Control<QRadioButton>("SoundsLike"), Qt::LeftButton);
+    Type(QStringLiteral("j"));
+    QCOMPARE(TotalText(), "[ 0 ]"); // a lone letter names no sound
+    Type(QStringLiteral("effrey"));
+    QCOMPARE(TotalText(), "[ 20 ]");
+    QCOMPARE(Mean()->toPlainText(), kJeffreyMeaning);
+
+    QTest::mouseDClick(Control<QLabel>("Label1"), Qt::LeftButton);
+    QCOMPARE(Find()->text(), kListEverything);
     QCOMPARE(TotalText(), "[ 44139 ]");
 }
 
@@ -703,6 +752,7 @@ void DictionaryPageTest::acceleratorsMoveFocus_data()
     QTest::newRow("Name(s) &Found") << Qt::Key_F << "List";
     QTest::newRow("Name &Meaning") << Qt::Key_M << "Mean";
     QTest::newRow("Num&ber of Column") << Qt::Key_B << "UD";
+    QTest::newRow("Sounds &Like") << Qt::Key_L << "SoundsLike";
 }
 
 void DictionaryPageTest::acceleratorsMoveFocus()
@@ -717,16 +767,19 @@ void DictionaryPageTest::acceleratorsMoveFocus()
 
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    if (auto* method = qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+        QTRY_VERIFY(method->isChecked()); // a press animates its click
 }
 
 void DictionaryPageTest::tabOrderFollowsPage_data()
 {
     QTest::addColumn<QByteArray>("method");
 
-    // Of the three methods only the chosen one is a tab stop.
+    // Of the four methods only the chosen one is a tab stop.
     QTest::newRow("Exact chosen") << QByteArray("Exact");
     QTest::newRow("Related chosen") << QByteArray("Related");
     QTest::newRow("Containing Text chosen") << QByteArray("Contain");
+    QTest::newRow("Sounds Like chosen") << QByteArray("SoundsLike");
 }
 
 void DictionaryPageTest::tabOrderFollowsPage()
@@ -737,8 +790,9 @@ void DictionaryPageTest::tabOrderFollowsPage()
     QTest::mouseClick(Control<QRadioButton>(method.constData()), Qt::LeftButton);
     Find()->setFocus();
 
-    const QStringList expected{"Find",    "FFind", QString::fromLatin1(method), "UDT", "UD", "List", "Button1", "Mean",
-                               "Button4", "Find"};
+    // As the controls stand on screen.
+    const QStringList expected{"Find", "FFind",   "Button4", QString::fromLatin1(method), "UDT", "UD", "List",
+                               "Mean", "Button1", "Find"};
     QStringList visited{QApplication::focusWidget()->objectName()};
     while (visited.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -7,15 +7,18 @@
 
 #include "core/random_source.h"
 #include "test_files.h"
+#include "ui/dialogs/save_as_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pages/generator_page.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -24,6 +27,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <csignal>
@@ -313,6 +317,112 @@ private slots:
         Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
         QCOMPARE(ReadBytes(copy), QByteArray("Anna\nBea\nZo\xc3\xab\n"));
         QVERIFY(started->fakes.messageBoxes.shown.empty());
+    }
+
+    void ctrlCCopiesEverySelectedNameInListOrder()
+    {
+        WriteBytes(FavouritesFile(), "Bea\nAnna\nCara\nDora\n");
+        const auto started = Start();
+        QListView* favourites = ShowFavouritesPage(started->window.get());
+        favourites->setFocus();
+        SelectRows(favourites, {3, 0, 2});
+        favourites->selectionModel()->setCurrentIndex(favourites->model()->index(2, 0), QItemSelectionModel::NoUpdate);
+        QApplication::clipboard()->clear();
+
+        QTest::keyClick(favourites, Qt::Key_C, Qt::ControlModifier);
+
+        QCOMPARE(QApplication::clipboard()->text(), QString("Anna\nCara\nDora"));
+    }
+
+    void addingShowsABriefSignNamingTheName_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("new") << QByteArray() << "Added \"Aaron [2]\" to Favourites";
+        QTest::newRow("already there") << QByteArray("aaron [2]\n") << "\"Aaron [2]\" already in Favourites";
+    }
+
+    void addingShowsABriefSignNamingTheName()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, sign);
+        if (!before.isEmpty())
+            WriteBytes(FavouritesFile(), before);
+        const auto started = Start();
+        QListView* names = ListWithNameSelected(*started->window, "List", 2);
+        names->setFocus();
+
+        QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
+
+        QTRY_COMPARE(QToolTip::text(), sign);
+        QVERIFY(started->fakes.messageBoxes.shown.empty());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    }
+
+    // The Menu key opens the menu with its first command active: one Enter
+    // adds the name.
+    void menuKeyMenuActsOnOneEnter()
+    {
+        const auto started = Start();
+        QListView* names = ListWithNameSelected(*started->window, "GL", 2);
+        const QString name = names->currentIndex().data().toString();
+        names->setFocus();
+        QString active;
+        QTimer::singleShot(0, names, [&active] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            active = menu->activeAction() ? menu->activeAction()->text() : QString("(none)");
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), names->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(names, &event);
+
+        QCOMPARE(active, QString("Add to Favourites"));
+        QCOMPARE(started->state.favourites.names(), QStringList{name});
+    }
+
+    // The real dialog: under the text filter a bare name gets ".txt"; under
+    // "All files" it stays as typed. The dialog has the window's font.
+    void saveAsAddsTxtUnderTheTextFilter_data()
+    {
+        QTest::addColumn<bool>("allFiles");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("text files, no extension") << false << "names"
+                                                  << "names.txt";
+        QTest::newRow("text files, own extension") << false << "names.lst"
+                                                   << "names.lst";
+        QTest::newRow("all files, no extension") << true << "names"
+                                                 << "names";
+    }
+
+    void saveAsAddsTxtUnderTheTextFilter()
+    {
+        QFETCH(bool, allFiles);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        const auto started = Start();
+        QFont dialogFont;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogFont = dialog->font();
+            if (allFiles) {
+                auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
+                filters->setFocus();
+                QTest::keyClick(filters, Qt::Key_Down);
+            }
+            auto* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+            fileName->setText(typed);
+            QTest::keyClick(fileName, Qt::Key_Return);
+        });
+
+        const QString path = ui::AskTextFileSavePath(started->window.get(), dataHome_->filePath("Favourites.txt"));
+
+        QCOMPARE(path, dataHome_->filePath(saved));
+        QCOMPARE(dialogFont, started->window->font());
     }
 
     void saveAsIntoAFolderThatCannotBeShowsTheError()

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -135,9 +136,11 @@ private slots:
     void listsOfEveryNameFolder_data();
     void listsOfEveryNameFolder();
     void missingUserFolderIsMadeEmpty();
+    void userFolderOfAMissingHomeIsNotMade();
 
     void saveWritesListedNames_data();
     void saveWritesListedNames();
+    void saveKeepsTheBytesOfEachList();
     void saveReportsUnwritableFolder();
     void saveGoesWhereWritable_data();
     void saveGoesWhereWritable();
@@ -185,6 +188,9 @@ QString GeneratorPageTest::InstallUnder(const QString& prefix) const
         qFatal("cannot make %s/bin", qPrintable(root));
     fakes_->folders.programFolder = root + "/bin/";
     fakes_->folders.userDataFolder = folder_->filePath("home/.local/share/");
+    fakes_->folders.homeFolder = folder_->filePath("home");
+    if (!QDir().mkpath(fakes_->folders.homeFolder))
+        qFatal("cannot make the home folder");
     return root;
 }
 
@@ -566,6 +572,13 @@ void GeneratorPageTest::categoryGenerationDrawsPoolLines_data()
                                    << QStringList{"Anna", "Bea"};
     QTest::newRow("Windows-1252 bytes") << NameFiles{{"a.txt", "Ren\xE9\r\n\x80uro\r\n"}} << 300
                                         << QStringList{"Ren\u00E9", "\u20ACuro"};
+    QTest::newRow("UTF-8, also beyond Windows-1252") << NameFiles{{"a.txt", "Ren\xC3\xA9"
+                                                                            "e\r\nZo\xC3\xAB\r\nMa\xC5\x82gorzata\r\n"}}
+                                                     << 300 << QStringList{"Ren\u00E9e", "Zo\u00EB", "Ma\u0142gorzata"};
+    QTest::newRow("UTF-8 and Windows-1252 lists together") << NameFiles{{"a.txt", "Ren\xC3\xA9"
+                                                                                  "e\r\n"},
+                                                                        {"b.txt", "Zo\xEB\r\n"}}
+                                                           << 300 << QStringList{"Ren\u00E9e", "Zo\u00EB"};
     QTest::newRow("no line end at all") << NameFiles{{"a.txt", "Anna"}} << 3 << QStringList{"Anna"};
     const char binary[] = "\x01\x02\r\nAnna\0Lee\r\n\xFF\xFE";
     QTest::newRow("binary bytes") << NameFiles{{"a.txt", QByteArray(binary, sizeof binary - 1)}} << 300
@@ -806,6 +819,26 @@ void GeneratorPageTest::saveWritesListedNames()
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }
 
+// Each drawn name is saved as the bytes it was read as, whatever its list's
+// encoding.
+void GeneratorPageTest::saveKeepsTheBytesOfEachList()
+{
+    ListCategories({{"a.txt", "Ren\xC3\xA9"
+                              "e\r\n"},
+                    {"b.txt", "Zo\xEB\r\n"}});
+    GenerateFromCategories(300);
+    Click("Button2");
+
+    QFile saved(folder_->filePath("Generated Names.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    QCOMPARE(lines.size(), 301);
+    const QSet<QByteArray> distinct(lines.begin(), lines.end() - 1);
+    QCOMPARE(distinct, (QSet<QByteArray>{"Ren\xC3\xA9"
+                                         "e\r",
+                                         "Zo\xEB\r"}));
+}
+
 void GeneratorPageTest::saveReportsUnwritableFolder()
 {
     GenerateLetters("T", {"Boy"}, 6);
@@ -889,6 +922,27 @@ void GeneratorPageTest::missingUserFolderIsMadeEmpty()
 
     QVERIFY(QFileInfo(userFolder).isDir());
     QCOMPARE(QDir(userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(Categories(), QStringList());
+    QVERIFY(fakes_->messageBoxes.shown.empty());
+    // Every folder made on the way is the user's alone.
+    for (const char* made : {".local", ".local/share", ".local/share/Korvel", ".local/share/Korvel/Tamsel",
+                             ".local/share/Korvel/Tamsel/Name"}) {
+        QCOMPARE(QFileInfo(folder_->filePath(QStringLiteral("home/") + QLatin1String(made))).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                     QFile::ExeUser);
+    }
+}
+
+// A home that does not exist is never made: the page goes on with the
+// shipped lists, without a message.
+void GeneratorPageTest::userFolderOfAMissingHomeIsNotMade()
+{
+    InstallUnder("usr");
+    QVERIFY(QDir(folder_->filePath("home")).removeRecursively());
+
+    Click("Button7");
+
+    QVERIFY(!QFileInfo::exists(folder_->filePath("home")));
     QCOMPARE(Categories(), QStringList());
     QVERIFY(fakes_->messageBoxes.shown.empty());
 }

@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("Dictionary") << int(ui::SidebarPage::Dictionary);
         QTest::newRow("Name Generator") << int(ui::SidebarPage::Generator);
         QTest::newRow("Favourites") << int(ui::SidebarPage::Favourites);
+        QTest::newRow("Popularity") << int(ui::SidebarPage::Popularity);
         QTest::newRow("Support Us!") << int(ui::SidebarPage::Support);
         QTest::newRow("MORE Software") << int(ui::SidebarPage::MoreSoftware);
     }

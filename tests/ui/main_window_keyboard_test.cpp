@@ -1,16 +1,22 @@
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "tab_order.h"
 
 #include "ui/main_window.h"
+#include "ui/pages/generator_page.h"
+#include "ui/web_links.h"
+#include "ui/widgets/click_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -125,7 +131,7 @@ private slots:
         QTest::addColumn<QString>("lastStop");
 
         QTest::newRow("Tab: the page first, back from the sidebar")
-            << Qt::Key_Tab << QStringList{"FFind", "Exact", "UDT", "UD", "List", "Button1", "Mean", "Button4"}
+            << Qt::Key_Tab << QStringList{"FFind", "Button4", "Exact", "UDT", "UD", "List", "Mean", "Button1"}
             << "sbMore";
         QTest::newRow("Shift+Tab: the sidebar first, back from the page")
             << Qt::Key_Backtab << QStringList{"sbMore"} << "FFind";
@@ -218,6 +224,127 @@ private slots:
         QCOMPARE(NameOf(Focused()), NameOf(Child<QWidget>(window_.get(), secondFocused)));
         QTest::qWait(200); // a press animates its click
         QVERIFY(first->isChecked());
+    }
+
+    // What Tab visits on the Support page, in order: every picture and link
+    // of the page and of the payment tab shown (Payeer at first).
+    void supportPageTabStops()
+    {
+        ShowPage("spdSupport");
+        QString fault;
+        const QList<QWidget*> stops = test::TabStops(Child<QWidget>(window_.get(), "sBitBtn1"), &fault);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QStringList page;
+        for (const QWidget* stop : stops)
+            if (window_->pages()->currentWidget()->isAncestorOf(stop))
+                page << stop->objectName();
+
+        QCOMPARE(page, (QStringList{"sBitBtn1", "Image2", "Image5", "Image4", "qt_tabwidget_tabbar", "Payeer_AN",
+                                    "sBitBtn5", "Image6", "lnkPayeer", "btnDInfo", "Image3"}));
+    }
+
+    // Enter and Space on a focused link picture or link label open what a
+    // click opens; each link has a name for screen readers.
+    void enterAndSpaceOpenTheFocusedLink_data()
+    {
+        QTest::addColumn<QByteArray>("link");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Share, Enter") << QByteArray("Image2") << Qt::Key_Return << "Share on Facebook";
+        QTest::newRow("Tweet, Space") << QByteArray("Image5") << Qt::Key_Space << "Tweet on Twitter";
+        QTest::newRow("Payeer badge, Enter") << QByteArray("Image6") << Qt::Key_Enter << "Payeer home page";
+        QTest::newRow("sign-up link, Enter")
+            << QByteArray("lnkPayeer") << Qt::Key_Return << "Don't have Payeer Account? Click Here!";
+    }
+
+    void enterAndSpaceOpenTheFocusedLink()
+    {
+        QFETCH(QByteArray, link);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, accessibleName);
+        ShowPage("spdSupport");
+        auto* label = Child<ui::ClickLabel>(window_.get(), link);
+        const QString target = ui::TargetOf(label);
+        QVERIFY(target.startsWith("http"));
+        label->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Focused(), label);
+        const std::size_t openedBefore = fakes_.shell.opened.size();
+
+        QTest::keyClick(label, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QCOMPARE(fakes_.shell.opened.size(), openedBefore + 1);
+        QCOMPARE(fakes_.shell.opened.back().Target, target);
+        const QString name = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        QCOMPARE(name, accessibleName);
+    }
+
+    // Each row's control shows a mark when it has the focus, from the start
+    // of the run (no Tab pressed before): the focused picture differs from
+    // the unfocused one by at least half a frame's worth of pixels.
+    void focusIsVisible_data()
+    {
+        QTest::addColumn<QByteArray>("sidebarButton");
+        QTest::addColumn<QByteArray>("control");
+        QTest::newRow("column arrows") << QByteArray("spdTamsel") << QByteArray("UD");
+        QTest::newRow("empty list of generated names") << QByteArray("spdNG") << QByteArray("GL");
+        QTest::newRow("header button") << QByteArray("spdTamsel") << QByteArray("btnHome");
+        QTest::newRow("link picture") << QByteArray("spdSupport") << QByteArray("Image2");
+        QTest::newRow("generator's arrows") << QByteArray("spdNG") << QByteArray("GN");
+        QTest::newRow("Search button") << QByteArray("spdTamsel") << QByteArray("FFind");
+    }
+
+    void focusIsVisible()
+    {
+        QFETCH(QByteArray, sidebarButton);
+        QFETCH(QByteArray, control);
+        ShowPage(sidebarButton.constData());
+        auto* widget = Child<QWidget>(window_.get(), control);
+        Child<QWidget>(window_.get(), "spdTamsel")->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = widget->grab().toImage();
+        widget->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(Focused(), widget);
+        const QImage focused = widget->grab().toImage();
+
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+        // Half a one-pixel frame round the control at least.
+        const int frame = (widget->width() + widget->height()) * focused.devicePixelRatio();
+        QVERIFY2(changed >= frame, qPrintable(QString("%1 pixels changed, a frame is %2").arg(changed).arg(frame)));
+    }
+
+    // Tab into a list with nothing selected marks no item; the first Down
+    // (or Home) selects the first.
+    void firstDownInAListWithoutCurrentItemSelectsTheFirst_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Down") << Qt::Key_Down;
+        QTest::newRow("Home") << Qt::Key_Home;
+    }
+
+    void firstDownInAListWithoutCurrentItemSelectsTheFirst()
+    {
+        QFETCH(Qt::Key, key);
+        ShowPage("spdNG");
+        window_->generatorPage()->checkAllLetters();
+        window_->generatorPage()->generateFromLetters();
+        auto* names = Child<QListView>(window_.get(), "GL");
+        names->setCurrentIndex({});
+        names->clearSelection();
+        names->clearFocus();
+
+        Child<QWidget>(window_.get(), "Button2")->setFocus();
+
+        names->setFocus(Qt::TabFocusReason); // as Tab into it does
+        QCOMPARE(Focused(), names);
+        QVERIFY(!names->currentIndex().isValid());
+
+        QTest::keyClick(names, key);
+
+        QCOMPARE(names->currentIndex().row(), 0);
+        QCOMPARE(names->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(names->selectionModel()->selectedIndexes().first().row(), 0);
     }
 
     void secondPressOfTheSharedLetterCopies()

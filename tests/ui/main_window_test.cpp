@@ -1,5 +1,6 @@
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/scratch_folder.h"
 
 #include "test_files.h"
@@ -18,6 +19,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +28,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace tamsel;
@@ -232,6 +235,95 @@ private slots:
                  qPrintable(QString("%1, %2").arg(fromCentre.x()).arg(fromCentre.y())));
     }
 
+    // Each new window takes the first step no other window stands on, also
+    // after one in the middle was closed.
+    void newWindowNeverCoversAnother()
+    {
+        const auto started = Start();
+        ui::MainWindow* first = started->window.get();
+        first->show();
+        first->openAnotherWindow();
+        first->openAnotherWindow();
+        QList<ui::MainWindow*> opened = first->findChildren<ui::MainWindow*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(opened.size(), 2);
+        opened.front()->close();
+
+        first->openAnotherWindow();
+
+        QList<QPoint> places;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<const ui::MainWindow*>(window) && window->isVisible())
+                places << window->pos();
+        QCOMPARE(places.size(), 3);
+        const QSet<QPoint> distinct(places.begin(), places.end());
+        QCOMPARE(distinct.size(), 3);
+    }
+
+    // Every page's controls (what the focus can reach) keep the same left
+    // and right edges, so nothing moves sideways between pages.
+    void pagesShareTheirContentMargins()
+    {
+        const auto started = Start();
+        ui::MainWindow* window = started->window.get();
+        QTemporaryDir temporary;
+        started->fakes.folders.temporaryFolder = temporary.path() + "/";
+        window->show();
+        QMap<QString, QPair<int, int>> edges;
+        const auto measure = [&] {
+            QWidget* page = window->pages()->currentWidget();
+            QRect content;
+            for (QWidget* control : page->findChildren<QWidget*>())
+                if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus) != 0)
+                    content |= QRect(control->mapTo(page, QPoint(0, 0)), control->size());
+            edges[page->objectName()] = {content.left(), content.right()};
+        };
+        for (QToolButton* button : Child<QWidget>(window, "sPanel1")->findChildren<QToolButton*>()) {
+            button->click();
+            measure();
+        }
+        window->showContributorPage();
+        measure();
+
+        const QPair<int, int> dictionary = edges.value("shtTamsel");
+        for (auto page = edges.cbegin(); page != edges.cend(); ++page)
+            QVERIFY2(page.value() == dictionary, qPrintable(QString("%1: %2 to %3, the dictionary %4 to %5")
+                                                                .arg(page.key())
+                                                                .arg(page.value().first)
+                                                                .arg(page.value().second)
+                                                                .arg(dictionary.first)
+                                                                .arg(dictionary.second)));
+    }
+
+    // The real boxes take the font of the window they speak for and show
+    // their focus from the start.
+    void messageBoxesSpeakInTheWindowsFont()
+    {
+        const auto started = Start();
+        ui::MainWindow* window = started->window.get();
+        window->show();
+        platform::QtMessageBoxes boxes;
+        const std::function<void()> shows[] = {
+            [&] { boxes.Error(window, "e"); },
+            [&] { boxes.Information(window, "i"); },
+            [&] { boxes.Input(window, "c", "p", "d"); },
+        };
+        for (const auto& show : shows) {
+            QFont seen;
+            bool focusShown = false;
+            QTimer::singleShot(0, window, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                seen = box->font();
+                focusShown = box->testAttribute(Qt::WA_KeyboardFocusChange);
+                box->close();
+            });
+            show();
+            QCOMPARE(seen, window->font());
+            QVERIFY(focusShown);
+        }
+    }
+
     void statusBarPanelsFitTheWindow_data()
     {
         QTest::addColumn<QString>("homePage");
@@ -273,6 +365,38 @@ private slots:
         QVERIFY(address->fontMetrics().horizontalAdvance(shown) <= address->contentsRect().width());
         QVERIFY(shown.startsWith("https://"));
         QVERIFY(shown.endsWith(homePage.right(5)));
+    }
+
+    // Eliding a very long address costs far more than drawing it: the panel
+    // does it when its text or width changes, not on each second's refresh.
+    void statusBarElidesTheAddressOnlyWhenItChanges()
+    {
+        const QString homePage = "https://korvel.example.com/" + QString(1'000'000, 'x') + "/end.html";
+        const auto started = Start();
+        ui::MainWindow* window = started->window.get();
+        auto* bar = new ui::SystemStatusBar(started->fakes.systemFigures, homePage, window);
+        window->setStatusBar(bar);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* address = qobject_cast<ui::ElidedLabel*>(bar->panel(3));
+        QVERIFY(address);
+        address->repaint();
+        const int afterShowing = address->elisions();
+        QVERIFY(afterShowing >= 1);
+
+        for (int second = 0; second < 5; ++second) {
+            started->fakes.systemFigures.uptime += 1000;
+            bar->refreshFigures();
+            bar->repaint();
+            address->repaint();
+        }
+        QCOMPARE(address->elisions(), afterShowing);
+        QVERIFY(address->shownText().endsWith("end.html"));
+
+        address->setText(homePage + "?again");
+        address->repaint();
+        QCOMPARE(address->elisions(), afterShowing + 1);
+        QVERIFY(address->shownText().endsWith("?again"));
     }
 
     void powerPanelShowsTheCharge_data()

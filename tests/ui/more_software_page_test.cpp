@@ -224,7 +224,7 @@ void MoreSoftwarePageTest::startsEmptyWithPanelHidden()
     QVERIFY(Icon()->alignment() & Qt::AlignHCenter);
     QVERIFY(Details()->wordWrap());
     const QStringList captions = {"Program Name", "Version", "Description", "Rating", "Download Link", "ID"};
-    const int widths[] = {170, 70, 210, 100};
+    const int widths[] = {170, 70, 194, 100};
     for (int column = 0; column < captions.size(); ++column)
         QCOMPARE(Rows()->headerData(column, Qt::Horizontal).toString(), captions[column]);
     for (int column = 0; column < 4; ++column)

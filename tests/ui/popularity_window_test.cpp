@@ -220,12 +220,29 @@ private slots:
         QCOMPARE(ShownGlance(started->window.get())->figureLine(), QString("2024: #2 \u00b7 13,485 girls"));
     }
 
-    void clickingTheTrendLineOpensTheChart()
+    void trendLineOpensTheChart_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::newRow("a click") << 0;
+        QTest::newRow("Enter after Tab from the meaning") << int(Qt::Key_Return);
+        QTest::newRow("Space after Tab from the meaning") << int(Qt::Key_Space);
+    }
+
+    void trendLineOpensTheChart()
+    {
+        QFETCH(int, key);
         const auto started = Start();
         SearchAndSelect(*started->window, "ann", "Anna [2]");
         ui::PopularityGlance* glance = ShownGlance(started->window.get());
-        QTest::mouseClick(glance->trendLine(), Qt::LeftButton);
+        if (key == 0) {
+            QTest::mouseClick(glance->trendLine(), Qt::LeftButton);
+        } else {
+            auto* meaning = Child<QWidget>(started->window.get(), "Mean");
+            meaning->setFocus();
+            QTest::keyClick(meaning, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(glance->trendLine()));
+            QTest::keyClick(glance->trendLine(), Qt::Key(key));
+        }
         ui::PopularityPage* page = ShownPopularityPage(*started->window);
         QVERIFY(page != nullptr);
         QCOMPARE(SeriesLabels(*page->chart()), QStringList{"Anna"});

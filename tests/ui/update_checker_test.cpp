@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -282,6 +283,14 @@ private slots:
 
         checker.ClickResult();
         QCOMPARE(checker.OpenedTargets(), opensOnClick);
+
+        // The line is a Tab stop only while it is a link; Enter then opens it.
+        QCOMPARE(checker.Result()->focusPolicy() != Qt::NoFocus, !opensOnClick.isEmpty());
+        if (!opensOnClick.isEmpty()) {
+            checker.Result()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(checker.Result(), Qt::Key_Return);
+            QCOMPARE(checker.OpenedTargets(), opensOnClick + opensOnClick);
+        }
     }
 
     // Transfers that must not count
@@ -373,6 +382,33 @@ private slots:
         QCOMPARE(checker.ErrorBoxes(), QStringList{kCheckFailed});
         for (const char* name : {"BitBtn1", "srv1", "srv2", "srv4"})
             QVERIFY2(checker.Child<QWidget>(name)->isEnabled(), name);
+    }
+
+    // Disabled while the check runs, the button's caption is the style's
+    // grey, not its green; green again afterwards.
+    void checkButtonLooksDisabledWhileACheckRuns()
+    {
+        Checker checker;
+        checker.dialog.setStallLimit(std::chrono::milliseconds(500));
+        checker.DefaultServer().Serve("/update.php", {200, {}, {}, true, true});
+        auto* button = checker.Child<QPushButton>("BitBtn1");
+        const QColor green = button->palette().color(QPalette::Active, QPalette::ButtonText);
+        const auto greenPixels = [button, green] {
+            const QImage picture = button->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    count += picture.pixelColor(x, y) == green;
+            return count;
+        };
+        QVERIFY(greenPixels() > 0);
+        int greenWhileRunning = -1;
+        QTimer::singleShot(100, this, [&] { greenWhileRunning = greenPixels(); });
+        checker.ClickCheck();
+
+        QCOMPARE(greenWhileRunning, 0);
+        QVERIFY(button->isEnabled());
+        QVERIFY(greenPixels() > 0);
     }
 
     void closingTheDialogDuringTheDownloadEndsTheCheckQuietly()

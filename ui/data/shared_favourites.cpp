@@ -1,6 +1,7 @@
 #include "ui/data/shared_favourites.h"
 
 #include "core/atomic_file.h"
+#include "core/favourites_file.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -34,14 +35,19 @@ std::optional<QString> MessageOf(const FileError& error)
 
 } // namespace
 
-QString SharedFavourites::defaultPath()
+QString SharedFavourites::defaultDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Korvel/Tamsel/Favourites.txt");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-SharedFavourites::SharedFavourites(const QString& path, QObject* parent)
-    : QObject(parent), path_(path), store_(FileNameOf(path))
+QString SharedFavourites::defaultPath()
+{
+    return QFile::decodeName(FavouritesPathIn(FileNameOf(defaultDataFolder())).c_str());
+}
+
+SharedFavourites::SharedFavourites(const QString& dataFolder, const QString& homeFolder, QObject* parent)
+    : QObject(parent), store_(FavouritesPlaceIn(FileNameOf(dataFolder), FileNameOf(homeFolder))),
+      path_(QFile::decodeName(store_.Path().c_str()))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/favourites_store.h"
 
+#include <QDir>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,10 @@ public:
     // tamsel-lookup reads too.
     static QString defaultPath();
 
-    explicit SharedFavourites(const QString& path = defaultPath(), QObject* parent = nullptr);
+    // The favourites file of a per-user data folder; its folders are made
+    // only inside `homeFolder`, which is never made itself.
+    explicit SharedFavourites(const QString& dataFolder = defaultDataFolder(),
+                              const QString& homeFolder = QDir::homePath(), QObject* parent = nullptr);
 
     QString path() const { return path_; }
     QStringList names() const;
@@ -42,10 +46,11 @@ signals:
     void changed();
 
 private:
+    static QString defaultDataFolder();
     std::optional<QString> reported(const FileError& error, const std::string& bytesBefore);
 
-    QString path_;
     FavouritesStore store_;
+    QString path_;
 };
 
 } // namespace tamsel::ui

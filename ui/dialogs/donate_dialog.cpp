@@ -94,8 +94,9 @@ void DonateDialog::createActionPart()
     connect(bitcoinDonate, &ClickLabel::clicked, this, &DonateDialog::showBitcoinAddress);
     ClickLabel* walletLink =
         CreateLinkLabel(this, "Label3", tr("Don't have BitCoin Wallet? Click Here!"), kWalletOrange);
-    walletLink->setGeometry(0, 236, kClientSize.width(), 16);
-    walletLink->setAlignment(Qt::AlignCenter);
+    // As wide as its text, so that its focus frame hugs the words.
+    walletLink->adjustSize();
+    walletLink->move((kClientSize.width() - walletLink->width()) / 2, 236);
     SetTarget(walletLink, settings_.value(setting_keys::kCoinWalletSignUp));
     connectLink(walletLink);
 }
@@ -115,8 +116,7 @@ void DonateDialog::createBottomRow()
     closeButton->setGeometry(341, 261, 75, 24);
     connect(donateButton_, &QPushButton::clicked, this, &DonateDialog::openSupportPage);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    setTabOrder(donateButton_, closeButton);
-    setTabOrder(closeButton, showAtStart_);
+    // Tab follows the row from the left; the dialog still opens on Donate.
     donateButton_->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/fixed_dialog.h"
 
 #include "ui/fonts.h"
+#include "ui/widgets/focus_frame.h"
 
 #include <QDialog>
 #include <QScreen>
@@ -12,6 +13,7 @@ void SetUpFixedDialog(QDialog* dialog, const char* objectName, const QString& ti
     dialog->setObjectName(QLatin1String(objectName));
     dialog->setWindowTitle(title);
     dialog->setFont(WindowFont());
+    ShowFocusAlways(dialog);
     dialog->setFixedSize(size);
 }
 

@@ -172,7 +172,12 @@ void UpdateCheckDialog::createCheckButton()
     QFont bold = font();
     bold.setBold(true);
     checkButton_->setFont(bold);
-    SetColour(checkButton_, kNewUpdateColour, QPalette::ButtonText);
+    // Green while it can be pressed; disabled during a check, the style's
+    // grey shows that it cannot.
+    QPalette caption = checkButton_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        caption.setColor(group, QPalette::ButtonText, kNewUpdateColour);
+    checkButton_->setPalette(caption);
     connect(checkButton_, &QPushButton::clicked, this, &UpdateCheckDialog::checkForUpdate);
 }
 
@@ -297,6 +302,8 @@ void UpdateCheckDialog::showNewVersion(const QString& link)
     setResult(tr("NEW Updates Available, Click here to Download!"), kNewUpdateColour);
     resultLink_ = link;
     result_->setCursor(Qt::PointingHandCursor);
+    // A Tab stop only when Enter would open something.
+    result_->setLink(platform::IsWebAddress(link));
 }
 
 void UpdateCheckDialog::showNoUpdate()
@@ -304,6 +311,7 @@ void UpdateCheckDialog::showNoUpdate()
     setResult(tr("NO Updates Available"), kNoUpdateColour);
     resultLink_.clear();
     result_->setCursor(Qt::ArrowCursor);
+    result_->setLink(false);
 }
 
 // The pointer over the result line stays as it was.
@@ -311,6 +319,7 @@ void UpdateCheckDialog::showFailed()
 {
     setResult(tr("Update Check failed!"), kFailedColour);
     resultLink_.clear();
+    result_->setLink(false);
     latestVersion_->setText(QStringLiteral("-"));
     result_->show();
 }

@@ -46,7 +46,7 @@ std::vector<ListColumn> Columns()
             {ContributorPage::tr("Google Plus")}, {ContributorPage::tr("Contribution")}};
 }
 
-constexpr int kColumnWidths[] = {200, 120, 75, 75, 75, 75};
+constexpr int kColumnWidths[] = {184, 120, 75, 75, 75, 75};
 
 } // namespace
 
@@ -63,7 +63,7 @@ ContributorPage::ContributorPage(platform::Desktop& desktop, QWidget* parent,
 
 void ContributorPage::createDetailsPanel()
 {
-    auto* panel = Place(new QFrame(this), "pnlContributor", {8, 8, 569, 124});
+    auto* panel = Place(new QFrame(this), "pnlContributor", {kPageLeft, 8, kPageContentWidth, 124});
     panel->setFrameShape(QFrame::StyledPanel);
     MakeLabel(panel, nullptr, tr("Contributor Name :"), {12, 10});
     MakeLabel(panel, nullptr, tr("Contribution : "), {256, 10});
@@ -74,7 +74,7 @@ void ContributorPage::createDetailsPanel()
     name_->setFont(BoldFont(18));
     SetColour(name_, LinkBlue());
 
-    contribution_ = Place(new QPlainTextEdit(panel), "mContribution", {256, 28, 301, 84});
+    contribution_ = Place(new QPlainTextEdit(panel), "mContribution", {256, 28, kPageContentWidth - 268, 84});
     contribution_->setReadOnly(true);
 
     for (std::size_t i = 0; i < links_.size(); ++i) {
@@ -95,9 +95,9 @@ void ContributorPage::createDetailsPanel()
 
 void ContributorPage::createGrid()
 {
-    MakeLabel(this, nullptr, tr("Contributor List :"), {8, 142});
+    MakeLabel(this, nullptr, tr("Contributor List :"), {kPageLeft, 142});
     // Rows stay in list order until the user sorts by a column.
-    grid_ = CreateListGrid(this, "nxContributor", {8, 160, 569, 288}, rows_, kColumnWidths, -1);
+    grid_ = CreateListGrid(this, "nxContributor", {kPageLeft, 160, kPageContentWidth, 288}, rows_, kColumnWidths, -1);
     grid_->setColumnHidden(kContribution, true);
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ContributorPage::showSelectedContributor);
@@ -105,7 +105,8 @@ void ContributorPage::createGrid()
 
 void ContributorPage::createSupportButton()
 {
-    auto* button = Place(new QPushButton(tr("How to Support Us?"), this), "btnHTSU", {8, 456, 569, 36});
+    auto* button =
+        Place(new QPushButton(tr("How to Support Us?"), this), "btnHTSU", {kPageLeft, 456, kPageContentWidth, 36});
     MakeGreen(button);
     connect(button, &QPushButton::clicked, this, &ContributorPage::supportRequested);
 }

@@ -11,9 +11,10 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
-#include "ui/widgets/show_popularity_action.h"
+#include "ui/widgets/popularity_chart.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/shared_mnemonic.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -69,6 +70,10 @@ void DictionaryPage::createMethodControls()
     exact_ = Place(new QRadioButton(tr("Exac&t"), this), "Exact", {264, 24, 64, 17});
     related_ = Place(new QRadioButton(tr("Relate&d"), this), "Related", {328, 24, 84, 17});
     contain_ = Place(new QRadioButton(tr("Containing Te&xt"), this), "Contain", {264, 41, 148, 17});
+    // The column chooser leaves no room to the right of "Containing Text":
+    // the fourth method takes the free row below it.
+    soundsLike_ = Place(new QRadioButton(tr("Sounds &Like"), this), "SoundsLike", {264, 58, 148, 17});
+    soundsLike_->setToolTip(tr("Names that sound like the text, the nearest spellings first"));
     exact_->setChecked(true);
 }
 
@@ -95,7 +100,7 @@ void DictionaryPage::createResultControls()
     meaningLabel_ = MakeLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
     meaning_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
     meaningLabel_->setBuddy(meaning_);
-    PopularityGlance::besideMeaning(meaning_);
+    glance_ = PopularityGlance::besideMeaning(meaning_);
     copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
     copyButton_->setIcon(IconOf(Picture::Copy));
 }
@@ -123,8 +128,12 @@ void DictionaryPage::connectSignals()
 
 void DictionaryPage::setUpTabOrder()
 {
-    QWidget* const order[] = {find_,         searchButton_, exact_,      related_, contain_,      columnBox_,
-                              columnArrows_, list_,         copyButton_, meaning_, optionsButton_};
+    // As the controls stand: the search box with its button below, the
+    // options button beside them, then the row to the right, the list, the
+    // meaning and the button under it.
+    QWidget* const order[] = {find_,    searchButton_,        optionsButton_, exact_,        related_,
+                              contain_, soundsLike_,          columnBox_,     columnArrows_, list_,
+                              meaning_, glance_->trendLine(), copyButton_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -236,6 +245,8 @@ SearchMethod DictionaryPage::chosenMethod() const
         return SearchMethod::Related;
     if (contain_->isChecked())
         return SearchMethod::Contain;
+    if (soundsLike_->isChecked())
+        return SearchMethod::SoundsLike;
     return SearchMethod::Exact;
 }
 

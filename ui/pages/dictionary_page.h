@@ -17,9 +17,10 @@ namespace tamsel::ui {
 
 class ColumnListView;
 class MeaningView;
+class PopularityGlance;
 class NameListModel;
 
-// The dictionary page: a search box with its three methods, the sorted list
+// The dictionary page: a search box with its four methods, the sorted list
 // of names found with their count, the column chooser of the list and the
 // meaning of the selected name.
 class DictionaryPage : public QWidget {
@@ -76,12 +77,14 @@ private:
     QRadioButton* exact_ = nullptr;
     QRadioButton* related_ = nullptr;
     QRadioButton* contain_ = nullptr;
+    QRadioButton* soundsLike_ = nullptr;
     QLineEdit* columnBox_ = nullptr;
     QSpinBox* columnArrows_ = nullptr;
     QLabel* count_ = nullptr;
     ColumnListView* list_ = nullptr;
     QLabel* meaningLabel_ = nullptr;
     MeaningView* meaning_ = nullptr;
+    PopularityGlance* glance_ = nullptr;
     QPushButton* copyButton_ = nullptr;
 };
 

@@ -7,8 +7,8 @@
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
-#include "ui/widgets/show_popularity_action.h"
 #include "ui/widgets/popularity_glance.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QStringListModel>
 
@@ -24,13 +25,17 @@ namespace {
 
 constexpr int kNameColumns = 3;
 
-// The texts of `list` that are in `wanted`, as a selection of the model.
+// The texts of `list` that are in `wanted`, as a selection of the model; a
+// set keeps it linear when many names are selected.
 QItemSelection SelectionOf(const QStringListModel& names, const QStringList& wanted)
 {
     QItemSelection selection;
+    if (wanted.isEmpty())
+        return selection;
+    const QSet<QString> wantedSet(wanted.begin(), wanted.end());
     for (int row = 0; row < names.rowCount(); ++row) {
         const QModelIndex index = names.index(row);
-        if (wanted.contains(index.data().toString()))
+        if (wantedSet.contains(index.data().toString()))
             selection.select(index, index);
     }
     return selection;

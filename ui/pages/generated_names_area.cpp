@@ -7,8 +7,8 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
-#include "ui/widgets/show_popularity_action.h"
 #include "ui/widgets/popularity_glance.h"
+#include "ui/widgets/show_popularity_action.h"
 
 #include <QAction>
 #include <QEvent>

@@ -3,6 +3,7 @@
 #include "core/letter_generator.h"
 #include "core/name_list_folders.h"
 #include "core/name_pool.h"
+#include "core/user_folders.h"
 #include "ui/pages/category_generator_tab.h"
 #include "ui/pages/generated_names_area.h"
 #include "ui/pages/letter_generator_tab.h"
@@ -159,12 +160,13 @@ std::vector<std::string> GeneratorPage::nameListFolders() const
 }
 
 // An empty folder where the program looks shows the user where lists go.
-// One that cannot be made leaves the shipped lists, without a message.
+// One that cannot be made (a home that does not exist is never made) leaves
+// the shipped lists, without a message.
 void GeneratorPage::makeUserNameFolder() const
 {
-    const QString userData = desktop_.folders.UserDataFolder();
-    if (!userData.isEmpty())
-        QDir().mkpath(QString::fromStdString(UserNameFolder(EncodedPath(userData))));
+    const std::string userData = EncodedPath(desktop_.folders.UserDataFolder());
+    if (!userData.empty())
+        (void)MakeUserFolder(UserNameFolder(userData), userData, EncodedPath(desktop_.folders.HomeFolder()));
 }
 
 } // namespace tamsel::ui

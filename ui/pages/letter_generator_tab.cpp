@@ -30,9 +30,12 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 LetterGeneratorTab::LetterGeneratorTab(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
+    // Made in the order Tab visits them, as they stand on screen: the
+    // letters, the buttons beside them, the genders, then the row below.
     createLetterBoxes();
+    createSelectButtons();
     createGenderBoxes();
-    createButtons();
+    createGenerateRow();
 }
 
 void LetterGeneratorTab::createLetterBoxes()
@@ -58,10 +61,14 @@ void LetterGeneratorTab::createGenderBoxes()
     boyAndGirl_ = MakeCheckBox(this, "gBG", tr("Boy && Girl"), {376, 58}, true);
 }
 
-void LetterGeneratorTab::createButtons()
+void LetterGeneratorTab::createSelectButtons()
 {
     all_ = Place(new QPushButton(tr("Select All"), this), "All", {264, 24, 97, 25});
     none_ = Place(new QPushButton(tr("Select None"), this), "None", {264, 53, 97, 25});
+}
+
+void LetterGeneratorTab::createGenerateRow()
+{
     MakeLabel(this, "PassesLabel", tr("Generate Number : (For Each Character)"), {264, 86});
     passes_ = MakeCountChooser(this, "GNT", "GN", {264, 102, 41, 21}, 1, kMaxPasses, kStartPasses).arrows;
     generate_ = Place(new QPushButton(tr("Generate"), this), "Generate", {456, 102, 81, 25});

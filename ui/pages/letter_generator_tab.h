@@ -38,7 +38,8 @@ protected:
 private:
     void createLetterBoxes();
     void createGenderBoxes();
-    void createButtons();
+    void createSelectButtons();
+    void createGenerateRow();
 
     std::array<QCheckBox*, kLetterCount> letters_{};
     QCheckBox* boy_ = nullptr;

@@ -27,7 +27,7 @@ std::vector<ListColumn> Columns()
             {MoreSoftwarePage::tr("Download Link")}, {MoreSoftwarePage::tr("ID")}};
 }
 
-constexpr int kColumnWidths[] = {170, 70, 210, 100, 120, 40};
+constexpr int kColumnWidths[] = {170, 70, 194, 100, 120, 40};
 
 // Names and descriptions come from the list and are shown as they are, so
 // "&" is one ampersand and marks no shortcut.
@@ -54,16 +54,16 @@ MoreSoftwarePage::MoreSoftwarePage(platform::Desktop& desktop, const QString& pr
 
 void MoreSoftwarePage::createDetailsPanel()
 {
-    details_ = Place(new QGroupBox(this), "grpDetails", {8, 4, 569, 100});
+    details_ = Place(new QGroupBox(this), "grpDetails", {kPageLeft, 4, kPageContentWidth, 100});
     icon_ = Place(new QLabel(details_), "imgPIcon", {12, 22, 64, 57});
     icon_->setAlignment(Qt::AlignCenter);
 
-    name_ = MakeListTextLabel(details_, "lblPName", {88, 16, 392, 20});
+    name_ = MakeListTextLabel(details_, "lblPName", {88, 16, 376, 20});
     name_->setFont(BoldFont(13));
-    description_ = MakeListTextLabel(details_, "lblPDetails", {88, 40, 392, 52});
+    description_ = MakeListTextLabel(details_, "lblPDetails", {88, 40, 376, 52});
     description_->setWordWrap(true);
 
-    download_ = Place(new QToolButton(details_), "msDownload", {492, 18, 65, 65});
+    download_ = Place(new QToolButton(details_), "msDownload", {kPageContentWidth - 77, 18, 65, 65});
     download_->setIcon(LinkIcon(LinkPicture::Download));
     download_->setIconSize({56, 56});
     download_->setAutoRaise(true);
@@ -77,7 +77,8 @@ void MoreSoftwarePage::createDetailsPanel()
 
 void MoreSoftwarePage::createGrid()
 {
-    grid_ = CreateListGrid(this, "nxMore", {8, 112, 569, 380}, rows_, kColumnWidths, kProgramName);
+    grid_ =
+        CreateListGrid(this, "nxMore", {kPageLeft, 112, kPageContentWidth, 380}, rows_, kColumnWidths, kProgramName);
     grid_->setItemDelegateForColumn(kRating, new RatingDelegate(grid_));
     grid_->setColumnHidden(kDownloadLink, true);
     grid_->setColumnHidden(kId, true);

@@ -27,8 +27,8 @@
 namespace tamsel::ui {
 namespace {
 
-constexpr int kLeft = 16;
-constexpr int kContentWidth = 553;
+constexpr int kLeft = kPageLeft;
+constexpr int kContentWidth = kPageContentWidth;
 constexpr int kItemPitch = 30;
 constexpr int kItemCaptionHeight = 22;
 constexpr int kTabsHeight = 170;

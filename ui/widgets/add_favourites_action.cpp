@@ -4,10 +4,48 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <algorithm>
 
 namespace tamsel::ui {
+namespace {
+
+// A menu opened with the Menu key (or Shift+F10) starts with its first
+// command active, so one Enter carries it out; Qt would leave it inactive.
+class KeyboardMenuOpener : public QObject {
+public:
+    explicit KeyboardMenuOpener(QAbstractItemView* list) : QObject(list), list_(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != list_ || event->type() != QEvent::ContextMenu)
+            return false;
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        if (request->reason() != QContextMenuEvent::Keyboard || list_->actions().isEmpty())
+            return false;
+        QMenu menu(list_);
+        menu.addActions(list_->actions());
+        menu.setActiveAction(list_->actions().constFirst());
+        menu.exec(menuPlace());
+        return true;
+    }
+
+private:
+    // Below the current item, or at the top of the list when there is none.
+    QPoint menuPlace() const
+    {
+        const QRect item = list_->visualRect(list_->currentIndex());
+        const QPoint place = item.isValid() ? item.bottomLeft() : QPoint(0, 0);
+        return list_->viewport()->mapToGlobal(place);
+    }
+
+    QAbstractItemView* list_;
+};
+
+} // namespace
 
 QAction* AddFavouritesAction(QAbstractItemView* list)
 {
@@ -18,6 +56,7 @@ QAction* AddFavouritesAction(QAbstractItemView* list)
     action->setShortcutContext(Qt::WidgetShortcut);
     list->addAction(action);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list->installEventFilter(new KeyboardMenuOpener(list));
     return action;
 }
 

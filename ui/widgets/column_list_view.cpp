@@ -1,6 +1,12 @@
 #include "ui/widgets/column_list_view.h"
 
+#include "ui/widgets/focus_frame.h"
+
+#include <QClipboard>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -55,6 +61,44 @@ void ColumnListView::changeEvent(QEvent* event)
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         applyLayout();
+}
+
+QString ColumnListView::selectedText() const
+{
+    QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    std::ranges::sort(selected, {}, &QModelIndex::row);
+    QStringList lines;
+    for (const QModelIndex& index : selected)
+        lines.append(index.data().toString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Qt makes the first item current, unselected, when a list without a
+// current item gets the focus; the first Down would then select the second.
+// Without a current item, Down and Home select the first.
+void ColumnListView::focusInEvent(QFocusEvent* event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QListView::focusInEvent(event);
+    if (!hadCurrent && selectionModel() != nullptr && event->reason() != Qt::MouseFocusReason)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ColumnListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        QGuiApplication::clipboard()->setText(selectedText());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void ColumnListView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (hasFocus() && !currentIndex().isValid())
+        DrawFocusFrame(viewport(), viewport()->rect());
 }
 
 void ColumnListView::applyLayout()

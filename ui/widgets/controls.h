@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/focus_frame.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,11 @@ namespace tamsel::ui {
 
 // Every page fills the same fixed area of the main window.
 inline constexpr QSize kPageSize(585, 499);
+
+// The content of every page keeps the same margins, so that nothing moves
+// sideways when the user switches pages.
+inline constexpr int kPageLeft = 16;
+inline constexpr int kPageContentWidth = 553;
 
 // The pages are laid out by hand, each control at its fixed place (the
 // window has a fixed size; Qt scales the places on high-density screens).
@@ -67,6 +74,15 @@ public:
         setFocusProxy(nullptr);
         setFrame(false);
         setWrapping(false);
+    }
+
+protected:
+    // Without its frame and text field the style marks no focus.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QSpinBox::paintEvent(event);
+        if (hasFocus())
+            DrawFocusFrame(this, rect());
     }
 };
 

@@ -12,7 +12,15 @@ ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(text, pa
 
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    const int width = contentsRect().width();
+    if (width != shownWidth_ || font() != shownFont_ || text() != shownFrom_) {
+        shownFrom_ = text();
+        shownFont_ = font();
+        shownWidth_ = width;
+        shown_ = fontMetrics().elidedText(shownFrom_, Qt::ElideMiddle, width);
+        ++elisions_;
+    }
+    return shown_;
 }
 
 QSize ElidedLabel::minimumSizeHint() const

@@ -12,13 +12,24 @@ class ElidedLabel : public QLabel {
 public:
     explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
 
-    // The text as it is drawn at the present width.
+    // The text as it is drawn at the present width. It is worked out again
+    // only when the text, the width or the font has changed: eliding a very
+    // long text costs far more than drawing it.
     QString shownText() const;
+    // How often the text was elided: the work the label did.
+    int elisions() const { return elisions_; }
 
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    mutable QString shown_;
+    mutable QString shownFrom_;
+    mutable QFont shownFont_;
+    mutable int shownWidth_ = -1;
+    mutable int elisions_ = 0;
 };
 
 } // namespace tamsel::ui

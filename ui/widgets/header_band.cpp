@@ -9,6 +9,18 @@
 #include <QToolButton>
 
 namespace tamsel::ui {
+namespace {
+
+// Flat on the band until pointed at; the focus is a white frame, plain on
+// the blue where the style's own mark is faint.
+const char* const kButtonLook = "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 0px; }"
+                                "QToolButton:hover { background-color: rgba(255, 255, 255, 60);"
+                                " border-color: rgba(255, 255, 255, 160); }"
+                                "QToolButton:pressed { background-color: rgba(0, 0, 0, 50); }"
+                                "QToolButton:focus { border: 2px solid white; }";
+
+} // namespace
+
 HeaderBand::HeaderBand(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Image1");
@@ -64,6 +76,7 @@ QToolButton* HeaderBand::addButton(const char* name, const QString& hint, int x,
     button->setAutoRaise(true);
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QLatin1String(kButtonLook));
     return button;
 }
 

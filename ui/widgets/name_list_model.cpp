@@ -42,7 +42,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole ||
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return FromWindows1252(nameAt(index.row()));
+    return FromNameListText(nameAt(index.row()));
 }
 
 } // namespace tamsel::ui

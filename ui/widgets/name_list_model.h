@@ -9,7 +9,8 @@
 
 namespace tamsel::ui {
 
-// A sorted list of 8-bit (Windows-1252) names for a list view. The names are
+// A sorted list of 8-bit names for a list view: Windows-1252, or UTF-8 for
+// names of a list written in UTF-8 (FromNameListText). The names are
 // converted for display only when the view asks for a row, so that tens of
 // thousands of them cost no more than the rows on screen.
 class NameListModel : public QAbstractListModel {

@@ -33,12 +33,9 @@ PopularityChart::PopularityChart(Look look, QWidget* parent) : QWidget(parent), 
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (look_ == Look::Full) {
-        setFocusPolicy(Qt::StrongFocus);
-    } else {
-        setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    if (look_ == Look::Glance)
         setCursor(Qt::PointingHandCursor);
-    }
 }
 
 void PopularityChart::setYears(int first, int last)
@@ -335,10 +332,26 @@ void PopularityChart::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+// A glance is a link: Enter and Space open its chart, as a click does.
+void PopularityChart::activateByKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit activated();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 // The arrow keys walk through the years, a page key by ten, Home and End to
 // the ends; Escape hides the figures.
 void PopularityChart::keyPressEvent(QKeyEvent* event)
 {
+    if (look_ == Look::Glance)
+        return activateByKey(event);
     const int from = hoveredYear_ != 0 ? hoveredYear_ : lastYear_ + 1;
     int to = 0;
     switch (event->key()) {

@@ -57,7 +57,7 @@ public:
 
 signals:
     void hoveredYearChanged(int year);
-    // A click on the glance.
+    // A click on the glance, or Enter or Space while it has the focus.
     void activated();
 
 protected:
@@ -68,6 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void activateByKey(QKeyEvent* event);
     void paintChart(QPainter& painter, QSize size) const;
     void paintValueAxis(QPainter& painter, QRect plot, double top) const;
     void paintYearAxis(QPainter& painter, QRect plot) const;

@@ -43,6 +43,7 @@ PopularityGlance::PopularityGlance(QWidget* parent) : QFrame(parent)
     chart_ = new PopularityChart(PopularityChart::Look::Glance, this);
     chart_->setObjectName(QStringLiteral("PopularityTrendLine"));
     chart_->setToolTip(tr("U.S. births per year since 1880; click for the chart"));
+    chart_->setAccessibleName(tr("Show the popularity chart"));
     figures_ = new QLabel(this);
     figures_->setObjectName(QStringLiteral("PopularityFigures"));
     figures_->setTextFormat(Qt::PlainText);
@@ -73,6 +74,7 @@ void PopularityGlance::showEntry(std::string_view entryName, std::string_view me
 {
     const std::string_view key = PopularityKeyOf(entryName);
     name_ = FromWindows1252(key);
+    chart_->setEnabled(true);
     const std::vector<NamePopularity> records = TaggedRecords(FindPopularity(key), meaning);
     QList<ChartSeries> lines;
     for (const NamePopularity& record : records)
@@ -93,6 +95,7 @@ void PopularityGlance::showEntry(std::string_view entryName, std::string_view me
 void PopularityGlance::clear()
 {
     name_.clear();
+    chart_->setEnabled(false);
     chart_->setSeries({});
     chart_->setMessage({});
     figures_->clear();
