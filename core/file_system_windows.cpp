@@ -189,7 +189,10 @@ Failure ReplaceEntry(const std::string& from, const std::string& to)
 
 void RemoveFile(const std::string& path)
 {
-    ::DeleteFileW(WidePath(path).c_str());
+    // Windows does not delete a read-only file.
+    const std::wstring wide = WidePath(path);
+    ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(wide.c_str());
 }
 
 MadeFolder MakeOwnFolder(const std::string& path)

@@ -1,5 +1,6 @@
 #include "core/windows_support.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -41,6 +42,9 @@ std::wstring FullPath(const std::wstring& path)
 std::wstring WidePath(std::string_view path)
 {
     std::wstring wide = WideFrom(path);
+    // The core writes '/' between folders; Windows' own is '\\', which some
+    // calls (and Wine) read more reliably.
+    std::ranges::replace(wide, L'/', L'\\');
     if (wide.size() < kOldLimit || wide.starts_with(L"\\\\?\\"))
         return wide;
     // The long form takes no "." or "..", nor forward slashes: the full path
