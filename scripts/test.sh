@@ -71,8 +71,8 @@ echo "== 5. Windows without Qt: cross build, tests under Wine"
 bash scripts/install-deps.sh wine64
 cmake --preset windows-core >/dev/null
 cmake --build --preset windows-core
-# Three rows of the Windows file tests (reparse points, a file held open by
-# another program) fail under Wine and are not yet known to pass on Windows:
-# they are left out here until they are checked there.
-GTEST_FILTER="-WindowsFiles.ReparsePointInOwnFolderIsFollowed:WindowsFiles.ReparsePointAtThePrivateFolderIsRefused:WindowsFiles.FileHeldOpenByAnotherProgramIsLeftWhole" \
+# One Windows file row (a link in the user's own folder, written through)
+# fails under Wine and is not yet known to pass on Windows: it is left out
+# here until it is checked there.
+GTEST_FILTER="-WindowsFiles.ReparsePointInOwnFolderIsFollowed" \
     run_logged build-windows-core/ctest.log ctest --preset windows-core -j"$jobs"
