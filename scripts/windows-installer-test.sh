@@ -26,7 +26,9 @@ fail() {
 echo "-- silent install into \"$folder\""
 wine_run "$installer" /S "/D=$folder"
 wineserver -w
-[ -f "$unix_folder/tamsel.exe" ] && [ -f "$unix_folder/tamsel-lookup.exe" ] || fail "programs not installed"
+if [ ! -f "$unix_folder/tamsel.exe" ] || [ ! -f "$unix_folder/tamsel-lookup.exe" ]; then
+    fail "programs not installed"
+fi
 [ -f "$unix_folder/platforms/qwindows.dll" ] || fail "the windows platform plugin is missing"
 find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Tamsel.lnk' | grep -q . || fail "no Start menu entry"
 
@@ -47,6 +49,8 @@ wine_run reg query 'HKCU\Software\Korvel' /v 27 | tr -d '\r' | grep -qF 'C:\Tams
 echo "-- silent uninstall"
 wine_run "$unix_folder/Uninstall.exe" /S
 wineserver -w
-[ ! -e "$unix_folder/tamsel.exe" ] && [ ! -e "$unix_folder/tamsel-lookup.exe" ] || fail "uninstaller left the programs"
+if [ -e "$unix_folder/tamsel.exe" ] || [ -e "$unix_folder/tamsel-lookup.exe" ]; then
+    fail "uninstaller left the programs"
+fi
 ! find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Tamsel.lnk' | grep -q . || fail "uninstaller left the Start menu entry"
 echo "installer test passed: $(du -h "$installer" | cut -f1) installer"
