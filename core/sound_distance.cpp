@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace tamsel {
 namespace {
@@ -38,7 +37,10 @@ constexpr SoundSpellings kSoundSpellings[] = {
     {{"Y", "I", "IE", "EY", "EE", "EA", "EIGH"}, kQuarter, Place::AtWordEnd},
 };
 
-bool IsVowel(char c)
+// A path through the table moves down by at most this many rows at once.
+constexpr std::size_t kLongestSpelling = 4;
+
+constexpr bool IsVowel(char c)
 {
     return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
 }
@@ -62,12 +64,12 @@ bool StandsAt(std::string_view text, std::size_t end, Place place)
     return true;
 }
 
-bool IsPair(char a, char b, char x, char y)
+constexpr bool IsPair(char a, char b, char x, char y)
 {
     return (a == x && b == y) || (a == y && b == x);
 }
 
-std::size_t ReplaceCost(char a, char b)
+constexpr std::size_t ReplaceCost(char a, char b)
 {
     if (a == b)
         return 0;
@@ -76,6 +78,24 @@ std::size_t ReplaceCost(char a, char b)
         return kSameSoundLetter;
     return kLetter;
 }
+
+// ReplaceCost of the folded letters A-Z and the blank, looked up.
+constexpr std::size_t kBlank = 26;
+constexpr std::size_t IndexOf(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : kBlank;
+}
+constexpr auto kReplaceCosts = [] {
+    std::array<std::array<std::uint8_t, kBlank + 1>, kBlank + 1> costs{};
+    for (std::size_t a = 0; a <= kBlank; ++a) {
+        for (std::size_t b = 0; b <= kBlank; ++b) {
+            const char x = a == kBlank ? ' ' : static_cast<char>('A' + a);
+            const char y = b == kBlank ? ' ' : static_cast<char>('A' + b);
+            costs[a][b] = static_cast<std::uint8_t>(ReplaceCost(x, y));
+        }
+    }
+    return costs;
+}();
 
 // Putting in or leaving out letter i of `text`.
 std::size_t InsertCost(std::string_view text, std::size_t i)
@@ -93,72 +113,95 @@ bool EndsWith(std::string_view text, std::size_t end, std::string_view part)
     return end >= part.size() && text.substr(end - part.size(), part.size()) == part;
 }
 
-// The distance matrix, row i for the first i letters of `a`.
-class DistanceTable {
-public:
-    DistanceTable(std::string_view a, std::string_view b)
-        : a_(a), b_(b), width_(b.size() + 1), cells_((a.size() + 1) * width_)
-    {
-    }
+} // namespace
 
-    std::size_t Fill()
-    {
-        for (std::size_t i = 0; i <= a_.size(); ++i) {
-            for (std::size_t j = 0; j <= b_.size(); ++j)
-                At(i, j) = Cell(i, j);
-        }
-        return At(a_.size(), b_.size());
-    }
-
-private:
-    std::size_t& At(std::size_t i, std::size_t j) { return cells_[i * width_ + j]; }
-
-    std::size_t Cell(std::size_t i, std::size_t j)
-    {
-        if (i == 0 && j == 0)
-            return 0;
-        std::size_t best = SIZE_MAX;
-        if (i > 0)
-            best = std::min(best, At(i - 1, j) + InsertCost(a_, i - 1));
-        if (j > 0)
-            best = std::min(best, At(i, j - 1) + InsertCost(b_, j - 1));
-        if (i == 0 || j == 0)
-            return best;
-        best = std::min(best, At(i - 1, j - 1) + ReplaceCost(a_[i - 1], b_[j - 1]));
-        if (i > 1 && j > 1 && a_[i - 1] == b_[j - 2] && a_[i - 2] == b_[j - 1] && a_[i - 1] != a_[i - 2])
-            best = std::min(best, At(i - 2, j - 2) + kHalf);
-        for (const SoundSpellings& group : kSoundSpellings) {
-            if (!StandsAt(a_, i, group.Where) || !StandsAt(b_, j, group.Where))
+void SoundDistanceMeter::Letters::Read(std::string_view text)
+{
+    Text = text;
+    InsertCost.clear();
+    Spellings.clear();
+    FirstEnding.clear();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        InsertCost.push_back(static_cast<std::uint8_t>(tamsel::InsertCost(text, i)));
+    for (std::size_t end = 0; end <= text.size(); ++end) {
+        FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
+        for (std::uint8_t g = 0; g < std::size(kSoundSpellings); ++g) {
+            const SoundSpellings& group = kSoundSpellings[g];
+            if (!StandsAt(text, end, group.Where))
                 continue;
-            for (std::string_view x : group.Spellings) {
-                for (std::string_view y : group.Spellings) {
-                    if (!x.empty() && !y.empty() && x != y)
-                        best = std::min(best, Respelled(i, j, x, y, group.Cost));
-                }
+            for (std::uint8_t w = 0; w < group.Spellings.size(); ++w) {
+                const std::string_view spelling = group.Spellings[w];
+                if (!spelling.empty() && EndsWith(text, end, spelling))
+                    Spellings.push_back({g, w, static_cast<std::uint8_t>(spelling.size())});
             }
         }
+    }
+    FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
+}
+
+SoundDistanceMeter::SoundDistanceMeter(std::string_view text)
+{
+    text_.Read(text);
+}
+
+std::size_t SoundDistanceMeter::DistanceTo(std::string_view name, std::size_t limit)
+{
+    name_.Read(name);
+    width_ = name.size() + 1;
+    cells_.resize((text_.Text.size() + 1) * width_);
+    std::size_t recentRowsBest = SIZE_MAX; // over the last kLongestSpelling rows
+    std::array<std::size_t, kLongestSpelling> rowBest{};
+    for (std::size_t i = 0; i <= text_.Text.size(); ++i) {
+        std::size_t best = SIZE_MAX;
+        for (std::size_t j = 0; j <= name.size(); ++j)
+            best = std::min(best, At(i, j) = Cell(i, j));
+        // Every way to the end passes one of the last rows: when all of them
+        // are too far, so is the name.
+        rowBest[i % kLongestSpelling] = best;
+        recentRowsBest = *std::ranges::min_element(rowBest);
+        if (i + 1 >= kLongestSpelling && recentRowsBest > limit)
+            return recentRowsBest;
+    }
+    return At(text_.Text.size(), name.size());
+}
+
+std::size_t SoundDistanceMeter::Cell(std::size_t i, std::size_t j)
+{
+    if (i == 0 && j == 0)
+        return 0;
+    std::size_t best = SIZE_MAX;
+    if (i > 0)
+        best = std::min(best, At(i - 1, j) + text_.InsertCost[i - 1]);
+    if (j > 0)
+        best = std::min(best, At(i, j - 1) + name_.InsertCost[j - 1]);
+    if (i == 0 || j == 0)
         return best;
+    const std::string_view a = text_.Text;
+    const std::string_view b = name_.Text;
+    best = std::min(best, At(i - 1, j - 1) + kReplaceCosts[IndexOf(a[i - 1])][IndexOf(b[j - 1])]);
+    if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
+        best = std::min(best, At(i - 2, j - 2) + kHalf);
+    return std::min(best, Respellings(i, j));
+}
+
+// The best of spelling with one of a group what the name spells with another.
+std::size_t SoundDistanceMeter::Respellings(std::size_t i, std::size_t j)
+{
+    std::size_t best = SIZE_MAX;
+    for (std::uint32_t x = text_.FirstEnding[i]; x < text_.FirstEnding[i + 1]; ++x) {
+        const Spelling& s = text_.Spellings[x];
+        for (std::uint32_t y = name_.FirstEnding[j]; y < name_.FirstEnding[j + 1]; ++y) {
+            const Spelling& t = name_.Spellings[y];
+            if (s.Group == t.Group && s.Which != t.Which)
+                best = std::min(best, At(i - s.Length, j - t.Length) + kSoundSpellings[s.Group].Cost);
+        }
     }
-
-    // The cost of `a` spelling with `x` what `b` spells with `y`, both ending here.
-    std::size_t Respelled(std::size_t i, std::size_t j, std::string_view x, std::string_view y, std::size_t cost)
-    {
-        if (!EndsWith(a_, i, x) || !EndsWith(b_, j, y))
-            return SIZE_MAX;
-        return At(i - x.size(), j - y.size()) + cost;
-    }
-
-    std::string_view a_;
-    std::string_view b_;
-    std::size_t width_;
-    std::vector<std::size_t> cells_;
-};
-
-} // namespace
+    return best;
+}
 
 std::size_t SoundSpellingDistance(std::string_view a, std::string_view b)
 {
-    return DistanceTable(a, b).Fill();
+    return SoundDistanceMeter(a).DistanceTo(b, SIZE_MAX);
 }
 
 } // namespace tamsel

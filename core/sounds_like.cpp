@@ -121,7 +121,10 @@ std::size_t FarnessOf(const Heard& h, const std::vector<std::string>& meaningWor
 
 class SoundsLikeSearch {
 public:
-    SoundsLikeSearch(std::string folded, TextKeys keys) : folded_(std::move(folded)), keys_(keys) {}
+    SoundsLikeSearch(std::string folded, TextKeys keys)
+        : folded_(std::move(folded)), keys_(keys), meter_(folded_), farthest_(FarthestFor(folded_.size()))
+    {
+    }
 
     std::vector<std::uint32_t> Run(const CompiledFilter& filter)
     {
@@ -139,13 +142,13 @@ private:
         const bool hearsFirstReading = p == keys_.Primary || a == keys_.Primary;
         if (!hearsFirstReading && p != keys_.Alternate && a != keys_.Primary && a != keys_.Alternate)
             return;
-        const std::size_t distance = SoundSpellingDistance(folded_, FoldForSound(AllEntries()[n].Name));
+        const std::size_t otherReading = hearsFirstReading ? 0 : kOtherReading;
+        const std::size_t distance = meter_.DistanceTo(FoldForSound(AllEntries()[n].Name), farthest_ - otherReading);
         if (distance == 0) // the text is this name: its meanings tell which names are one with it
             for (std::string& word : TellingWords(AllEntries()[n].Meaning))
                 meaningWords_.push_back(std::move(word));
-        const std::size_t heard = distance + (hearsFirstReading ? 0 : kOtherReading);
-        if (heard <= FarthestFor(folded_.size()) && filter.Passes(n))
-            heard_.push_back({n, heard});
+        if (distance + otherReading <= farthest_ && filter.Passes(n))
+            heard_.push_back({n, distance + otherReading});
     }
 
     // Nearest first, ties in name order.
@@ -171,6 +174,8 @@ private:
 
     std::string folded_;
     TextKeys keys_;
+    SoundDistanceMeter meter_;
+    std::size_t farthest_;
     std::vector<Heard> heard_;
     std::vector<std::string> meaningWords_;
 };
