@@ -11,6 +11,17 @@
 # A Windows build from Linux runs its tests under Wine (the emulator that
 # scripts/windows.sh configures), with GoogleTest built from Debian's source.
 include(GoogleTest)
+
+# The command-line arguments of every QtTest program. Under Wine the windows
+# tests run on the real Windows platform, on the X display the test command
+# gives Wine: Qt's offscreen platform for Windows measures text with fonts of
+# its own, unlike any Windows desktop. QtTest's plain text goes to the
+# Windows debug log when no console window is attached, as under Wine: TAP
+# goes to the output CTest shows.
+set(TAMSEL_QT_TEST_ARGUMENTS)
+if(CMAKE_CROSSCOMPILING)
+    set(TAMSEL_QT_TEST_ARGUMENTS -platform windows -o -,tap)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/TamselGoogleTest.cmake)
 
 function(tamsel_add_test name)
@@ -35,14 +46,7 @@ function(tamsel_add_test name)
         endif()
     elseif(ARG_LABEL STREQUAL "ui" OR ARG_LABEL STREQUAL "matrix")
         target_link_libraries(${name} PRIVATE Qt6::Test tamsel::test_support tamsel::warnings ${ARG_LIBRARIES})
-        # Under Wine the environment does not reach Qt's choice of platform:
-        # the command line does. Elsewhere the environment does, and a test
-        # without a GUI application (platform_test) refuses -platform.
-        set(platform_arguments)
-        if(CMAKE_CROSSCOMPILING)
-            set(platform_arguments -platform offscreen)
-        endif()
-        add_test(NAME ${ARG_LABEL}.${name} COMMAND ${name} ${platform_arguments})
+        add_test(NAME ${ARG_LABEL}.${name} COMMAND ${name} ${TAMSEL_QT_TEST_ARGUMENTS})
         set_tests_properties(${ARG_LABEL}.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "${labels}")
     else()
         message(FATAL_ERROR "tamsel_add_test(${name}): LABEL must be core, cli, ui or matrix, not '${ARG_LABEL}'")

@@ -36,8 +36,8 @@ set(tamsel_qt_runtime
     "Qt6::QWindowsVistaStylePlugin|styles"
     "Qt6::QSchannelBackendPlugin|tls"
 )
-# The offscreen platform only serves the tests of the build tree.
-set(tamsel_qt_test_runtime "Qt6::QOffscreenIntegrationPlugin|platforms")
+# QtTest and the offscreen platform only serve the tests of the build tree.
+set(tamsel_qt_test_runtime "Qt6::Test|." "Qt6::QOffscreenIntegrationPlugin|platforms")
 
 # Copies the libraries beside the programs of the build tree and installs
 # them beside the installed ones.
