@@ -71,8 +71,4 @@ echo "== 5. Windows without Qt: cross build, tests under Wine"
 bash scripts/install-deps.sh wine64
 cmake --preset windows-core >/dev/null
 cmake --build --preset windows-core
-# One Windows file row (a link in the user's own folder, written through)
-# fails under Wine and is not yet known to pass on Windows: it is left out
-# here until it is checked there.
-GTEST_FILTER="-WindowsFiles.ReparsePointInOwnFolderIsFollowed" \
-    run_logged build-windows-core/ctest.log ctest --preset windows-core -j"$jobs"
+run_logged build-windows-core/ctest.log ctest --preset windows-core -j"$jobs"

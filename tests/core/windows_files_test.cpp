@@ -140,10 +140,19 @@ void MakeFolderWithAccess(const std::string& path, const wchar_t* sddl)
     ASSERT_TRUE(made);
 }
 
+bool IsReparsePoint(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(PathFromUtf8(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// Whether a link now stands at `path`. Wine's CreateSymbolicLinkW reports
+// success and makes nothing: the entry itself is looked at.
 bool MakeLink(const std::string& path, const std::string& target)
 {
     return ::CreateSymbolicLinkW(PathFromUtf8(path).c_str(), PathFromUtf8(target).c_str(),
-                                 SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+                                 SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+           IsReparsePoint(path);
 }
 
 // A symbolic link is the reparse point an ordinary user can make. In a
@@ -157,13 +166,13 @@ TEST_F(WindowsFiles, ReparsePointInSharedFolderIsReplacedNeverWrittenThrough)
     const std::string path = shared + "\\Favourites.txt";
     Write(elsewhere, "someone else's");
     if (!MakeLink(path, elsewhere))
-        GTEST_SKIP() << "this system lets no ordinary user make a link: " << os::SystemMessage(::GetLastError());
+        GTEST_SKIP() << "this system made no link: " << os::SystemMessage(::GetLastError());
 
     ASSERT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
 
     EXPECT_EQ(Read(elsewhere), "someone else's");
     EXPECT_EQ(Read(path), "new");
-    EXPECT_FALSE(::GetFileAttributesW(PathFromUtf8(path).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    EXPECT_FALSE(IsReparsePoint(path));
 }
 
 // In a folder only this user may change, a link is the user's own (into a
@@ -176,15 +185,13 @@ TEST_F(WindowsFiles, ReparsePointInOwnFolderIsFollowed)
     const std::string path = own + "\\Favourites.txt";
     Write(elsewhere, "old");
     if (!MakeLink(path, elsewhere))
-        GTEST_SKIP() << "this system lets no ordinary user make a link: " << os::SystemMessage(::GetLastError());
-    if (!(::GetFileAttributesW(PathFromUtf8(path).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT))
-        GTEST_SKIP() << "this system does not show the link as a reparse point";
+        GTEST_SKIP() << "this system made no link: " << os::SystemMessage(::GetLastError());
     ASSERT_TRUE(os::IsOwnFolder(own));
 
     ASSERT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
 
     EXPECT_EQ(Read(elsewhere), "new");
-    EXPECT_TRUE(::GetFileAttributesW(PathFromUtf8(path).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    EXPECT_TRUE(IsReparsePoint(path));
 }
 
 TEST_F(WindowsFiles, ReparsePointAtThePrivateFolderIsRefused)
@@ -193,10 +200,9 @@ TEST_F(WindowsFiles, ReparsePointAtThePrivateFolderIsRefused)
     const std::string path = PathOf("tamsel-scratch");
     fs::create_directory(PathFromUtf8(elsewhere));
     if (!::CreateSymbolicLinkW(PathFromUtf8(path).c_str(), PathFromUtf8(elsewhere).c_str(),
-                               SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
-        GTEST_SKIP() << "this system lets no ordinary user make a link: " << os::SystemMessage(::GetLastError());
-    if (RunsUnderWine())
-        GTEST_SKIP() << "Wine makes a folder link a POSIX link, which its folder calls follow";
+                               SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+        !IsReparsePoint(path))
+        GTEST_SKIP() << "this system made no link: " << os::SystemMessage(::GetLastError());
 
     EXPECT_EQ(MakePrivateFolder(path), "Cannot create folder \"" + path + "\". " + std::string(kNotAPrivateFolder));
 }
