@@ -12,9 +12,9 @@ namespace tamsel {
 // beginning ("Christopher", "Christina") do not all sound alike.
 inline constexpr std::size_t kSoundKeyLength = 6;
 
-inline MetaphoneKeys SoundKeysOf(std::string_view windows1252Text)
-{
-    return DoubleMetaphone(windows1252Text, kSoundKeyLength);
-}
+// The keys as above, of the letters as they are heard: a D or T written
+// between N and S is left out, as "prints" sounds like "prince" and
+// "Lindsey" like "Linsey" (LNS, where Double Metaphone reads LNTS).
+MetaphoneKeys SoundKeysOf(std::string_view windows1252Text);
 
 } // namespace tamsel

@@ -1,6 +1,7 @@
 #include "core/sounds_like.h"
 
 #include "core/name_tables.h"
+#include "core/sound_distance.h"
 #include "core/sound_folding.h"
 #include "core/sound_keys.h"
 
@@ -16,19 +17,20 @@ namespace {
 constexpr std::size_t kComparedLetters = 64;
 constexpr std::uint32_t kNoKey = UINT32_MAX;
 
-// Distances count in quarters of a letter changed.
-constexpr std::size_t kLetter = 4;
-constexpr std::size_t kSameSoundLetter = 3; // a vowel for a vowel, C for K, ...
-constexpr std::size_t kDoubledLetter = 2;   // a letter written twice or once
-constexpr std::size_t kSilentLetter = 3;    // a vowel, H or W put in or left out
-// What sets a name back behind the names that share the text's first
-// reading and tell of the same meaning.
+// Distances count in quarters of a letter changed (core/sound_distance.h).
+constexpr std::size_t kLetter = kSoundDistanceLetter;
+// A name that shares only the text's alternate reading sounds this much
+// farther; one whose meaning tells of another name stands this much farther
+// back in the list.
 constexpr std::size_t kOtherReading = 1 * kLetter;
 constexpr std::size_t kOtherMeaning = 3 * kLetter;
-// Names farther than this are left out, however alike their keys.
+
+// Names that sound farther than this from the text are left out, however
+// alike their keys: a quarter of a letter per letter of the text, and a
+// letter and a quarter at least.
 constexpr std::size_t FarthestFor(std::size_t letters)
 {
-    return 2 * kLetter + letters * kLetter / 2;
+    return std::max(letters, kLetter + 1);
 }
 
 std::string_view SoundKeyText(std::uint32_t key)
@@ -55,61 +57,17 @@ std::uint32_t SoundKeyNumber(std::string_view key)
     return low < data::kSoundKeyCount && SoundKeyText(low) == key ? low : kNoKey;
 }
 
-bool IsVowel(char c)
-{
-    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
-}
-
-// Letters that often stand for one another in the spellings of one name.
-bool SoundAlike(char a, char b)
-{
-    const auto pair = [&](char x, char y) { return (a == x && b == y) || (a == y && b == x); };
-    return (IsVowel(a) && IsVowel(b)) || pair('C', 'K') || pair('K', 'Q') || pair('C', 'Q') || pair('C', 'S') ||
-           pair('S', 'Z') || pair('X', 'Z') || pair('F', 'V') || pair('G', 'J');
-}
-
-std::size_t ReplaceCost(char a, char b)
-{
-    if (a == b)
-        return 0;
-    return SoundAlike(a, b) ? kSameSoundLetter : kLetter;
-}
-
-// Putting in or leaving out letter i of `text`.
-std::size_t InsertCost(std::string_view text, std::size_t i)
-{
-    const char c = text[i];
-    if ((i > 0 && text[i - 1] == c) || (i + 1 < text.size() && text[i + 1] == c))
-        return kDoubledLetter;
-    return (IsVowel(c) || c == 'H' || c == 'W') ? kSilentLetter : kLetter;
-}
-
-// An edit distance between two folded texts in which the changes that keep
-// a name's sound cost less than the others.
-std::size_t SpellingDistance(std::string_view a, std::string_view b)
-{
-    std::vector<std::size_t> row(b.size() + 1);
-    row[0] = 0;
-    for (std::size_t j = 1; j <= b.size(); ++j)
-        row[j] = row[j - 1] + InsertCost(b, j - 1);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] += InsertCost(a, i - 1);
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t replaced = diagonal + ReplaceCost(a[i - 1], b[j - 1]);
-            diagonal = row[j];
-            row[j] = std::min({replaced, row[j] + InsertCost(a, i - 1), row[j - 1] + InsertCost(b, j - 1)});
-        }
-    }
-    return row[b.size()];
-}
-
 constexpr std::string_view kCommonWords[] = {"also",    "derived", "descendant", "form",  "from", "little",
                                              "meaning", "modern",  "name",       "other", "that", "their",
                                              "this",    "variant", "which",      "with",  "word"};
 
-// The words of a meaning that tell what the name means: those of four
-// letters or more after its " : ", lowered, but for words any meaning uses.
+// Words of one stem ("peace", "peaceful"; "free", "freeman") count as one
+// by their first letters.
+constexpr std::size_t kStemLetters = 4;
+
+// The stems of the words of a meaning that tell what the name means: those
+// of four letters or more after its " : ", lowered, but for words any
+// meaning uses.
 std::vector<std::string> TellingWords(std::string_view meaning)
 {
     meaning = meaning.substr(0, meaning.find('\r'));
@@ -123,8 +81,8 @@ std::vector<std::string> TellingWords(std::string_view meaning)
             word += static_cast<char>(c | 0x20);
             continue;
         }
-        if (word.size() >= 4 && std::ranges::find(kCommonWords, word) == std::end(kCommonWords))
-            words.push_back(word);
+        if (word.size() >= kStemLetters && std::ranges::find(kCommonWords, word) == std::end(kCommonWords))
+            words.push_back(word.substr(0, kStemLetters));
         word.clear();
     }
     return words;
@@ -149,23 +107,24 @@ struct TextKeys {
 // A name heard like the text, before ranking.
 struct Heard {
     std::uint32_t Number;
-    std::size_t Distance;
-    bool SamePrimary;
+    std::size_t Distance; // how far it sounds: its spelling, and its reading
 };
 
-// How near a name sounds and reads; the smaller the nearer. Meanings count
-// only when the text is a name of the dictionary.
+// How far back a name stands; the smaller the nearer. Meanings count only
+// when the text is a name of the dictionary.
 std::size_t FarnessOf(const Heard& h, const std::vector<std::string>& meaningWords)
 {
-    std::size_t farness = h.Distance + (h.SamePrimary ? 0 : kOtherReading);
     if (!meaningWords.empty() && !SharesAWord(TellingWords(AllEntries()[h.Number].Meaning), meaningWords))
-        farness += kOtherMeaning;
-    return farness;
+        return h.Distance + kOtherMeaning;
+    return h.Distance;
 }
 
 class SoundsLikeSearch {
 public:
-    SoundsLikeSearch(std::string folded, TextKeys keys) : folded_(std::move(folded)), keys_(keys) {}
+    SoundsLikeSearch(std::string folded, TextKeys keys)
+        : folded_(std::move(folded)), keys_(keys), meter_(folded_), farthest_(FarthestFor(folded_.size()))
+    {
+    }
 
     std::vector<std::uint32_t> Run(const CompiledFilter& filter)
     {
@@ -180,18 +139,19 @@ private:
     {
         const std::uint32_t p = data::kPrimarySoundKey[n];
         const std::uint32_t a = data::kAlternateSoundKey[n];
-        const bool samePrimary = p == keys_.Primary;
-        if (!samePrimary && p != keys_.Alternate && a != keys_.Primary && a != keys_.Alternate)
+        const bool hearsFirstReading = p == keys_.Primary || a == keys_.Primary;
+        if (!hearsFirstReading && p != keys_.Alternate && a != keys_.Primary && a != keys_.Alternate)
             return;
-        const std::size_t distance = SpellingDistance(folded_, FoldForSound(AllEntries()[n].Name));
+        const std::size_t otherReading = hearsFirstReading ? 0 : kOtherReading;
+        const std::size_t distance = meter_.DistanceTo(FoldForSound(AllEntries()[n].Name), farthest_ - otherReading);
         if (distance == 0) // the text is this name: its meanings tell which names are one with it
             for (std::string& word : TellingWords(AllEntries()[n].Meaning))
                 meaningWords_.push_back(std::move(word));
-        if (filter.Passes(n))
-            heard_.push_back({n, distance, samePrimary});
+        if (distance + otherReading <= farthest_ && filter.Passes(n))
+            heard_.push_back({n, distance + otherReading});
     }
 
-    // Nearest first, ties in name order; the farthest left out.
+    // Nearest first, ties in name order.
     std::vector<std::uint32_t> Ranked() const
     {
         struct Rank {
@@ -201,11 +161,9 @@ private:
             auto operator<=>(const Rank&) const = default;
         };
         std::vector<Rank> ranks;
-        for (const Heard& h : heard_) {
-            const std::size_t farness = FarnessOf(h, meaningWords_);
-            if (farness <= FarthestFor(folded_.size()))
-                ranks.push_back({farness, data::kListRank[h.Number], h.Number});
-        }
+        ranks.reserve(heard_.size());
+        for (const Heard& h : heard_)
+            ranks.push_back({FarnessOf(h, meaningWords_), data::kListRank[h.Number], h.Number});
         std::ranges::sort(ranks);
         std::vector<std::uint32_t> numbers;
         numbers.reserve(ranks.size());
@@ -216,6 +174,8 @@ private:
 
     std::string folded_;
     TextKeys keys_;
+    SoundDistanceMeter meter_;
+    std::size_t farthest_;
     std::vector<Heard> heard_;
     std::vector<std::string> meaningWords_;
 };

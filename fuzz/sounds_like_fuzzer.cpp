@@ -1,6 +1,7 @@
-// Any text, any options: the sound keys are well formed, and Sounds Like
-// finds only names that share a key with the text, each once, ranked the
-// same whatever the filter leaves out.
+// Any text, any options: the sound keys are well formed, the sound distance
+// is the same both ways and nought only between equal spellings, and Sounds
+// Like finds only names that share a key with the text, each once, ranked
+// the same whatever the filter leaves out.
 //
 // Input: byte 0 the gender switches, byte 1 the origin switches, the rest
 // the search text.
@@ -8,6 +9,7 @@
 #include "core/name_tables.h"
 #include "core/search.h"
 #include "core/search_options.h"
+#include "core/sound_distance.h"
 #include "core/sound_folding.h"
 #include "core/sound_keys.h"
 #include "reference_filter.h"
@@ -60,6 +62,23 @@ void CheckKeys(std::string_view text)
     CheckKey(soundKeys.Alternate, kSoundKeyLength);
 }
 
+// Two halves of the text, as long as a search compares at most.
+void CheckDistance(std::string_view text)
+{
+    constexpr std::size_t kCompared = 64;
+    const std::string a = FoldForSound(text.substr(0, text.size() / 2)).substr(0, kCompared);
+    const std::string b = FoldForSound(text.substr(text.size() / 2)).substr(0, kCompared);
+    const std::size_t distance = SoundSpellingDistance(a, b);
+    Require(distance == SoundSpellingDistance(b, a));
+    Require((distance == 0) == (a == b));
+    Require(distance <= kSoundDistanceLetter * (a.size() + b.size()));
+    Require(SoundSpellingDistance(a, a) == 0);
+    SoundDistanceMeter meter(a);
+    const std::size_t limit = distance / 2;
+    Require(meter.DistanceTo(b, SIZE_MAX) == distance);
+    Require((meter.DistanceTo(b, limit) <= limit) == (distance <= limit));
+}
+
 bool SharesAKey(const MetaphoneKeys& a, const MetaphoneKeys& b)
 {
     return a.Primary == b.Primary || a.Primary == b.Alternate || a.Alternate == b.Primary || a.Alternate == b.Alternate;
@@ -106,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
     CheckKeys(text);
+    CheckDistance(text);
     CheckSearch(text, OptionsOf(data[0], data[1]));
     return 0;
 }

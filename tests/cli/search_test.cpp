@@ -57,7 +57,8 @@ TEST(Search, ListsTheFoundNamesOneALineInListOrder)
           "RUSIAN NAME", "russian name"},
          {"Jan [2]", "Mila [1]"}},
         // By sound: nearest first, not in list order.
-        {{"--method", "sounds", "SMITH [2]"}, {"Smith [1]", "Smith [2]", "Smitty"}},
+        {{"--method", "sounds", "YUSUF [2]"},
+         {"Yusuf [1]", "Yusuf [2]", "Yusuf [3]", "Yousuf", "Yusef [1]", "Yusef [2]", "Yusif"}},
     };
     for (const ListingCase& c : cases) {
         const LookupRun run = RunLookup(SearchArguments(c.Options));

@@ -157,9 +157,9 @@ TEST(SoundsLike, NeverFindsANameTwice)
     }
 }
 
-// The recall aimed at is 90 %; what the ranking reaches now (87.6 %) is
-// guarded by this floor, so that a change for the worse shows.
-constexpr double kRecallFloor = 0.85;
+// The recall aimed at: at least 90 % of the other spellings of a family
+// among the first results of each spelling.
+constexpr double kRecallFloor = 0.90;
 
 // The figures the closing note reports: printed on every run.
 TEST(SoundsLikeFamilies, FindTheirSpellingsInShortLists)

@@ -1,0 +1,90 @@
+#include "core/sound_distance.h"
+#include "core/sound_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tamsel {
+namespace {
+
+struct DistanceCase {
+    const char* what;
+    std::string a;
+    std::string b;
+    std::size_t quarters;
+};
+
+class SoundSpellingDistanceOf : public testing::TestWithParam<DistanceCase> {};
+
+TEST_P(SoundSpellingDistanceOf, CountsTheChangesInQuartersOfALetter)
+{
+    const DistanceCase& c = GetParam();
+    EXPECT_EQ(SoundSpellingDistance(c.a, c.b), c.quarters);
+    EXPECT_EQ(SoundSpellingDistance(c.b, c.a), c.quarters) << "the other way round";
+}
+
+// Each case shows one change (or one pair of them) and what it costs.
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SoundSpellingDistanceOf,
+    testing::Values(
+        DistanceCase{"same", "ANNA", "ANNA", 0}, DistanceCase{"empty", "", "", 0},
+        DistanceCase{"c_for_k", "CARL", "KARL", 1}, DistanceCase{"ch_for_k", "CHRISTINA", "KRISTINA", 1},
+        DistanceCase{"ck_for_ch", "ZACKARY", "ZACHARY", 1}, DistanceCase{"ph_for_f", "PHILIP", "FILIP", 1},
+        DistanceCase{"th_for_t", "NATHALIE", "NATALIE", 1}, DistanceCase{"x_for_ks", "ALEXANDER", "ALEKSANDER", 1},
+        DistanceCase{"y_for_i", "KRISTYN", "KRISTIN", 1}, DistanceCase{"doubled_letter", "PHILLIP", "PHILIP", 1},
+        DistanceCase{"silent_e", "CAROLINE", "CAROLIN", 1}, DistanceCase{"ee_ending", "ASHLEY", "ASHLEIGH", 1},
+        DistanceCase{"ee_ending_ie", "LUCY", "LUCIE", 1}, DistanceCase{"ay_for_ai", "JAYDEN", "JAIDEN", 1},
+        DistanceCase{"a_for_ai", "JADEN", "JAIDEN", 2}, DistanceCase{"swapped", "KIRSTEN", "KRISTEN", 2},
+        DistanceCase{"soft_g", "JO", "GIO", 1}, DistanceCase{"vowel_for_vowel", "AIDAN", "AIDEN", 3},
+        DistanceCase{"vowel_left_out", "MATHEW", "MATHW", 3}, DistanceCase{"s_for_z", "JASMIN", "JAZMIN", 3},
+        DistanceCase{"ph_for_v", "STEPHEN", "STEVEN", 3}, DistanceCase{"other_letter", "MARK", "MARY", 4},
+        DistanceCase{"letter_put_in", "ANA", "ANDA", 4}, DistanceCase{"one_empty", "", "BRD", 12},
+        // Where a spelling only stands for another in its place.
+        DistanceCase{"ee_ending_not_inside", "LEYLA", "LEELA", 3},
+        DistanceCase{"soft_g_not_before_a_consonant", "JR", "GIR", 6},
+        DistanceCase{"e_after_a_vowel_not_silent", "ZOE", "ZO", 3},
+        DistanceCase{"word_ends_inside_a_text", "MARY ANN", "MARIE ANN", 1}),
+    [](const testing::TestParamInfo<DistanceCase>& info) { return std::string(info.param.what); });
+
+// Spellings heard alike come before spellings that only look alike.
+TEST(SoundSpellingDistance, PutsSpellingsOfOneSoundBeforeOtherNames)
+{
+    EXPECT_LT(SoundSpellingDistance("CATHERINE", "KATHRYN"), SoundSpellingDistance("CATHERINE", "CATRINA"));
+    EXPECT_LT(SoundSpellingDistance("JEFFREY", "GEOFFREY"), SoundSpellingDistance("JEFFREY", "JEFFORD"));
+}
+
+struct SharedKeyCase {
+    const char* what;
+    std::string a;
+    std::string b;
+};
+
+class SoundKeysShared : public testing::TestWithParam<SharedKeyCase> {};
+
+TEST_P(SoundKeysShared, AreThoseOfTheSameSound)
+{
+    const MetaphoneKeys a = SoundKeysOf(GetParam().a);
+    const MetaphoneKeys b = SoundKeysOf(GetParam().b);
+    EXPECT_EQ(a.Primary, b.Primary) << a.Primary << " " << b.Primary;
+}
+
+// A D or T written between N and S is not heard.
+INSTANTIATE_TEST_SUITE_P(SilentT, SoundKeysShared,
+                         testing::Values(SharedKeyCase{"d_between_n_and_s", "Lindsey", "Linsey"},
+                                         SharedKeyCase{"t_between_n_and_s", "prints", "prince"},
+                                         SharedKeyCase{"more_than_once", "Handsandstands", "Hansanstans"}),
+                         [](const testing::TestParamInfo<SharedKeyCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST(SoundKeys, KeepTheirLengthAndTheOtherTs)
+{
+    EXPECT_EQ(SoundKeysOf("Lindsey").Primary, "LNS");
+    EXPECT_EQ(SoundKeysOf("Santos").Primary, "SNTS"); // a vowel between T and S
+    EXPECT_EQ(SoundKeysOf("Christopher").Primary.size(), kSoundKeyLength);
+    EXPECT_EQ(SoundKeysOf("Windsorianna").Primary, "ANSRN");
+}
+
+} // namespace
+} // namespace tamsel
