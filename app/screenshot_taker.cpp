@@ -1,6 +1,11 @@
 #include "app/screenshot_taker.h"
 
 #include "app/first_exposure.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/dictionary_page_names.h"
+#include "ui/pages/generator_page_names.h"
+#include "ui/pages/popularity_page_names.h"
+#include "ui/widgets/widget_names.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,6 +17,12 @@
 #include <QWidget>
 
 #include <cstdio>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace generator_page_names = tamsel::ui::generator_page_names;
+namespace popularity_page_names = tamsel::ui::popularity_page_names;
+namespace widget_names = tamsel::ui::widget_names;
 
 namespace tamsel::app {
 namespace {
@@ -65,11 +76,11 @@ void ScreenshotTaker::takeAll()
 
 void ScreenshotTaker::showSearchResult()
 {
-    if (auto* find = Control<QLineEdit>(window_, "Find"))
+    if (auto* find = Control<QLineEdit>(window_, dictionary_page_names::kSearchBox))
         find->setText(QStringLiteral("ann"));
-    Click(window_, "FFind");
+    Click(window_, dictionary_page_names::kSearchButton);
     // A name whose meaning shows both gender tags.
-    if (auto* list = Control<QAbstractItemView>(window_, "List")) {
+    if (auto* list = Control<QAbstractItemView>(window_, dictionary_page_names::kList)) {
         const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
                                                            QStringLiteral("Anna [2]"), 1, Qt::MatchExactly);
         if (!found.isEmpty())
@@ -79,29 +90,29 @@ void ScreenshotTaker::showSearchResult()
 
 void ScreenshotTaker::showSoundsLikeResult()
 {
-    Click(window_, "SoundsLike");
-    if (auto* find = Control<QLineEdit>(window_, "Find"))
+    Click(window_, dictionary_page_names::kSoundsLike);
+    if (auto* find = Control<QLineEdit>(window_, dictionary_page_names::kSearchBox))
         find->setText(QStringLiteral("jeffrey"));
-    Click(window_, "FFind");
+    Click(window_, dictionary_page_names::kSearchButton);
 }
 
 void ScreenshotTaker::showGeneratedNames()
 {
-    Click(window_, "spdNG");
-    for (const char* letter : {"NA", "NE", "NL", "NM", "NS"})
-        Click(window_, letter);
-    Click(window_, "Generate");
-    SelectFirstRow(window_, "GL");
+    Click(window_, main_window_names::kGeneratorButton);
+    for (char letter : {'A', 'E', 'L', 'M', 'S'})
+        Click(window_, generator_page_names::LetterBox(letter));
+    Click(window_, generator_page_names::kLetterGenerateButton);
+    SelectFirstRow(window_, generator_page_names::kGeneratedList);
 }
 
 void ScreenshotTaker::showPopularityChart()
 {
-    Click(window_, "spdPopularity");
-    if (auto* names = Control<QLineEdit>(window_, "PopularityNames"))
+    Click(window_, main_window_names::kPopularityButton);
+    if (auto* names = Control<QLineEdit>(window_, popularity_page_names::kNames))
         names->setText(QStringLiteral("Emma, Olivia, Mary, Liam, Linda"));
-    Click(window_, "ShowPopularity");
+    Click(window_, popularity_page_names::kShowButton);
     // The figures of 1950, reached by keyboard: Home, then five pages of ten years.
-    if (auto* chart = Control<QWidget>(window_, "PopularityChart")) {
+    if (auto* chart = Control<QWidget>(window_, popularity_page_names::kChart)) {
         chart->setFocus();
         for (int key : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown,
                         Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown}) {
@@ -113,7 +124,7 @@ void ScreenshotTaker::showPopularityChart()
 
 void ScreenshotTaker::grabSearchOptions()
 {
-    Click(window_, "spdTamsel");
+    Click(window_, main_window_names::kDictionaryButton);
     QTimer::singleShot(300, this, [this] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             save(*dialog, "search-options.png");
@@ -123,14 +134,14 @@ void ScreenshotTaker::grabSearchOptions()
             failed_ = true;
         }
     });
-    Click(window_, "Button4");
+    Click(window_, dictionary_page_names::kOptionsButton);
 }
 
 // The meaning of the dictionary page with the trend line beside it.
 void ScreenshotTaker::saveGlance()
 {
-    auto* meaning = Control<QWidget>(window_, "Mean");
-    auto* glance = Control<QWidget>(window_, "PopularityGlance");
+    auto* meaning = Control<QWidget>(window_, dictionary_page_names::kMeaning);
+    auto* glance = Control<QWidget>(window_, widget_names::kPopularityGlance);
     if (meaning == nullptr || glance == nullptr)
         return;
     const QRect area = QRect(meaning->mapTo(&window_, QPoint()), meaning->size())

@@ -11,7 +11,6 @@
 #include <string>
 
 namespace tamsel::app {
-namespace {
 
 long ResidentKilobytes()
 {
@@ -21,8 +20,6 @@ long ResidentKilobytes()
             return std::stol(line.substr(6));
     return 0;
 }
-
-} // namespace
 
 StartupProbe::StartupProbe(const QWidget& window, Clock::time_point started) : started_(started)
 {

@@ -40,8 +40,24 @@ public:
     void Release();
 
 private:
+    // The open lock file. Each system's part (file_lock_posix.cpp,
+    // file_lock_windows.cpp) defines it, how it is closed, how it is opened
+    // and one try for the lock; the waiting is the same for all.
     struct Handle;
-    std::unique_ptr<Handle> handle_;
+    struct HandleCloser {
+        void operator()(Handle* handle) const;
+    };
+    using HandlePtr = std::unique_ptr<Handle, HandleCloser>;
+    enum class Attempt { Taken, HeldByAnother, Failed };
+
+    // Opens the lock file, made when missing; null with `failure` set when it
+    // cannot be opened or is not an ordinary file.
+    static HandlePtr Open(const std::string& lockPath, Result& failure);
+    // Takes the lock if nobody holds it, without waiting; `reason` is the
+    // system's when it fails.
+    static Attempt TryLock(Handle& handle, std::string& reason);
+
+    HandlePtr handle_;
 };
 
 } // namespace tamsel

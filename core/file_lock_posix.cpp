@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,8 +11,6 @@
 
 namespace tamsel {
 namespace {
-
-constexpr auto kRetryEvery = std::chrono::milliseconds(20);
 
 // O_NOFOLLOW refuses a planted link, O_NONBLOCK keeps a named pipe from
 // holding the open up; what is opened must then be an ordinary file.
@@ -28,55 +25,41 @@ int OpenLockFile(const std::string& path, FileDescriptor& file)
     return S_ISREG(status.st_mode) ? 0 : -1;
 }
 
-bool TryLock(int fd)
-{
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 struct FileLock::Handle {
     FileDescriptor File;
 };
 
-FileLock::FileLock() = default;
-FileLock::~FileLock() = default;
-FileLock::FileLock(FileLock&&) noexcept = default;
-FileLock& FileLock::operator=(FileLock&&) noexcept = default;
-
-FileLock::Result FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds longestWait)
+void FileLock::HandleCloser::operator()(Handle* handle) const
 {
-    Release();
-    auto handle = std::make_unique<Handle>();
+    delete handle;
+}
+
+FileLock::HandlePtr FileLock::Open(const std::string& lockPath, Result& failure)
+{
+    HandlePtr handle(new Handle);
     if (const int error = OpenLockFile(lockPath, handle->File)) {
         if (error < 0 || error == ELOOP)
-            return {Outcome::NotAnOrdinaryFile, {}};
-        return {Outcome::CannotOpen, std::strerror(error)};
+            failure = {Outcome::NotAnOrdinaryFile, {}};
+        else
+            failure = {Outcome::CannotOpen, std::strerror(error)};
+        return nullptr;
     }
-    const auto deadline = std::chrono::steady_clock::now() + longestWait;
-    while (!TryLock(handle->File.Get())) {
-        if (errno != EWOULDBLOCK)
-            return {Outcome::CannotOpen, std::strerror(errno)};
-        if (std::chrono::steady_clock::now() >= deadline)
-            return {Outcome::Busy, {}};
-        std::this_thread::sleep_for(kRetryEvery);
-    }
-    handle_ = std::move(handle);
-    return {};
+    return handle;
 }
 
-bool FileLock::IsHeld() const
+FileLock::Attempt FileLock::TryLock(Handle& handle, std::string& reason)
 {
-    return handle_ != nullptr;
-}
-
-void FileLock::Release()
-{
-    handle_.reset(); // closing the file ends the lock
+    while (::flock(handle.File.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return Attempt::HeldByAnother;
+        if (errno != EINTR) {
+            reason = std::strerror(errno);
+            return Attempt::Failed;
+        }
+    }
+    return Attempt::Taken;
 }
 
 } // namespace tamsel

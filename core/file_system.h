@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The few file operations the core needs from the operating system. One
 // implementation per system (file_system_posix.cpp, file_system_windows.cpp),
@@ -36,8 +37,12 @@ public:
     SystemFile() = default;
     explicit SystemFile(std::intptr_t handle) : handle_(handle) {}
     ~SystemFile();
-    SystemFile(SystemFile&& other) noexcept;
-    SystemFile& operator=(SystemFile&& other) noexcept;
+    SystemFile(SystemFile&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+    SystemFile& operator=(SystemFile&& other) noexcept
+    {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
     SystemFile(const SystemFile&) = delete;
     SystemFile& operator=(const SystemFile&) = delete;
 

@@ -58,14 +58,6 @@ SystemFile::~SystemFile()
         ::close(Descriptor(handle_));
 }
 
-SystemFile::SystemFile(SystemFile&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
-
-SystemFile& SystemFile::operator=(SystemFile&& other) noexcept
-{
-    std::swap(handle_, other.handle_);
-    return *this;
-}
-
 Failure SystemFile::WriteAll(std::string_view bytes)
 {
     while (!bytes.empty()) {

@@ -68,14 +68,6 @@ SystemFile::~SystemFile()
         ::CloseHandle(Handle(handle_));
 }
 
-SystemFile::SystemFile(SystemFile&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
-
-SystemFile& SystemFile::operator=(SystemFile&& other) noexcept
-{
-    std::swap(handle_, other.handle_);
-    return *this;
-}
-
 Failure SystemFile::WriteAll(std::string_view bytes)
 {
     while (!bytes.empty()) {

@@ -39,14 +39,4 @@ QString LabelCaption(const QLabel* label)
     return label->property(kCaptionProperty).toString();
 }
 
-QLabel* CreateCaptionLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* label = new QLabel(parent);
-    if (name != nullptr)
-        label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    SetLabelCaption(label, caption);
-    return label;
-}
-
 } // namespace tamsel::ui

@@ -3,8 +3,6 @@
 #include <QString>
 
 class QLabel;
-class QRect;
-class QWidget;
 
 namespace tamsel::ui {
 
@@ -19,9 +17,5 @@ QString ShownCaption(const QString& caption);
 // ShownCaption() of it as plain text.
 void SetLabelCaption(QLabel* label, const QString& caption);
 QString LabelCaption(const QLabel* label);
-
-// A label at `place` showing `caption` that way; a null `name` leaves it
-// unnamed.
-QLabel* CreateCaptionLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place);
 
 } // namespace tamsel::ui

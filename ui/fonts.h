@@ -9,6 +9,17 @@ namespace tamsel::ui {
 // other desktops, at a size in pixels.
 QFont FontOf(const QStringList& families, int pixelSize, bool bold = false, bool italic = false);
 
+// Only the weight (and a size in pixels when given) is set; the family
+// follows the widget.
+inline QFont BoldFont(int pixelSize = 0)
+{
+    QFont font;
+    font.setBold(true);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
 inline QFont WindowFont()
 {
     return FontOf({"MS Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}, 11);

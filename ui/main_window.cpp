@@ -5,6 +5,7 @@
 #include "ui/dialogs/search_options_dialog.h"
 #include "ui/dialogs/update_checker.h"
 #include "ui/fonts.h"
+#include "ui/main_window_names.h"
 #include "ui/pages/contributor_page.h"
 #include "ui/pages/dictionary_page.h"
 #include "ui/pages/favourites_page.h"
@@ -19,11 +20,13 @@
 #include "ui/web_links.h"
 #include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/focus_frame.h"
 #include "ui/widgets/header_band.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/sidebar.h"
 #include "ui/widgets/system_status_bar.h"
+#include "ui/widgets/widget_names.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -44,6 +47,17 @@
 
 namespace tamsel::ui {
 namespace {
+
+namespace names = main_window_names;
+
+// The window's fixed size and where the parts of its frame stand; the status
+// bar takes the bottom.
+constexpr QSize kWindowSize(737, 591);
+namespace place {
+constexpr QRect kHeaderBand(0, 0, 737, 60);
+constexpr QRect kSidebar(0, 60, 145, 509);
+constexpr QRect kPages(144, 60, 593, 510);
+} // namespace place
 
 // How far each further window stands from the one before it.
 constexpr QPoint kNextWindowStep(32, 32);
@@ -106,7 +120,7 @@ MainWindow::MainWindow(ProgramState& state, platform::Desktop& desktop, MainWind
     : QMainWindow(opener, opener ? Qt::Window : Qt::WindowFlags()), state_(state), desktop_(desktop),
       settings_(desktop.folders.ProgramFolder())
 {
-    setObjectName("Tamsel");
+    setObjectName(QLatin1String(names::kWindow));
     setFont(WindowFont());
     ShowFocusAlways(this);
     setWindowTitle(tr("Tamsel [%1 Names]").arg(AllEntries().size()));
@@ -124,20 +138,16 @@ void MainWindow::buildFrame()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    header_ = new HeaderBand(client);
-    header_->setGeometry(0, 0, 737, 60);
-    sidebar_ = new Sidebar(client);
-    sidebar_->setGeometry(0, 60, 145, 509);
-    pages_ = new QTabWidget(client);
-    pages_->setObjectName("PageControl1");
-    pages_->setGeometry(144, 60, 593, 510);
+    header_ = Place(new HeaderBand(client), nullptr, place::kHeaderBand);
+    sidebar_ = Place(new Sidebar(client), nullptr, place::kSidebar);
+    pages_ = Place(new QTabWidget(client), names::kPages, place::kPages);
     // Only the program switches pages: the hidden tab bar, which the page
     // control passes its focus on to, must not be a stop of the Tab key.
     pages_->setFocusPolicy(Qt::NoFocus);
     pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
     statusBar_ = new SystemStatusBar(desktop_.systemFigures, settings_.homePage(), this);
     setStatusBar(statusBar_);
-    setFixedSize(737, 591);
+    setFixedSize(kWindowSize);
 }
 
 void MainWindow::buildPages()
@@ -337,7 +347,7 @@ void MainWindow::connectPopularityRequests(QWidget* page)
     for (PopularityGlance* glance : page->findChildren<PopularityGlance*>())
         connect(glance, &PopularityGlance::chartRequested, this,
                 [this](const QString& name) { showPopularity({name}); });
-    for (QAction* command : page->findChildren<QAction*>(QStringLiteral("ShowPopularity"))) {
+    for (QAction* command : page->findChildren<QAction*>(QLatin1String(widget_names::kShowPopularity))) {
         const auto* list = qobject_cast<QAbstractItemView*>(command->parent());
         if (list != nullptr)
             connect(command, &QAction::triggered, this, [this, list] { showPopularity(SelectedTexts(*list)); });

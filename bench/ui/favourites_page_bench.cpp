@@ -5,6 +5,7 @@
 #include "core/favourites_file.h"
 #include "fake_desktop.h"
 #include "ui/main_window.h"
+#include "ui/pages/favourites_page_names.h"
 #include "ui/program_state.h"
 #include "ui/widgets/sidebar.h"
 
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace favourites_page_names = tamsel::ui::favourites_page_names;
 
 namespace tamsel::bench::ui {
 namespace {
@@ -76,7 +79,7 @@ void RunOpenPage(benchmark::State& state)
         favourites.window->showSidebarPage(tamsel::ui::SidebarPage::Favourites);
         QCoreApplication::processEvents();
     }
-    auto* list = favourites.window->findChild<QListView*>("FavouriteList");
+    auto* list = favourites.window->findChild<QListView*>(favourites_page_names::kList);
     if (!list || list->model()->rowCount() != kNames)
         state.SkipWithError("the page does not list every name");
 }

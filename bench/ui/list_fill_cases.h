@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/search.h"
+#include "ui/pages/dictionary_page_names.h"
 
 #include <array>
 #include <string_view>
@@ -16,8 +17,8 @@ struct ListCase {
 };
 
 inline constexpr std::array<ListCase, 2> kListCases{{
-    {"list_everything", kListEverythingCode, SearchMethod::Exact, "Exact"},
-    {"contain_an", "an", SearchMethod::Contain, "Contain"},
+    {"list_everything", kListEverythingCode, SearchMethod::Exact, tamsel::ui::dictionary_page_names::kExact},
+    {"contain_an", "an", SearchMethod::Contain, tamsel::ui::dictionary_page_names::kContain},
 }};
 
 // The search alone, the page's list model filled, and the filled list laid

@@ -2,6 +2,7 @@
 
 #include "find_child.h"
 #include "ui/pages/dictionary_page.h"
+#include "ui/pages/dictionary_page_names.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +10,8 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QScrollBar>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 
 namespace tamsel::bench::ui {
 namespace {
@@ -24,7 +27,7 @@ template <typename Widget> Widget* Child(QWidget& window, const char* name)
 
 ListFillWindow::ListFillWindow() : window_(state_, fakes_.desktop)
 {
-    list_ = Child<QListView>(window_, "List");
+    list_ = Child<QListView>(window_, dictionary_page_names::kList);
     list_->viewport()->installEventFilter(this);
     window_.show();
     Settle();
@@ -33,14 +36,14 @@ ListFillWindow::ListFillWindow() : window_(state_, fakes_.desktop)
 void ListFillWindow::Prepare(const ListCase& listCase)
 {
     Child<QRadioButton>(window_, listCase.RadioName)->setChecked(true);
-    Child<QLineEdit>(window_, "Find")
+    Child<QLineEdit>(window_, dictionary_page_names::kSearchBox)
         ->setText(QString::fromLatin1(listCase.Text.data(), static_cast<qsizetype>(listCase.Text.size())));
 }
 
 void ListFillWindow::Empty()
 {
-    Child<QRadioButton>(window_, "Exact")->setChecked(true);
-    Child<QLineEdit>(window_, "Find")
+    Child<QRadioButton>(window_, dictionary_page_names::kExact)->setChecked(true);
+    Child<QLineEdit>(window_, dictionary_page_names::kSearchBox)
         ->setText(QString::fromLatin1(kMatchesNothing.data(), static_cast<qsizetype>(kMatchesNothing.size())));
     Search();
     Settle();

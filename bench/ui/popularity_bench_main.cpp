@@ -4,6 +4,7 @@
 // of them have been read. Each time is given beside the meaning shown in
 // the same run, the work a click on a name did before. Targets are
 // reported, not enforced.
+#include "app/startup_probe.h"
 #include "bench/report_table.h"
 
 #include "core/name_tables.h"
@@ -19,7 +20,6 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,15 +30,6 @@ using namespace tamsel;
 
 constexpr std::size_t kEntryStep = 211; // about 200 names spread over the dictionary
 constexpr int kChartRuns = 20;
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
 
 template <typename Work> double TimedMilliseconds(Work work)
 {
@@ -103,7 +94,7 @@ int main(int argc, char** argv)
     const std::span<const NameEntry> entries = AllEntries();
     const NameEntry& olivia = *FindEntryOfName("Olivia");
     ShowMeaning(meaning, olivia); // the meaning view's own first paint is not the figures' cost
-    const long residentBefore = ResidentKilobytes();
+    const long residentBefore = app::ResidentKilobytes();
 
     const double first = ShowTrendLine(glance, olivia);
     std::vector<double> later, meanings;
@@ -120,7 +111,7 @@ int main(int argc, char** argv)
         }));
     }
     ReadAllRecords();
-    const long grown = ResidentKilobytes() - residentBefore;
+    const long grown = app::ResidentKilobytes() - residentBefore;
 
     using namespace tamsel::bench;
     const double meaningMedian = Median(meanings);

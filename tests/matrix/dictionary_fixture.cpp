@@ -1,6 +1,7 @@
 #include "dictionary_fixture.h"
 
 #include "matrix_helpers.h"
+#include "ui/pages/dictionary_page_names.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 
 namespace tamsel::matrix {
 
@@ -21,22 +24,22 @@ DictionaryFixture::DictionaryFixture() : page(std::make_unique<ui::DictionaryPag
 
 QLineEdit* DictionaryFixture::Find() const
 {
-    return Child<QLineEdit>(page.get(), "Find");
+    return Child<QLineEdit>(page.get(), dictionary_page_names::kSearchBox);
 }
 
 QListView* DictionaryFixture::List() const
 {
-    return Child<QListView>(page.get(), "List");
+    return Child<QListView>(page.get(), dictionary_page_names::kList);
 }
 
 QTextEdit* DictionaryFixture::Mean() const
 {
-    return Child<QTextEdit>(page.get(), "Mean");
+    return Child<QTextEdit>(page.get(), dictionary_page_names::kMeaning);
 }
 
 QLabel* DictionaryFixture::Count() const
 {
-    return Child<QLabel>(page.get(), "lblTotal");
+    return Child<QLabel>(page.get(), dictionary_page_names::kCount);
 }
 
 void DictionaryFixture::ChooseMethod(const char* radioName) const

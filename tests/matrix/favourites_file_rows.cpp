@@ -5,6 +5,8 @@
 
 #include "core/favourite_names.h"
 #include "core/file_lock.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/favourites_page_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,9 @@
 #include <vector>
 
 #include <sys/stat.h>
+
+namespace favourites_page_names = tamsel::ui::favourites_page_names;
+namespace main_window_names = tamsel::ui::main_window_names;
 
 using namespace tamsel::matrix;
 
@@ -113,7 +118,7 @@ QStringList Listed(const QListView& list)
 
 QStringList ListedOnThePage(const WindowFixture& started)
 {
-    return Listed(*Child<QListView>(started.window.get(), "FavouriteList"));
+    return Listed(*Child<QListView>(started.window.get(), favourites_page_names::kList));
 }
 
 // In the user's own folder the link is the user's: the list it points to
@@ -177,12 +182,12 @@ void VerifyLockedFileUnchanged(WindowFixture& started, const QString& file)
 
 void VerifyNoiseListed(const WindowFixture& started, const QString& file)
 {
-    auto* list = Child<QListView>(started.window.get(), "FavouriteList");
+    auto* list = Child<QListView>(started.window.get(), favourites_page_names::kList);
     const QByteArray noise = NoiseBytes();
     QCOMPARE(list->model()->rowCount(), static_cast<int>(ListedBytes(noise).count('\n')));
     QVERIFY(list->model()->rowCount() > 0);
     list->setCurrentIndex(list->model()->index(0, 0));
-    QTest::mouseClick(Child<QPushButton>(started.window.get(), "FavouriteRemove"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(started.window.get(), favourites_page_names::kRemoveButton), Qt::LeftButton);
     QCOMPARE(ReadBytes(file), ListedBytes(noise, 1));
 }
 
@@ -272,8 +277,8 @@ void BadInputMatrixTest::favouritesFile()
     tamsel::test::FakeDesktop fakes;
     WindowFixture started(fakes.desktop);
 
-    started.ClickSidebar("spdFavourites");
-    QCOMPARE(started.PageShown(), QString("shtFavourites"));
+    started.ClickSidebar(main_window_names::kFavouritesButton);
+    QCOMPARE(started.PageShown(), QString(favourites_page_names::kPage));
     VerifyAfterOpening(id, started, file, elsewhere, dataHome);
 
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {{"<data>", dataHome.path()}}));

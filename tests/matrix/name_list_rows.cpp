@@ -2,6 +2,7 @@
 #include "generator_page_fixture.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
+#include "ui/pages/generator_page_names.h"
 #include "ui/text_conversion.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 #include <sys/stat.h>
+
+namespace generator_page_names = tamsel::ui::generator_page_names;
 
 using namespace tamsel::matrix;
 using tamsel::test::GeneratorPageFixture;
@@ -210,8 +213,8 @@ void BadInputMatrixTest::nameLists()
     const QStringList filesBefore =
         id == Case::ManyListsInTwoFolders ? QStringList() : FilesAsTheyAre(generator.NameFolder());
 
-    generator.SetCount("UpDown1", kDraws);
-    generator.Click("Button6");
+    generator.SetCount(generator_page_names::kCountArrows, kDraws);
+    generator.Click(generator_page_names::kCategoryGenerateButton);
 
     const QStringList boxes = BoxesExpected(RowOf(id), {{"<Name>", generator.NameFolder()}});
     QCOMPARE(BoxesShown(generator.Fakes().messageBoxes), boxes);

@@ -1,6 +1,7 @@
 #include "file_traps.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
+#include "ui/main_window_names.h"
 #include "ui/settings/program_settings.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/system_status_bar.h"
@@ -13,6 +14,8 @@
 
 #include <memory>
 #include <optional>
+
+namespace main_window_names = tamsel::ui::main_window_names;
 
 using namespace tamsel::matrix;
 
@@ -164,6 +167,6 @@ void BadInputMatrixTest::programSettings()
     QCOMPARE(BoxesShown(fakes.messageBoxes), QStringList());
     if (id == Case::OverrideHomeOfAMillionCharacters)
         return VerifyElidedOnce(*started->window);
-    QTest::mouseClick(Child<QToolButton>(started->window.get(), "btnHome"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(started->window.get(), main_window_names::kHomeButton), Qt::LeftButton);
     QCOMPARE(OpenedTargets(fakes.shell), OpenedFor(row));
 }

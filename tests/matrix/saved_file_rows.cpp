@@ -3,6 +3,8 @@
 #include "generator_page_fixture.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
+#include "ui/pages/dictionary_page_names.h"
+#include "ui/pages/generator_page_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +19,9 @@
 #include <optional>
 
 #include <sys/stat.h>
+
+namespace generator_page_names = tamsel::ui::generator_page_names;
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 
 using namespace tamsel::matrix;
 using tamsel::test::GeneratorPageFixture;
@@ -140,7 +145,7 @@ void VerifySaveIntoProgramFolder(const BadInput& row, const QString& folder)
         std::unique_ptr<FileSizeLimit> fullDisk;
         if (row.id == Case::GeneratedNamesOnFullDisk)
             fullDisk = std::make_unique<FileSizeLimit>(16);
-        generator.Click("Button2");
+        generator.Click(generator_page_names::kSaveButton);
     }
 
     QCOMPARE(BoxesShown(generator.Fakes().messageBoxes), BoxesExpected(row, {{"<program>", folder}}));
@@ -162,7 +167,7 @@ void VerifySaveIntoCurrentFolder(const BadInput& row, const QString& folder)
     std::optional<PipeWatch> watch;
     WatchIfPipe(watch, row.id, folder);
 
-    QTest::mouseDClick(Child<QLabel>(dictionary.page.get(), "Label5"), Qt::LeftButton);
+    QTest::mouseDClick(Child<QLabel>(dictionary.page.get(), dictionary_page_names::kMeaningLabel), Qt::LeftButton);
 
     QCOMPARE(BoxesShown(dictionary.fakes.messageBoxes), BoxesExpected(row, {}));
     QCOMPARE(ListAndMeaning(*dictionary.List(), *dictionary.Mean()), before);

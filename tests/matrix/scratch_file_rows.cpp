@@ -3,6 +3,10 @@
 #include "matrix_test.h"
 #include "platform/qt_folders.h"
 #include "platform/scratch_folder.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/contributor_page_names.h"
+#include "ui/pages/more_software_page_names.h"
+#include "ui/pages/support_page_names.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -15,6 +19,11 @@
 
 #include <memory>
 #include <optional>
+
+namespace contributor_page_names = tamsel::ui::contributor_page_names;
+namespace more_software_page_names = tamsel::ui::more_software_page_names;
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace support_page_names = tamsel::ui::support_page_names;
 
 using namespace tamsel::matrix;
 
@@ -39,8 +48,8 @@ bool OnContributorPage(Case id)
 ScratchPage PageOf(Case id)
 {
     if (OnContributorPage(id))
-        return {"shtContrib", "nxContributor", "Contributor.txt", 4};
-    return {"shtMore", "nxMore", "more.txt", 21};
+        return {contributor_page_names::kPage, contributor_page_names::kGrid, "Contributor.txt", 4};
+    return {more_software_page_names::kPage, more_software_page_names::kGrid, "more.txt", 21};
 }
 
 // Rows whose grid stays empty until a later visit with a good folder.
@@ -96,11 +105,13 @@ QString PipeOf(Case id, const QString& temporary)
 void Visit(const WindowFixture& started, Case id)
 {
     if (!OnContributorPage(id)) {
-        started.ClickSidebar("sbMore");
+        started.ClickSidebar(main_window_names::kMoreSoftwareButton);
         return;
     }
-    started.ClickSidebar("spdSupport");
-    QTest::mouseClick(Child<QAbstractButton>(started.window->pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
+    started.ClickSidebar(main_window_names::kSupportButton);
+    QTest::mouseClick(
+        Child<QAbstractButton>(started.window->pages()->currentWidget(), support_page_names::kContributorListButton),
+        Qt::LeftButton);
 }
 
 int GridRows(const WindowFixture& started, const ScratchPage& page)
@@ -204,7 +215,7 @@ void BadInputMatrixTest::scratchFiles()
         return;
 
     fakes.folders.temporaryFolder = parent.path() + '/';
-    started.ClickSidebar("spdTamsel");
+    started.ClickSidebar(main_window_names::kDictionaryButton);
     Visit(started, id);
     QCOMPARE(GridRows(started, page), page.Rows);
     QVERIFY(QFile::exists(QDir(ScratchIn(parent.path())).filePath(page.FileName)));

@@ -1,12 +1,15 @@
 #include "dictionary_fixture.h"
 #include "matrix_helpers.h"
 #include "matrix_test.h"
+#include "ui/pages/dictionary_page_names.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 
 using namespace tamsel::matrix;
 
@@ -53,8 +56,10 @@ void Enter(QLineEdit* find, const SearchText& search)
 // Searches by each method and tells the counts, as "Exact [ 0 ], ...".
 QString CountsByMethod(const DictionaryFixture& dictionary, const SearchText& search)
 {
-    const std::pair<const char*, const char*> methods[] = {
-        {"Exact", "Exact"}, {"Related", "Related"}, {"Contain", "Containing Text"}, {"SoundsLike", "Sounds Like"}};
+    const std::pair<const char*, const char*> methods[] = {{dictionary_page_names::kExact, "Exact"},
+                                                           {dictionary_page_names::kRelated, "Related"},
+                                                           {dictionary_page_names::kContain, "Containing Text"},
+                                                           {dictionary_page_names::kSoundsLike, "Sounds Like"}};
     QStringList counts;
     for (const auto& [radio, caption] : methods) {
         dictionary.ChooseMethod(radio);

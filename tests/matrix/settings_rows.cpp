@@ -2,6 +2,7 @@
 #include "matrix_helpers.h"
 #include "matrix_test.h"
 #include "platform/settings_user_strings.h"
+#include "ui/pages/dictionary_page_names.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <optional>
 
 #include <sys/stat.h>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 
 using namespace tamsel::matrix;
 
@@ -87,10 +90,10 @@ QString PrepareSettingsFile(Case id, const QString& folder)
 
 int NamesFoundFor(const WindowFixture& started, const QString& text)
 {
-    auto* find = Child<QLineEdit>(started.window.get(), "Find");
+    auto* find = Child<QLineEdit>(started.window.get(), dictionary_page_names::kSearchBox);
     find->setText(text);
     QTest::keyClick(find, Qt::Key_Return);
-    return Child<QListView>(started.window.get(), "List")->model()->rowCount();
+    return Child<QListView>(started.window.get(), dictionary_page_names::kList)->model()->rowCount();
 }
 
 // The user's value stays as it was, and the program's path is added.

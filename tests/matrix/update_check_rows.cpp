@@ -4,6 +4,7 @@
 #include "matrix_test.h"
 #include "platform/scratch_folder.h"
 #include "ui/dialogs/update_check_dialog.h"
+#include "ui/dialogs/update_check_dialog_names.h"
 #include "ui/settings/program_settings.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <chrono>
+
+namespace update_check_dialog_names = tamsel::ui::update_check_dialog_names;
 
 using namespace tamsel::matrix;
 using tamsel::platform::ScratchFolderName;
@@ -82,7 +85,8 @@ void PointUpdatesAt(const LoopbackServer& server, const QString& programFolder)
 QStringList DisabledButtons(const QWidget& dialog)
 {
     QStringList disabled;
-    for (const char* name : {"BitBtn1", "srv1", "srv2", "srv4"}) {
+    for (const char* name : {update_check_dialog_names::kCheckButton, update_check_dialog_names::kServer1,
+                             update_check_dialog_names::kServer2, update_check_dialog_names::kServer3}) {
         if (!Child<QWidget>(&dialog, name)->isEnabled())
             disabled << name;
     }
@@ -120,12 +124,12 @@ void BadInputMatrixTest::updateCheck()
     // without the box the row expects.
     QTimer::singleShot(std::chrono::minutes(1), &dialog, &tamsel::ui::UpdateCheckDialog::reject);
 
-    QTest::mouseClick(Child<QPushButton>(&dialog, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&dialog, update_check_dialog_names::kCheckButton), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isChecking(); }, 90000));
 
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {}));
-    QCOMPARE(Child<QLabel>(&dialog, "lblRes")->text(), "Update Check failed!");
-    QCOMPARE(Child<QLabel>(&dialog, "lblLatest")->text(), "-");
+    QCOMPARE(Child<QLabel>(&dialog, update_check_dialog_names::kResult)->text(), "Update Check failed!");
+    QCOMPARE(Child<QLabel>(&dialog, update_check_dialog_names::kLatestVersion)->text(), "-");
     QCOMPARE(DisabledButtons(dialog), QStringList());
     if (id == Case::UpdateScratchFolderIsALink)
         QVERIFY(QDir(temporary.filePath("elsewhere")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

@@ -2,6 +2,7 @@
 
 #include "core/random_source.h"
 #include "test_files.h"
+#include "ui/pages/generator_page_names.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QTextEdit>
 
 #include <utility>
+
+namespace generator_page_names = tamsel::ui::generator_page_names;
 
 namespace tamsel::test {
 namespace {
@@ -71,17 +74,17 @@ void GeneratorPageFixture::WriteNameFile(const QString& fileName, const QByteArr
 
 QListView* GeneratorPageFixture::GL() const
 {
-    return Control<QListView>("GL");
+    return Control<QListView>(generator_page_names::kGeneratedList);
 }
 
 QListView* GeneratorPageFixture::CList() const
 {
-    return Control<QListView>("cList");
+    return Control<QListView>(generator_page_names::kCategoryList);
 }
 
 QTextEdit* GeneratorPageFixture::ReNG() const
 {
-    return Control<QTextEdit>("reNG");
+    return Control<QTextEdit>(generator_page_names::kMeaning);
 }
 
 QStringList GeneratorPageFixture::GeneratedNames() const
@@ -111,7 +114,7 @@ void GeneratorPageFixture::Click(const char* name) const
 
 void GeneratorPageFixture::ShowTab(int index) const
 {
-    QTabBar* tabs = Control<QTabWidget>("PageControl2")->tabBar();
+    QTabBar* tabs = Control<QTabWidget>(generator_page_names::kGeneratorTabs)->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 
@@ -153,16 +156,16 @@ void GeneratorPageFixture::ToggleCategory(int row) const
 void GeneratorPageFixture::ChooseLetters(const QString& letters) const
 {
     ShowTab(kLetterTab);
-    Click("None");
-    for (QChar letter : letters) {
-        const QByteArray name = QByteArray("N") + letter.toLatin1();
-        Click(name.constData());
-    }
+    Click(generator_page_names::kSelectNoneButton);
+    for (QChar letter : letters)
+        Click(generator_page_names::LetterBox(letter.toLatin1()));
 }
 
 void GeneratorPageFixture::ChooseGenders(const QStringList& genders) const
 {
-    const std::pair<const char*, const char*> boxes[] = {{"gBoy", "Boy"}, {"gGirl", "Girl"}, {"gBG", "Boy & Girl"}};
+    const std::pair<const char*, const char*> boxes[] = {{generator_page_names::kBoy, "Boy"},
+                                                         {generator_page_names::kGirl, "Girl"},
+                                                         {generator_page_names::kBoyAndGirl, "Boy & Girl"}};
     for (const auto& [name, genderClass] : boxes) {
         if (Control<QCheckBox>(name)->isChecked() != genders.contains(genderClass))
             Click(name);
@@ -173,22 +176,22 @@ void GeneratorPageFixture::GenerateLetters(const QString& letters, const QString
 {
     ChooseLetters(letters);
     ChooseGenders(genders);
-    SetCount("GN", passes);
-    Click("Generate");
+    SetCount(generator_page_names::kPassesArrows, passes);
+    Click(generator_page_names::kLetterGenerateButton);
 }
 
 void GeneratorPageFixture::ListAndCheckCategories() const
 {
     ShowTab(kCategoryTab);
-    Click("Button7");
-    Click("Button8");
+    Click(generator_page_names::kRefreshButton);
+    Click(generator_page_names::kCheckAllButton);
 }
 
 void GeneratorPageFixture::GenerateFromCategories(int count) const
 {
     ShowTab(kCategoryTab);
-    SetCount("UpDown1", count);
-    Click("Button6");
+    SetCount(generator_page_names::kCountArrows, count);
+    Click(generator_page_names::kCategoryGenerateButton);
 }
 
 } // namespace tamsel::test

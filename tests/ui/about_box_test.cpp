@@ -2,6 +2,7 @@
 #include "find_child.h"
 
 #include "ui/dialogs/about_box.h"
+#include "ui/dialogs/about_box_names.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+namespace about_box_names = tamsel::ui::about_box_names;
 
 using namespace tamsel;
 using Kind = test::FakeMessageBoxes::Kind;
@@ -33,7 +36,7 @@ struct Shown {
 
     void ShowTab(const QString& caption) const
     {
-        QTabBar* bar = Child<QTabWidget>("PageControl2")->tabBar();
+        QTabBar* bar = Child<QTabWidget>(about_box_names::kPages)->tabBar();
         for (int i = 0; i < bar->count(); ++i) {
             if (bar->tabText(i) == caption)
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
@@ -94,17 +97,18 @@ void AboutBoxTest::windowAndProgramPart()
     QCOMPARE(shown.box.minimumSize(), shown.box.maximumSize());
     QVERIFY(shown.box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!shown.box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(shown.Child<QLabel>("Image1")->pixmap().deviceIndependentSize(), QSizeF(96, 96));
-    QCOMPARE(shown.Child<QLabel>("Label1")->text(), QString("Tamsel"));
-    QCOMPARE(shown.Child<QLabel>("Label2")->text(), QString("Last Updated : December 2015"));
-    QCOMPARE(shown.Child<QLabel>("Label3")->text(), QString("Copyright \u00A9 2015 Korvel Software"));
-    QCOMPARE(shown.Child<QPushButton>("Button1")->text(), QString("Close"));
+    QCOMPARE(shown.Child<QLabel>(about_box_names::kLogo)->pixmap().deviceIndependentSize(), QSizeF(96, 96));
+    QCOMPARE(shown.Child<QLabel>(about_box_names::kProgramName)->text(), QString("Tamsel"));
+    QCOMPARE(shown.Child<QLabel>(about_box_names::kLastUpdated)->text(), QString("Last Updated : December 2015"));
+    QCOMPARE(shown.Child<QLabel>(about_box_names::kCopyright)->text(),
+             QString("Copyright \u00A9 2015 Korvel Software"));
+    QCOMPARE(shown.Child<QPushButton>(about_box_names::kCloseButton)->text(), QString("Close"));
 }
 
 void AboutBoxTest::tabsWithAboutUsFirst()
 {
     Shown shown;
-    auto* tabs = shown.Child<QTabWidget>("PageControl2");
+    auto* tabs = shown.Child<QTabWidget>(about_box_names::kPages);
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QString("About Us"));
     QCOMPARE(tabs->tabText(1), QString("Special Thanks To"));
@@ -114,8 +118,9 @@ void AboutBoxTest::tabsWithAboutUsFirst()
 void AboutBoxTest::addressCaptionsLineUpInOrder()
 {
     Shown shown;
-    const std::pair<const char*, const char*> rows[] = {
-        {"Label6", "Homepage        :"}, {"Label10", "Fanpage           :"}, {"Label5", "Forum                :"}};
+    const std::pair<const char*, const char*> rows[] = {{about_box_names::kHomePageCaption, "Homepage        :"},
+                                                        {about_box_names::kFanPageCaption, "Fanpage           :"},
+                                                        {about_box_names::kForumCaption, "Forum                :"}};
     int lastY = -1;
     for (const auto& [name, caption] : rows) {
         auto* label = shown.Child<QLabel>(name);
@@ -129,10 +134,11 @@ void AboutBoxTest::creditsShowTheSitesNames()
 {
     Shown shown;
     shown.ShowTab("Special Thanks To");
-    QCOMPARE(shown.Child<QLabel>("Label7")->text(), shown.settings.value(keys::kBabyNamesSiteName));
-    QCOMPARE(shown.Child<QLabel>("Label12")->text(), shown.settings.value(keys::kIconSiteName));
-    QVERIFY(!shown.Child<QLabel>("Label7")->text().isEmpty());
-    QVERIFY(!shown.Child<QLabel>("Label12")->text().isEmpty());
+    QCOMPARE(shown.Child<QLabel>(about_box_names::kBabyNamesSiteName)->text(),
+             shown.settings.value(keys::kBabyNamesSiteName));
+    QCOMPARE(shown.Child<QLabel>(about_box_names::kIconSiteName)->text(), shown.settings.value(keys::kIconSiteName));
+    QVERIFY(!shown.Child<QLabel>(about_box_names::kBabyNamesSiteName)->text().isEmpty());
+    QVERIFY(!shown.Child<QLabel>(about_box_names::kIconSiteName)->text().isEmpty());
 }
 
 void AboutBoxTest::linkLabelsOpenTheirCaption_data()
@@ -140,17 +146,12 @@ void AboutBoxTest::linkLabelsOpenTheirCaption_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("key");
-    QTest::newRow("home page") << "About Us"
-                               << "Label4"
-                               << "Links/HomePage";
-    QTest::newRow("fan page") << "About Us"
-                              << "Label11" << keys::kFacebookPage;
-    QTest::newRow("forum") << "About Us"
-                           << "Label9" << keys::kForum;
-    QTest::newRow("baby-names site") << "Special Thanks To"
-                                     << "Label8" << keys::kBabyNamesSite;
-    QTest::newRow("icon site") << "Special Thanks To"
-                               << "Label13" << keys::kIconSite;
+    QTest::newRow("home page") << "About Us" << about_box_names::kHomePageLink << "Links/HomePage";
+    QTest::newRow("fan page") << "About Us" << about_box_names::kFanPageLink << keys::kFacebookPage;
+    QTest::newRow("forum") << "About Us" << about_box_names::kForumLink << keys::kForum;
+    QTest::newRow("baby-names site") << "Special Thanks To" << about_box_names::kBabyNamesSiteLink
+                                     << keys::kBabyNamesSite;
+    QTest::newRow("icon site") << "Special Thanks To" << about_box_names::kIconSiteLink << keys::kIconSite;
 }
 
 void AboutBoxTest::linkLabelsOpenTheirCaption()
@@ -180,7 +181,7 @@ void AboutBoxTest::linkLabelsOpenTheirCaption()
 void AboutBoxTest::linkLabelOpensNothingButAWebAddress()
 {
     Shown shown;
-    auto* link = shown.Child<QLabel>("Label4");
+    auto* link = shown.Child<QLabel>(about_box_names::kHomePageLink);
     for (const char* caption : {"file:///etc/passwd", "javascript:alert(1)", "korvel.example.com"}) {
         link->setText(caption);
         Click(link);
@@ -192,9 +193,9 @@ void AboutBoxTest::linkPicturesOpenTheirTargets_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("key");
-    QTest::newRow("like button") << "FB28" << keys::kFacebookPage;
-    QTest::newRow("share button") << "Image3" << keys::kFacebookShare;
-    QTest::newRow("tweet button") << "Image4" << keys::kTwitterTweet;
+    QTest::newRow("like button") << about_box_names::kFacebookLike << keys::kFacebookPage;
+    QTest::newRow("share button") << about_box_names::kFacebookShare << keys::kFacebookShare;
+    QTest::newRow("tweet button") << about_box_names::kTwitterTweet << keys::kTwitterTweet;
 }
 
 void AboutBoxTest::linkPicturesOpenTheirTargets()
@@ -214,7 +215,7 @@ void AboutBoxTest::linkPicturesOpenTheirTargets()
 void AboutBoxTest::bitcoinPictureShowsTheAddressToCopy()
 {
     Shown shown;
-    Click(shown.Child<QLabel>("Image2"));
+    Click(shown.Child<QLabel>(about_box_names::kBitcoinDonate));
     const auto& boxes = shown.fakes.messageBoxes.shown;
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].BoxKind, Kind::Input);
@@ -241,7 +242,7 @@ void AboutBoxTest::closingWritesAndOpensNothing()
     if (withCloseBox)
         shown.box.close();
     else
-        Click(shown.Child<QPushButton>("Button1"));
+        Click(shown.Child<QPushButton>(about_box_names::kCloseButton));
     QVERIFY(!shown.box.isVisible());
     QCOMPARE(shown.box.result(), int(QDialog::Rejected));
     QVERIFY(shown.fakes.shell.opened.empty());
@@ -261,7 +262,7 @@ void AboutBoxTest::runAboutBoxShowsItModally()
             return;
         }
         sawModalBox = box->isModal() && box->windowTitle() == "About";
-        QTest::keyClick(box->findChild<QPushButton*>("Button1"), Qt::Key_Return);
+        QTest::keyClick(box->findChild<QPushButton*>(about_box_names::kCloseButton), Qt::Key_Return);
     });
     ui::RunAboutBox(nullptr, fakes.desktop, settings);
     QVERIFY(sawModalBox);

@@ -2,6 +2,7 @@
 #include "find_child.h"
 #include "platform/scratch_folder.h"
 #include "ui/pages/contributor_page.h"
+#include "ui/pages/contributor_page_names.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -20,12 +21,15 @@
 #include <memory>
 #include <vector>
 
+namespace contributor_page_names = tamsel::ui::contributor_page_names;
+
 using tamsel::test::FakeDesktop;
 using tamsel::ui::ContributorPage;
 
 namespace {
 
-const char* const kButtonNames[] = {"cHome", "cFB", "cTwitter", "cGPlus"};
+const char* const kButtonNames[] = {contributor_page_names::kWebsiteButton, contributor_page_names::kFacebookButton,
+                                    contributor_page_names::kTwitterButton, contributor_page_names::kGooglePlusButton};
 const QString kNone = QStringLiteral("-");
 
 // The four targets in the order of the buttons above.
@@ -86,10 +90,10 @@ private:
     {
         return tamsel::test::Child<Widget>(page_.get(), name);
     }
-    QTableView* Grid() const { return Control<QTableView>("nxContributor"); }
+    QTableView* Grid() const { return Control<QTableView>(contributor_page_names::kGrid); }
     QAbstractItemModel* Rows() const { return Grid()->model(); }
-    QLabel* Name() const { return Control<QLabel>("lblCName"); }
-    QPlainTextEdit* Contribution() const { return Control<QPlainTextEdit>("mContribution"); }
+    QLabel* Name() const { return Control<QLabel>(contributor_page_names::kName); }
+    QPlainTextEdit* Contribution() const { return Control<QPlainTextEdit>(contributor_page_names::kContribution); }
     QToolButton* Button(int i) const { return Control<QToolButton>(kButtonNames[i]); }
     QString GoodFolder() const { return folder_->path() + u'/'; }
     QString ScratchFile() const
@@ -406,7 +410,7 @@ void ContributorPageTest::headerClickSortsAlphabetically()
 void ContributorPageTest::supportButtonAsksForSupportPage()
 {
     QSignalSpy spy(page_.get(), &ContributorPage::supportRequested);
-    auto* button = Control<QPushButton>("btnHTSU");
+    auto* button = Control<QPushButton>(contributor_page_names::kSupportButton);
     QCOMPARE(button->text(), QStringLiteral("How to Support Us?"));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(spy.count(), 1);

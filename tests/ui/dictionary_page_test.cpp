@@ -6,6 +6,7 @@
 
 #include "core/search.h"
 #include "ui/pages/dictionary_page.h"
+#include "ui/pages/dictionary_page_names.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -28,6 +29,8 @@
 
 #include <cstdlib>
 #include <memory>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 
 using tamsel::test::FakeDesktop;
 using tamsel::test::FakeMessageBoxes;
@@ -162,10 +165,10 @@ private:
     {
         return tamsel::test::Child<Widget>(page_.get(), name);
     }
-    QLineEdit* Find() const { return Control<QLineEdit>("Find"); }
-    QListView* List() const { return Control<QListView>("List"); }
-    QTextEdit* Mean() const { return Control<QTextEdit>("Mean"); }
-    QLabel* Total() const { return Control<QLabel>("lblTotal"); }
+    QLineEdit* Find() const { return Control<QLineEdit>(dictionary_page_names::kSearchBox); }
+    QListView* List() const { return Control<QListView>(dictionary_page_names::kList); }
+    QTextEdit* Mean() const { return Control<QTextEdit>(dictionary_page_names::kMeaning); }
+    QLabel* Total() const { return Control<QLabel>(dictionary_page_names::kCount); }
     QString TotalText() const { return Total()->text(); }
     int Rows() const { return List()->model()->rowCount(); }
     QString SelectedName() const;
@@ -213,7 +216,7 @@ void DictionaryPageTest::ClickName(const QString& name) const
 // -steps times.
 void DictionaryPageTest::ClickUpDown(int steps) const
 {
-    auto* upDown = Control<QSpinBox>("UD");
+    auto* upDown = Control<QSpinBox>(dictionary_page_names::kColumnArrows);
     const QPoint up(upDown->width() / 2, upDown->height() / 4);
     const QPoint down(upDown->width() / 2, upDown->height() * 3 / 4);
     for (int i = 0; i < std::abs(steps); ++i)
@@ -245,27 +248,34 @@ void DictionaryPageTest::searchRunsByEnterAndButton_data()
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("meaning");
 
-    QTest::newRow("exact by return") << QByteArray("Exact") << "aaron" << Trigger::Return << "[ 5 ]"
+    QTest::newRow("exact by return") << QByteArray(dictionary_page_names::kExact) << "aaron" << Trigger::Return
+                                     << "[ 5 ]"
                                      << "Aaron" << kAaronMeaning;
-    QTest::newRow("exact with a blank, by button") << QByteArray("Exact") << "aaron " << Trigger::Button << "[ 4 ]"
-                                                   << "Aaron [1]"
-                                                   << "Aaron [B] : Exalted, strong\n( Hebrew Name )";
-    QTest::newRow("related by keypad enter") << QByteArray("Related") << "[1" << Trigger::KeypadEnter << "[ 7765 ]"
-                                             << "Aaden [1]"
-                                             << "Aaden [B] : Fiery one\n( English Name )";
-    QTest::newRow("containing text by button") << QByteArray("Contain") << "aabid" << Trigger::Button << "[ 4 ]"
-                                               << "Aabid" << kFirstOfAllMeaning;
+    QTest::newRow("exact with a blank, by button")
+        << QByteArray(dictionary_page_names::kExact) << "aaron " << Trigger::Button << "[ 4 ]"
+        << "Aaron [1]"
+        << "Aaron [B] : Exalted, strong\n( Hebrew Name )";
+    QTest::newRow("related by keypad enter")
+        << QByteArray(dictionary_page_names::kRelated) << "[1" << Trigger::KeypadEnter << "[ 7765 ]"
+        << "Aaden [1]"
+        << "Aaden [B] : Fiery one\n( English Name )";
+    QTest::newRow("containing text by button")
+        << QByteArray(dictionary_page_names::kContain) << "aabid" << Trigger::Button << "[ 4 ]"
+        << "Aabid" << kFirstOfAllMeaning;
     QTest::newRow("exact, no letter first")
-        << QByteArray("Exact") << "1abc" << Trigger::Return << "[ 0 ]" << QString() << QString();
-    QTest::newRow("empty text") << QByteArray("Related") << "" << Trigger::Button << "[ 0 ]" << QString() << QString();
-    QTest::newRow("list everything") << QByteArray("Contain") << kListEverything << Trigger::Return << "[ 44139 ]"
+        << QByteArray(dictionary_page_names::kExact) << "1abc" << Trigger::Return << "[ 0 ]" << QString() << QString();
+    QTest::newRow("empty text") << QByteArray(dictionary_page_names::kRelated) << "" << Trigger::Button << "[ 0 ]"
+                                << QString() << QString();
+    QTest::newRow("list everything") << QByteArray(dictionary_page_names::kContain) << kListEverything
+                                     << Trigger::Return << "[ 44139 ]"
                                      << "Aabid" << kFirstOfAllMeaning;
-    QTest::newRow("sounds like by button") << QByteArray("SoundsLike") << "jeffrey" << Trigger::Button << "[ 20 ]"
-                                           << "Jeffrey [1]" << kJeffreyMeaning;
-    QTest::newRow("sounds like, one letter")
-        << QByteArray("SoundsLike") << "j" << Trigger::Return << "[ 0 ]" << QString() << QString();
+    QTest::newRow("sounds like by button")
+        << QByteArray(dictionary_page_names::kSoundsLike) << "jeffrey" << Trigger::Button << "[ 20 ]"
+        << "Jeffrey [1]" << kJeffreyMeaning;
+    QTest::newRow("sounds like, one letter") << QByteArray(dictionary_page_names::kSoundsLike) << "j" << Trigger::Return
+                                             << "[ 0 ]" << QString() << QString();
     QTest::newRow("sounds like, list everything")
-        << QByteArray("SoundsLike") << kListEverything << Trigger::Return << "[ 44139 ]"
+        << QByteArray(dictionary_page_names::kSoundsLike) << kListEverything << Trigger::Return << "[ 44139 ]"
         << "Aabid" << kFirstOfAllMeaning;
 }
 
@@ -277,13 +287,13 @@ void DictionaryPageTest::searchRunsByEnterAndButton()
     QFETCH(QString, count);
     QFETCH(QString, firstName);
     QFETCH(QString, meaning);
-    SearchFor("Related", QStringLiteral("labana")); // a full page to start from
+    SearchFor(dictionary_page_names::kRelated, QStringLiteral("labana")); // a full page to start from
 
     QTest::mouseClick(Control<QRadioButton>(method.constData()), Qt::LeftButton);
     Find()->clear();
     Type(text);
     if (trigger == Trigger::Button)
-        QTest::mouseClick(Control<QPushButton>("FFind"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(dictionary_page_names::kSearchButton), Qt::LeftButton);
     else
         QTest::keyClick(Find(), trigger == Trigger::Return ? Qt::Key_Return : Qt::Key_Enter, Qt::NoModifier);
 
@@ -296,7 +306,7 @@ void DictionaryPageTest::searchRunsByEnterAndButton()
 
 void DictionaryPageTest::searchReadsOptionsEachTime()
 {
-    SearchFor("Exact", QStringLiteral("aaron"));
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("aaron"));
     QCOMPARE(TotalText(), "[ 5 ]");
 
     options_.BoyOn = options_.GirlOn = options_.BoyGirlOn = false;
@@ -304,7 +314,7 @@ void DictionaryPageTest::searchReadsOptionsEachTime()
     QCOMPARE(TotalText(), "[ 0 ]");
     QCOMPARE(Mean()->toPlainText(), "");
 
-    SearchFor("Exact", kListEverything); // lists every name whatever the filter
+    SearchFor(dictionary_page_names::kExact, kListEverything); // lists every name whatever the filter
     QCOMPARE(TotalText(), "[ 44139 ]");
 }
 
@@ -312,7 +322,7 @@ void DictionaryPageTest::searchReadsOptionsEachTime()
 // gender and origin filter applies.
 void DictionaryPageTest::soundsLikeListsNearestFirstUnderTheFilter()
 {
-    SearchFor("SoundsLike", QStringLiteral("jeffrey"));
+    SearchFor(dictionary_page_names::kSoundsLike, QStringLiteral("jeffrey"));
     QStringList first;
     for (int row = 0; row < 15; ++row)
         first << List()->model()->index(row, 0).data().toString();
@@ -333,14 +343,14 @@ void DictionaryPageTest::soundsLikeListsNearestFirstUnderTheFilter()
 void DictionaryPageTest::soundsLikeSearchesAsTypedWithAutoSearch()
 {
     options_.AutoSearch = true;
-    QTest::mouseClick(Control<QRadioButton>("SoundsLike"), Qt::LeftButton);
+    QTest::mouseClick(Control<QRadioButton>(dictionary_page_names::kSoundsLike), Qt::LeftButton);
     Type(QStringLiteral("j"));
     QCOMPARE(TotalText(), "[ 0 ]"); // a lone letter names no sound
     Type(QStringLiteral("effrey"));
     QCOMPARE(TotalText(), "[ 20 ]");
     QCOMPARE(Mean()->toPlainText(), kJeffreyMeaning);
 
-    QTest::mouseDClick(Control<QLabel>("Label1"), Qt::LeftButton);
+    QTest::mouseDClick(Control<QLabel>(dictionary_page_names::kSearchLabel), Qt::LeftButton);
     QCOMPARE(Find()->text(), kListEverything);
     QCOMPARE(TotalText(), "[ 44139 ]");
 }
@@ -389,7 +399,7 @@ void DictionaryPageTest::escapeEmptiesSearchBox()
     QFETCH(QString, count);
     QFETCH(QString, meaning);
     options_.AutoSearch = autoSearch;
-    SearchFor("Exact", QStringLiteral("aaron"));
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("aaron"));
 
     QTest::keyClick(Find(), Qt::Key_Escape);
 
@@ -416,7 +426,7 @@ void DictionaryPageTest::label1DoubleClickPutsListEverythingCode()
     QFETCH(QString, meaning);
     options_.AutoSearch = autoSearch;
 
-    QTest::mouseDClick(Control<QLabel>("Label1"), Qt::LeftButton);
+    QTest::mouseDClick(Control<QLabel>(dictionary_page_names::kSearchLabel), Qt::LeftButton);
 
     QCOMPARE(Find()->text(), kListEverything);
     QCOMPARE(TotalText(), count);
@@ -475,7 +485,7 @@ void DictionaryPageTest::meaningIsStyled()
     QFETCH(QString, name);
     QFETCH(QString, meaning);
     QFETCH(QString, styled);
-    SearchFor("Exact", kListEverything);
+    SearchFor(dictionary_page_names::kExact, kListEverything);
 
     ClickName(previous); // its styling must leave no trace
     ClickName(name);
@@ -491,7 +501,7 @@ void DictionaryPageTest::meaningIsStyled()
 
 void DictionaryPageTest::arrowKeysShowNextMeaning()
 {
-    SearchFor("Exact", QStringLiteral("aaron"));
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("aaron"));
     List()->setFocus();
 
     QTest::keyClick(List(), Qt::Key_Down);
@@ -506,10 +516,10 @@ void DictionaryPageTest::arrowKeysShowNextMeaning()
 
 void DictionaryPageTest::copyPutsStyledMeaningOnClipboard()
 {
-    SearchFor("Exact", QStringLiteral("labana"));
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("labana"));
     QGuiApplication::clipboard()->clear();
 
-    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dictionary_page_names::kCopyButton), Qt::LeftButton);
 
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
@@ -538,7 +548,7 @@ void DictionaryPageTest::columnChooserKeepsSelectionAndScroll()
 {
     QFETCH(int, steps);
     QFETCH(int, columns);
-    SearchFor("Exact", QStringLiteral("a"));
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("a"));
     const QModelIndex chosen = List()->model()->index(2000, 0);
     List()->scrollTo(chosen);
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(chosen).center());
@@ -546,7 +556,7 @@ void DictionaryPageTest::columnChooserKeepsSelectionAndScroll()
 
     ClickUpDown(steps);
 
-    QCOMPARE(Control<QLineEdit>("UDT")->text(), QString::number(columns));
+    QCOMPARE(Control<QLineEdit>(dictionary_page_names::kColumnBox)->text(), QString::number(columns));
     QCOMPARE(List()->currentIndex().row(), 2000);
     QCOMPARE(SelectedName(), chosen.data().toString());
     QCOMPARE(Mean()->toPlainText(), meaning);
@@ -587,8 +597,8 @@ void DictionaryPageTest::selectionStaysInViewAcrossColumnCounts()
 {
     QFETCH(int, row);
     QFETCH(QList<int>, columnCounts);
-    SearchFor("Exact", QStringLiteral("a"));
-    auto* columns = Control<QSpinBox>("UD");
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("a"));
+    auto* columns = Control<QSpinBox>(dictionary_page_names::kColumnArrows);
     columns->setValue(columnCounts.takeFirst());
     const QModelIndex chosen = List()->model()->index(row, 0);
     ClickName(chosen.data().toString());
@@ -613,8 +623,8 @@ void DictionaryPageTest::onlyWholeColumnsShow_data()
 void DictionaryPageTest::onlyWholeColumnsShow()
 {
     QFETCH(int, columns);
-    SearchFor("Exact", QStringLiteral("a"));
-    Control<QSpinBox>("UD")->setValue(columns);
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("a"));
+    Control<QSpinBox>(dictionary_page_names::kColumnArrows)->setValue(columns);
     const int firstX = List()->visualRect(List()->model()->index(0, 0)).x();
     int rowsPerColumn = 1;
     while (List()->visualRect(List()->model()->index(rowsPerColumn, 0)).x() == firstX)
@@ -640,7 +650,7 @@ void DictionaryPageTest::meaningScrollsOnlyWhenTooLong()
 {
     QFETCH(QString, name);
     QFETCH(bool, scrolls);
-    SearchFor("Exact", name);
+    SearchFor(dictionary_page_names::kExact, name);
     ClickName(name);
 
     QCOMPARE(Mean()->verticalScrollBar()->isVisible(), scrolls);
@@ -670,9 +680,9 @@ void DictionaryPageTest::checkSameWritesRepeatedNames()
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("left from before\r\n");
     earlier.close();
-    SearchFor("Exact", text);
+    SearchFor(dictionary_page_names::kExact, text);
 
-    QTest::mouseDClick(Control<QLabel>("Label5"), Qt::LeftButton);
+    QTest::mouseDClick(Control<QLabel>(dictionary_page_names::kMeaningLabel), Qt::LeftButton);
 
     QFile same(folder.FilePath("Same.txt"));
     QVERIFY(same.exists());
@@ -692,9 +702,9 @@ void DictionaryPageTest::checkSameReportsUnwritableFolder()
     TemporaryCurrentDirectory folder;
     folder.MakeReadOnly();
     QVERIFY(!folder.IsWritable());
-    SearchFor("Exact", QStringLiteral("aaron"));
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("aaron"));
 
-    QTest::mouseDClick(Control<QLabel>("Label5"), Qt::LeftButton);
+    QTest::mouseDClick(Control<QLabel>(dictionary_page_names::kMeaningLabel), Qt::LeftButton);
 
     const QStringList errors = fakes_->messageBoxes.TextsOf(FakeMessageBoxes::Kind::Error);
     QCOMPARE(errors.size(), 1);
@@ -728,9 +738,9 @@ void DictionaryPageTest::checkSameGoesWhereWritable()
     regular.close();
     fakes_->folders.currentFolder = root.filePath(current);
     fakes_->folders.documentsFolder = root.filePath("Documents/");
-    SearchFor("Exact", QStringLiteral("aaron"));
+    SearchFor(dictionary_page_names::kExact, QStringLiteral("aaron"));
 
-    QTest::mouseDClick(Control<QLabel>("Label5"), Qt::LeftButton);
+    QTest::mouseDClick(Control<QLabel>(dictionary_page_names::kMeaningLabel), Qt::LeftButton);
 
     const QString saved = root.filePath(savedIn + "Same.txt");
     QVERIFY2(QFileInfo(saved).isFile(), qPrintable(saved));
@@ -748,11 +758,11 @@ void DictionaryPageTest::acceleratorsMoveFocus_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("focused");
 
-    QTest::newRow("&Name to Search") << Qt::Key_N << "Find";
-    QTest::newRow("Name(s) &Found") << Qt::Key_F << "List";
-    QTest::newRow("Name &Meaning") << Qt::Key_M << "Mean";
-    QTest::newRow("Num&ber of Column") << Qt::Key_B << "UD";
-    QTest::newRow("Sounds &Like") << Qt::Key_L << "SoundsLike";
+    QTest::newRow("&Name to Search") << Qt::Key_N << dictionary_page_names::kSearchBox;
+    QTest::newRow("Name(s) &Found") << Qt::Key_F << dictionary_page_names::kList;
+    QTest::newRow("Name &Meaning") << Qt::Key_M << dictionary_page_names::kMeaning;
+    QTest::newRow("Num&ber of Column") << Qt::Key_B << dictionary_page_names::kColumnArrows;
+    QTest::newRow("Sounds &Like") << Qt::Key_L << dictionary_page_names::kSoundsLike;
 }
 
 void DictionaryPageTest::acceleratorsMoveFocus()
@@ -761,7 +771,7 @@ void DictionaryPageTest::acceleratorsMoveFocus()
     QFETCH(QString, focused);
     page_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page_.get()));
-    Control<QPushButton>("Button1")->setFocus();
+    Control<QPushButton>(dictionary_page_names::kCopyButton)->setFocus();
 
     QTest::keyClick(page_.get(), key, Qt::AltModifier);
 
@@ -776,10 +786,10 @@ void DictionaryPageTest::tabOrderFollowsPage_data()
     QTest::addColumn<QByteArray>("method");
 
     // Of the four methods only the chosen one is a tab stop.
-    QTest::newRow("Exact chosen") << QByteArray("Exact");
-    QTest::newRow("Related chosen") << QByteArray("Related");
-    QTest::newRow("Containing Text chosen") << QByteArray("Contain");
-    QTest::newRow("Sounds Like chosen") << QByteArray("SoundsLike");
+    QTest::newRow("Exact chosen") << QByteArray(dictionary_page_names::kExact);
+    QTest::newRow("Related chosen") << QByteArray(dictionary_page_names::kRelated);
+    QTest::newRow("Containing Text chosen") << QByteArray(dictionary_page_names::kContain);
+    QTest::newRow("Sounds Like chosen") << QByteArray(dictionary_page_names::kSoundsLike);
 }
 
 void DictionaryPageTest::tabOrderFollowsPage()
@@ -791,8 +801,11 @@ void DictionaryPageTest::tabOrderFollowsPage()
     Find()->setFocus();
 
     // As the controls stand on screen.
-    const QStringList expected{"Find", "FFind",   "Button4", QString::fromLatin1(method), "UDT", "UD", "List",
-                               "Mean", "Button1", "Find"};
+    const QStringList expected{dictionary_page_names::kSearchBox,     dictionary_page_names::kSearchButton,
+                               dictionary_page_names::kOptionsButton, QString::fromLatin1(method),
+                               dictionary_page_names::kColumnBox,     dictionary_page_names::kColumnArrows,
+                               dictionary_page_names::kList,          dictionary_page_names::kMeaning,
+                               dictionary_page_names::kCopyButton,    dictionary_page_names::kSearchBox};
     QStringList visited{QApplication::focusWidget()->objectName()};
     while (visited.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -805,7 +818,7 @@ void DictionaryPageTest::tabOrderFollowsPage()
 void DictionaryPageTest::optionsButtonAsksForDialog()
 {
     QSignalSpy asked(page_.get(), &DictionaryPage::searchOptionsRequested);
-    QTest::mouseClick(Control<QPushButton>("Button4"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dictionary_page_names::kOptionsButton), Qt::LeftButton);
     QCOMPARE(asked.count(), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "find_child.h"
 
 #include "ui/dialogs/donate_dialog.h"
+#include "ui/dialogs/donate_dialog_names.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
 
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace donate_dialog_names = tamsel::ui::donate_dialog_names;
 
 using namespace tamsel;
 using Kind = test::FakeMessageBoxes::Kind;
@@ -33,9 +36,9 @@ struct Opened {
     std::unique_ptr<ui::DonateDialog> dialog;
 
     template <typename Widget> Widget* Child(const char* name) const { return test::Child<Widget>(dialog.get(), name); }
-    QCheckBox* ShowBox() const { return Child<QCheckBox>("chkShow"); }
-    QPushButton* Donate() const { return Child<QPushButton>("Button2"); }
-    QPushButton* Close() const { return Child<QPushButton>("Button1"); }
+    QCheckBox* ShowBox() const { return Child<QCheckBox>(donate_dialog_names::kShowAtStart); }
+    QPushButton* Donate() const { return Child<QPushButton>(donate_dialog_names::kDonateButton); }
+    QPushButton* Close() const { return Child<QPushButton>(donate_dialog_names::kCloseButton); }
 };
 
 std::unique_ptr<Opened> Create(const QString& productName = "Tamsel", int productNumber = 27)
@@ -325,8 +328,9 @@ void DonateDialogTest::productNameFillsTitleHeadlineAndCheckBox()
     QFETCH(QString, boxCaptionName);
     auto opened = Show(productName);
     QCOMPARE(opened->dialog->windowTitle(), QString("Support \"%1\"").arg(shownName));
-    QCOMPARE(opened->Child<QLabel>("Label11")->text(), QString("Support \"%1\" Development").arg(shownName));
-    QCOMPARE(opened->Child<QLabel>("Label11")->textFormat(), Qt::PlainText);
+    QCOMPARE(opened->Child<QLabel>(donate_dialog_names::kHeadline)->text(),
+             QString("Support \"%1\" Development").arg(shownName));
+    QCOMPARE(opened->Child<QLabel>(donate_dialog_names::kHeadline)->textFormat(), Qt::PlainText);
     // A check box shows "&&" as one ampersand.
     QCOMPARE(opened->ShowBox()->text(), QString("Show this dialog when \"%1\" starts").arg(boxCaptionName));
     QCOMPARE(opened->dialog->productName(), boxCaptionName);
@@ -335,12 +339,14 @@ void DonateDialogTest::productNameFillsTitleHeadlineAndCheckBox()
 void DonateDialogTest::fixedTexts()
 {
     auto opened = Show("Tom & Jerry");
-    QCOMPARE(opened->Child<QLabel>("Label1")->text(),
+    QCOMPARE(opened->Child<QLabel>(donate_dialog_names::kInvitation)->text(),
              QString("If you like our software and want to say thanks, you can promote our software via Facebook, "
                      "Twitter, etc or make a donation via Bitcoin."));
-    QCOMPARE(opened->Child<QLabel>("Label4")->text(), QString("Your support & contributions are greatly appreciated!"));
-    QCOMPARE(opened->Child<QLabel>("Label2")->text(), QString("Thanks!"));
-    QCOMPARE(opened->Child<QLabel>("Label3")->text(), QString("Don't have BitCoin Wallet? Click Here!"));
+    QCOMPARE(opened->Child<QLabel>(donate_dialog_names::kAppreciation)->text(),
+             QString("Your support & contributions are greatly appreciated!"));
+    QCOMPARE(opened->Child<QLabel>(donate_dialog_names::kThanks)->text(), QString("Thanks!"));
+    QCOMPARE(opened->Child<QLabel>(donate_dialog_names::kWalletLink)->text(),
+             QString("Don't have BitCoin Wallet? Click Here!"));
     QCOMPARE(opened->Donate()->text(), QString("Donate"));
     QCOMPARE(opened->Close()->text(), QString("Close"));
 }
@@ -363,10 +369,10 @@ void DonateDialogTest::linkPicturesOpenTheirTargets_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
-    QTest::newRow("like button") << "FB28" << ui::setting_keys::kFacebookPage;
-    QTest::newRow("share button") << "Image2" << ui::setting_keys::kFacebookShare;
-    QTest::newRow("tweet button") << "Image3" << ui::setting_keys::kTwitterTweet;
-    QTest::newRow("wallet link") << "Label3" << ui::setting_keys::kCoinWalletSignUp;
+    QTest::newRow("like button") << donate_dialog_names::kFacebookLike << ui::setting_keys::kFacebookPage;
+    QTest::newRow("share button") << donate_dialog_names::kFacebookShare << ui::setting_keys::kFacebookShare;
+    QTest::newRow("tweet button") << donate_dialog_names::kTwitterTweet << ui::setting_keys::kTwitterTweet;
+    QTest::newRow("wallet link") << donate_dialog_names::kWalletLink << ui::setting_keys::kCoinWalletSignUp;
 }
 
 void DonateDialogTest::linkPicturesOpenTheirTargets()
@@ -388,7 +394,7 @@ void DonateDialogTest::linkPicturesOpenTheirTargets()
 void DonateDialogTest::bitcoinPictureShowsTheAddressToCopy()
 {
     auto opened = Show();
-    Click(opened->Child<QLabel>("Image4"));
+    Click(opened->Child<QLabel>(donate_dialog_names::kBitcoinDonate));
     const auto& boxes = opened->fakes.messageBoxes.shown;
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].BoxKind, Kind::Input);
@@ -416,9 +422,9 @@ void DonateDialogTest::runDonateDialogShowsItModallyAndStores()
         }
         modal = dialog->isModal();
         titleSeen = dialog->windowTitle();
-        auto* box = dialog->findChild<QCheckBox*>("chkShow");
+        auto* box = dialog->findChild<QCheckBox*>(donate_dialog_names::kShowAtStart);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
-        QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(donate_dialog_names::kCloseButton), Qt::LeftButton);
     });
     ui::RunDonateDialog(nullptr, fakes.desktop, "Tamsel", 27);
     QVERIFY(modal);

@@ -8,8 +8,13 @@
 #include "core/random_source.h"
 #include "test_files.h"
 #include "ui/dialogs/save_as_dialog.h"
+#include "ui/dialogs/save_as_dialog_names.h"
 #include "ui/main_window.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/dictionary_page_names.h"
+#include "ui/pages/favourites_page_names.h"
 #include "ui/pages/generator_page.h"
+#include "ui/pages/generator_page_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +39,12 @@
 #include <memory>
 
 #include <sys/resource.h>
+
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace favourites_page_names = tamsel::ui::favourites_page_names;
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
+namespace generator_page_names = tamsel::ui::generator_page_names;
+namespace save_as_dialog_names = tamsel::ui::save_as_dialog_names;
 
 using namespace tamsel;
 using test::Child;
@@ -112,19 +123,19 @@ private:
 
     static QListView* ShowFavouritesPage(QWidget* window)
     {
-        Child<QToolButton>(window, "spdFavourites")->click();
-        return Child<QListView>(window, "FavouriteList");
+        Child<QToolButton>(window, main_window_names::kFavouritesButton)->click();
+        return Child<QListView>(window, favourites_page_names::kList);
     }
 
     // The list of names the row adds from, its row `row` selected.
     static QListView* ListWithNameSelected(ui::MainWindow& window, const QString& listName, int row)
     {
-        if (listName == "List") {
-            auto* find = Child<QLineEdit>(&window, "Find");
+        if (listName == dictionary_page_names::kList) {
+            auto* find = Child<QLineEdit>(&window, dictionary_page_names::kSearchBox);
             find->setText("aaron");
             QTest::keyClick(find, Qt::Key_Return);
         } else {
-            Child<QToolButton>(&window, "spdNG")->click();
+            Child<QToolButton>(&window, main_window_names::kGeneratorButton)->click();
             window.generatorPage()->setRandomSource(std::make_unique<SeededRandomSource>(20151201));
             window.generatorPage()->checkAllLetters();
             window.generatorPage()->generateFromLetters();
@@ -187,10 +198,10 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("byMenu");
-        QTest::newRow("search results, context menu") << "List" << true;
-        QTest::newRow("search results, Ctrl+D") << "List" << false;
-        QTest::newRow("generated names, context menu") << "GL" << true;
-        QTest::newRow("generated names, Ctrl+D") << "GL" << false;
+        QTest::newRow("search results, context menu") << dictionary_page_names::kList << true;
+        QTest::newRow("search results, Ctrl+D") << dictionary_page_names::kList << false;
+        QTest::newRow("generated names, context menu") << generator_page_names::kGeneratedList << true;
+        QTest::newRow("generated names, Ctrl+D") << generator_page_names::kGeneratedList << false;
     }
 
     void addsTheSelectedNameFromEachList()
@@ -218,8 +229,8 @@ private slots:
     void ctrlDActsOnlyOnTheListWithTheFocus()
     {
         const auto started = Start();
-        QListView* names = ListWithNameSelected(*started->window, "List", 2);
-        auto* find = Child<QLineEdit>(started->window.get(), "Find");
+        QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
+        auto* find = Child<QLineEdit>(started->window.get(), dictionary_page_names::kSearchBox);
         find->setFocus();
         QTest::keyClick(find, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(started->state.favourites.names().isEmpty());
@@ -232,7 +243,7 @@ private slots:
     {
         WriteBytes(FavouritesFile(), "aaron [2]\r\nKalani\r\n");
         const auto started = Start();
-        QListView* names = ListWithNameSelected(*started->window, "List", 2);
+        QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
         names->setFocus();
         QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(started->state.favourites.names(), (QStringList{"aaron [2]", "Kalani"}));
@@ -258,7 +269,7 @@ private slots:
             favourites->setFocus();
             QTest::keyClick(favourites, Qt::Key_Delete);
         } else {
-            Child<QPushButton>(started->window.get(), "FavouriteRemove")->click();
+            Child<QPushButton>(started->window.get(), favourites_page_names::kRemoveButton)->click();
         }
 
         QCOMPARE(TextsOf(*favourites), (QStringList{"Anna [2]", "Bea"}));
@@ -285,18 +296,19 @@ private slots:
         QFETCH(QString, dictionaryRow);
         WriteBytes(FavouritesFile(), favourite.toUtf8() + "\nAbby\n");
         const auto started = Start();
-        QListView* results = ListWithNameSelected(*started->window, "List", 0);
+        QListView* results = ListWithNameSelected(*started->window, dictionary_page_names::kList, 0);
         const int row = TextsOf(*results).indexOf(dictionaryRow);
         if (!dictionaryRow.isEmpty())
             results->setCurrentIndex(results->model()->index(row, 0));
-        const QString styled =
-            dictionaryRow.isEmpty() ? QString() : Child<QTextEdit>(started->window.get(), "Mean")->toHtml();
+        const QString styled = dictionaryRow.isEmpty()
+                                   ? QString()
+                                   : Child<QTextEdit>(started->window.get(), dictionary_page_names::kMeaning)->toHtml();
 
         QListView* favourites = ShowFavouritesPage(started->window.get());
         favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf("Abby"), 0));
         favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf(favourite), 0));
 
-        auto* meaning = Child<QTextEdit>(started->window.get(), "FavouriteMeaning");
+        auto* meaning = Child<QTextEdit>(started->window.get(), favourites_page_names::kMeaning);
         if (dictionaryRow.isEmpty())
             QCOMPARE(meaning->toPlainText(), QString());
         else
@@ -312,9 +324,9 @@ private slots:
         QListView* favourites = ShowFavouritesPage(started->window.get());
         SelectRows(favourites, {1});
 
-        Child<QPushButton>(started->window.get(), "FavouriteCopy")->click();
+        Child<QPushButton>(started->window.get(), favourites_page_names::kCopyButton)->click();
         QCOMPARE(QApplication::clipboard()->text(), QString("Anna\nBea\nZo\u00eb"));
-        Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
+        Child<QPushButton>(started->window.get(), favourites_page_names::kSaveAsButton)->click();
         QCOMPARE(ReadBytes(copy), QByteArray("Anna\nBea\nZo\xc3\xab\n"));
         QVERIFY(started->fakes.messageBoxes.shown.empty());
     }
@@ -349,7 +361,7 @@ private slots:
         if (!before.isEmpty())
             WriteBytes(FavouritesFile(), before);
         const auto started = Start();
-        QListView* names = ListWithNameSelected(*started->window, "List", 2);
+        QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
         names->setFocus();
 
         QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
@@ -364,7 +376,7 @@ private slots:
     void menuKeyMenuActsOnOneEnter()
     {
         const auto started = Start();
-        QListView* names = ListWithNameSelected(*started->window, "GL", 2);
+        QListView* names = ListWithNameSelected(*started->window, generator_page_names::kGeneratedList, 2);
         const QString name = names->currentIndex().data().toString();
         names->setFocus();
         QString active;
@@ -410,11 +422,11 @@ private slots:
                 return;
             dialogFont = dialog->font();
             if (allFiles) {
-                auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
+                auto* filters = dialog->findChild<QComboBox*>(save_as_dialog_names::kFileTypeList);
                 filters->setFocus();
                 QTest::keyClick(filters, Qt::Key_Down);
             }
-            auto* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+            auto* fileName = dialog->findChild<QLineEdit*>(save_as_dialog_names::kFileNameBox);
             fileName->setText(typed);
             QTest::keyClick(fileName, Qt::Key_Return);
         });
@@ -432,7 +444,7 @@ private slots:
         const QString copy = dataHome_->filePath("plain/copy.txt");
         started->fakes.dialogs.savePath = copy;
         ShowFavouritesPage(started->window.get());
-        Child<QPushButton>(started->window.get(), "FavouriteSaveAs")->click();
+        Child<QPushButton>(started->window.get(), favourites_page_names::kSaveAsButton)->click();
         QCOMPARE(started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error),
                  QStringList{QString("Cannot create file \"%1\". Not a directory").arg(copy)});
     }
@@ -446,15 +458,15 @@ private slots:
         QVERIFY(second);
         QListView* secondList = ShowFavouritesPage(second);
         QListView* firstList = ShowFavouritesPage(first);
-        Child<QToolButton>(first, "spdTamsel")->click();
+        Child<QToolButton>(first, main_window_names::kDictionaryButton)->click();
 
-        QListView* names = ListWithNameSelected(*first, "List", 2);
+        QListView* names = ListWithNameSelected(*first, dictionary_page_names::kList, 2);
         names->setFocus();
         QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(TextsOf(*secondList), QStringList{"Aaron [2]"});
 
         SelectRows(secondList, {0});
-        Child<QPushButton>(second, "FavouriteRemove")->click();
+        Child<QPushButton>(second, favourites_page_names::kRemoveButton)->click();
         QCOMPARE(TextsOf(*firstList), QStringList());
         QCOMPARE(ReadBytes(FavouritesFile()), QByteArray());
     }
@@ -465,7 +477,7 @@ private slots:
         QListView* favourites = ShowFavouritesPage(started->window.get());
         QCOMPARE(TextsOf(*favourites), QStringList());
         WriteBytes(FavouritesFile(), "Kalani\n");
-        Child<QToolButton>(started->window.get(), "spdTamsel")->click();
+        Child<QToolButton>(started->window.get(), main_window_names::kDictionaryButton)->click();
         ShowFavouritesPage(started->window.get());
         QCOMPARE(TextsOf(*favourites), QStringList{"Kalani"});
     }
@@ -483,7 +495,7 @@ private slots:
         QFETCH(bool, folderIsAFile);
         QFETCH(QString, error);
         const auto started = Start();
-        QListView* names = ListWithNameSelected(*started->window, "List", 2);
+        QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
         names->setFocus();
         if (folderIsAFile) {
             WriteBytes(dataHome_->filePath("Korvel/Tamsel"), "not a folder");

@@ -6,6 +6,7 @@
 #include "layout_check.h"
 #include "ui/fonts.h"
 #include "ui/pages/generator_page.h"
+#include "ui/pages/generator_page_names.h"
 #include "ui/text_conversion.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+namespace generator_page_names = tamsel::ui::generator_page_names;
 
 using tamsel::test::FakeMessageBoxes;
 using tamsel::ui::FromWindows1252;
@@ -206,25 +209,27 @@ void GeneratorPageTest::cleanup()
 
 void GeneratorPageTest::startsWithDefaults()
 {
-    auto* tabs = Control<QTabWidget>("PageControl2");
-    QCOMPARE(tabs->currentWidget()->objectName(), "TabSheet1");
+    auto* tabs = Control<QTabWidget>(generator_page_names::kGeneratorTabs);
+    QCOMPARE(tabs->currentWidget()->objectName(), generator_page_names::kLetterTab);
     QCOMPARE(tabs->tabText(0), "Generator 1");
-    QCOMPARE(tabs->widget(1)->objectName(), "TabSheet2");
+    QCOMPARE(tabs->widget(1)->objectName(), generator_page_names::kCategoryTab);
     QCOMPARE(tabs->tabText(1), "Generator 2");
     for (QChar letter : kAllLetters) {
-        const QByteArray name = QByteArray("N") + letter.toLatin1();
-        QCOMPARE(Control<QCheckBox>(name.constData())->text(), QStringLiteral("&") + letter);
-        QVERIFY(!Control<QCheckBox>(name.constData())->isChecked());
+        const char* name = generator_page_names::LetterBox(letter.toLatin1());
+        QCOMPARE(Control<QCheckBox>(name)->text(), QStringLiteral("&") + letter);
+        QVERIFY(!Control<QCheckBox>(name)->isChecked());
     }
-    QCOMPARE(Control<QCheckBox>("NQ")->toolTip(), "\"Q\" doesn't have \"Boy & Girl\" Names");
-    QCOMPARE(Control<QCheckBox>("NX")->toolTip(), "\"X\" doesn't have \"Boy & Girl\" Names");
-    QVERIFY(Control<QCheckBox>("gBoy")->isChecked());
-    QVERIFY(Control<QCheckBox>("gGirl")->isChecked());
-    QVERIFY(Control<QCheckBox>("gBG")->isChecked());
-    QCOMPARE(Control<QCheckBox>("gBG")->text(), "Boy && Girl");
-    QCOMPARE(Control<QLineEdit>("GNT")->text(), "5");
-    QCOMPARE(Control<QLineEdit>("Edit1")->text(), "20");
-    QCOMPARE(Control<QLabel>("Label9")->buddy(), ReNG());
+    QCOMPARE(Control<QCheckBox>(generator_page_names::LetterBox('Q'))->toolTip(),
+             "\"Q\" doesn't have \"Boy & Girl\" Names");
+    QCOMPARE(Control<QCheckBox>(generator_page_names::LetterBox('X'))->toolTip(),
+             "\"X\" doesn't have \"Boy & Girl\" Names");
+    QVERIFY(Control<QCheckBox>(generator_page_names::kBoy)->isChecked());
+    QVERIFY(Control<QCheckBox>(generator_page_names::kGirl)->isChecked());
+    QVERIFY(Control<QCheckBox>(generator_page_names::kBoyAndGirl)->isChecked());
+    QCOMPARE(Control<QCheckBox>(generator_page_names::kBoyAndGirl)->text(), "Boy && Girl");
+    QCOMPARE(Control<QLineEdit>(generator_page_names::kPassesBox)->text(), "5");
+    QCOMPARE(Control<QLineEdit>(generator_page_names::kCountBox)->text(), "20");
+    QCOMPARE(Control<QLabel>(generator_page_names::kMeaningLabel)->buddy(), ReNG());
     QCOMPARE(page_->generatedBy(), 0);
     QVERIFY(page_->needReload());
     QCOMPARE(GL()->model()->rowCount(), 0);
@@ -260,11 +265,16 @@ void GeneratorPageTest::countChoosersShowTheirNumber_data()
     QTest::addColumn<int>("upClicks"); // negative for the down arrow
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("passes up") << QByteArray("GN") << QByteArray("GNT") << kLetterTab << 3 << "8";
-    QTest::newRow("passes down to 1") << QByteArray("GN") << QByteArray("GNT") << kLetterTab << -4 << "1";
-    QTest::newRow("passes not below 1") << QByteArray("GN") << QByteArray("GNT") << kLetterTab << -9 << "1";
-    QTest::newRow("names down") << QByteArray("UpDown1") << QByteArray("Edit1") << kCategoryTab << -2 << "18";
-    QTest::newRow("names up") << QByteArray("UpDown1") << QByteArray("Edit1") << kCategoryTab << 5 << "25";
+    QTest::newRow("passes up") << QByteArray(generator_page_names::kPassesArrows)
+                               << QByteArray(generator_page_names::kPassesBox) << kLetterTab << 3 << "8";
+    QTest::newRow("passes down to 1") << QByteArray(generator_page_names::kPassesArrows)
+                                      << QByteArray(generator_page_names::kPassesBox) << kLetterTab << -4 << "1";
+    QTest::newRow("passes not below 1") << QByteArray(generator_page_names::kPassesArrows)
+                                        << QByteArray(generator_page_names::kPassesBox) << kLetterTab << -9 << "1";
+    QTest::newRow("names down") << QByteArray(generator_page_names::kCountArrows)
+                                << QByteArray(generator_page_names::kCountBox) << kCategoryTab << -2 << "18";
+    QTest::newRow("names up") << QByteArray(generator_page_names::kCountArrows)
+                              << QByteArray(generator_page_names::kCountBox) << kCategoryTab << 5 << "25";
 }
 
 void GeneratorPageTest::countChoosersShowTheirNumber()
@@ -310,17 +320,17 @@ void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses()
     QFETCH(QStringList, genders);
     QFETCH(int, passes);
     QFETCH(QString, lettersAfter);
-    Click("All");
+    Click(generator_page_names::kSelectAllButton);
     if (letters != kAllLetters)
         ChooseLetters(letters);
     ChooseGenders(genders);
-    SetCount("GN", passes);
+    SetCount(generator_page_names::kPassesArrows, passes);
 
-    Click("Generate");
+    Click(generator_page_names::kLetterGenerateButton);
 
     QString marks;
     for (QChar letter : kAllLetters)
-        marks += Control<QCheckBox>((QByteArray("N") + letter.toLatin1()).constData())->isChecked() ? u'x' : u'.';
+        marks += Control<QCheckBox>(generator_page_names::LetterBox(letter.toLatin1()))->isChecked() ? u'x' : u'.';
     QCOMPARE(marks, MarksOfLetters(lettersAfter));
     const QStringList names = GeneratedNames();
     QCOMPARE(names.size(), passes * lettersAfter.size());
@@ -338,16 +348,16 @@ void GeneratorPageTest::letterGeneratorDrawsPickedLettersAndClasses()
 void GeneratorPageTest::selectAllChecksQAndXAgain()
 {
     GenerateLetters(kAllLetters, {"Boy & Girl"}, 1);
-    QVERIFY(!Control<QCheckBox>("NQ")->isChecked());
+    QVERIFY(!Control<QCheckBox>(generator_page_names::LetterBox('Q'))->isChecked());
 
-    Click("All");
-    QVERIFY(Control<QCheckBox>("NQ")->isChecked());
-    QVERIFY(Control<QCheckBox>("NX")->isChecked());
+    Click(generator_page_names::kSelectAllButton);
+    QVERIFY(Control<QCheckBox>(generator_page_names::LetterBox('Q'))->isChecked());
+    QVERIFY(Control<QCheckBox>(generator_page_names::LetterBox('X'))->isChecked());
     QCOMPARE(GeneratedNames().size(), 24); // the list stays until the next Generate
 
-    Click("Generate");
-    QVERIFY(!Control<QCheckBox>("NQ")->isChecked());
-    QVERIFY(!Control<QCheckBox>("NX")->isChecked());
+    Click(generator_page_names::kLetterGenerateButton);
+    QVERIFY(!Control<QCheckBox>(generator_page_names::LetterBox('Q'))->isChecked());
+    QVERIFY(!Control<QCheckBox>(generator_page_names::LetterBox('X'))->isChecked());
 }
 
 void GeneratorPageTest::letterGenerateReplacesEarlierNames()
@@ -491,13 +501,13 @@ void GeneratorPageTest::categoryListFollowsFolder()
         QVERIFY(QDir(NameFolder()).mkdir(folder));
     ShowTab(kCategoryTab);
 
-    Click("Button7");
+    Click(generator_page_names::kRefreshButton);
 
     QCOMPARE(Categories(), categories);
     QCOMPARE(CategoryMarks(), QString(categories.size(), u'.'));
     if (categories.isEmpty())
         return;
-    Click("Button8");
+    Click(generator_page_names::kCheckAllButton);
     GenerateFromCategories(2);
     QCOMPARE(GeneratedNames(), (QStringList{"Name", "Name"}));
 }
@@ -510,7 +520,7 @@ void GeneratorPageTest::refreshRelistsUnchecked()
     WriteNameFile("c.txt", "Cara\r\n");
     QVERIFY(QFile::remove(QDir(NameFolder()).filePath("a.txt")));
 
-    Click("Button7");
+    Click(generator_page_names::kRefreshButton);
 
     QCOMPARE(Categories(), (QStringList{"b", "c"}));
     QCOMPARE(CategoryMarks(), "..");
@@ -523,13 +533,13 @@ void GeneratorPageTest::checkButtonsApplyTheirRule_data()
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("Check All from none") << "...." << QByteArray("Button8") << "xxxx";
-    QTest::newRow("Check All from some") << "x..x" << QByteArray("Button8") << "xxxx";
-    QTest::newRow("Check None from some") << ".xx." << QByteArray("Button9") << "....";
-    QTest::newRow("Check None from none") << "...." << QByteArray("Button9") << "....";
-    QTest::newRow("Invert Check from none") << "...." << QByteArray("Button10") << "xxxx";
-    QTest::newRow("Invert Check from all") << "xxxx" << QByteArray("Button10") << "....";
-    QTest::newRow("Invert Check from some") << "x.x." << QByteArray("Button10") << ".x.x";
+    QTest::newRow("Check All from none") << "...." << QByteArray(generator_page_names::kCheckAllButton) << "xxxx";
+    QTest::newRow("Check All from some") << "x..x" << QByteArray(generator_page_names::kCheckAllButton) << "xxxx";
+    QTest::newRow("Check None from some") << ".xx." << QByteArray(generator_page_names::kCheckNoneButton) << "....";
+    QTest::newRow("Check None from none") << "...." << QByteArray(generator_page_names::kCheckNoneButton) << "....";
+    QTest::newRow("Invert Check from none") << "...." << QByteArray(generator_page_names::kInvertCheckButton) << "xxxx";
+    QTest::newRow("Invert Check from all") << "xxxx" << QByteArray(generator_page_names::kInvertCheckButton) << "....";
+    QTest::newRow("Invert Check from some") << "x.x." << QByteArray(generator_page_names::kInvertCheckButton) << ".x.x";
 }
 
 void GeneratorPageTest::checkButtonsApplyTheirRule()
@@ -539,7 +549,7 @@ void GeneratorPageTest::checkButtonsApplyTheirRule()
     QFETCH(QString, after);
     WriteNameFiles({{"a.txt", "A\r\n"}, {"b.txt", "B\r\n"}, {"c.txt", "C\r\n"}, {"d.txt", "D\r\n"}});
     ShowTab(kCategoryTab);
-    Click("Button7");
+    Click(generator_page_names::kRefreshButton);
     for (qsizetype row = 0; row < before.size(); ++row) {
         if (before[row] == u'x')
             ToggleCategory(int(row));
@@ -652,18 +662,18 @@ void GeneratorPageTest::poolIsKeptUntilMarksChange()
         QTest::keyClick(CList(), Qt::Key_Space);
         break;
     case MarkChange::CheckAll:
-        Click("Button8");
+        Click(generator_page_names::kCheckAllButton);
         break;
     case MarkChange::InvertTwice:
-        Click("Button10");
-        Click("Button10");
+        Click(generator_page_names::kInvertCheckButton);
+        Click(generator_page_names::kInvertCheckButton);
         break;
     default:
         break;
     }
     QCOMPARE(CategoryMarks(), "x");
     QCOMPARE(page_->needReload(), change != MarkChange::Nothing);
-    Click("Button6");
+    Click(generator_page_names::kCategoryGenerateButton);
 
     QCOMPARE(GeneratedNames(), (QStringList{drawn, drawn}));
     QVERIFY(!page_->needReload());
@@ -708,7 +718,7 @@ void GeneratorPageTest::unreadableFileIsReported()
     QVERIFY(!page_->needReload());
 
     ToggleCategory(1); // leaves only the readable file
-    Click("Button6");
+    Click(generator_page_names::kCategoryGenerateButton);
     QCOMPARE(GeneratedNames(), (QStringList(5, QStringLiteral("Anna"))));
 }
 
@@ -768,10 +778,10 @@ void GeneratorPageTest::categoryGenerateWithNothingChecked()
     GenerateLetters("M", {"Girl"}, 3);
     ClickName(0);
     ShowTab(kCategoryTab);
-    Click("Button7");
+    Click(generator_page_names::kRefreshButton);
     QCOMPARE(Categories().size(), files.size());
 
-    Click("Button6");
+    Click(generator_page_names::kCategoryGenerateButton);
 
     QCOMPARE(GeneratedNames(), QStringList());
     QCOMPARE(ReNG()->toPlainText(), "");
@@ -811,7 +821,7 @@ void GeneratorPageTest::saveWritesListedNames()
     QCOMPARE(GeneratedNames().size(), count);
 
     for (int save = 0; save < 2; ++save) {
-        Click("Button2");
+        Click(generator_page_names::kSaveButton);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), CrLfLines(GeneratedNames()));
@@ -827,7 +837,7 @@ void GeneratorPageTest::saveKeepsTheBytesOfEachList()
                               "e\r\n"},
                     {"b.txt", "Zo\xEB\r\n"}});
     GenerateFromCategories(300);
-    Click("Button2");
+    Click(generator_page_names::kSaveButton);
 
     QFile saved(folder_->filePath("Generated Names.txt"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -847,7 +857,7 @@ void GeneratorPageTest::saveReportsUnwritableFolder()
     const QString meaning = ReNG()->toPlainText();
     fakes_->folders.programFolder = folder_->filePath("gone/");
 
-    Click("Button2");
+    Click(generator_page_names::kSaveButton);
 
     const QStringList errors = MessagesOf(Kind::Error);
     QCOMPARE(errors.size(), 1);
@@ -918,7 +928,7 @@ void GeneratorPageTest::missingUserFolderIsMadeEmpty()
     const QString userFolder = folder_->filePath("home/.local/share/Korvel/Tamsel/Name");
     QVERIFY(!QFileInfo::exists(userFolder));
 
-    Click("Button7");
+    Click(generator_page_names::kRefreshButton);
 
     QVERIFY(QFileInfo(userFolder).isDir());
     QCOMPARE(QDir(userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -940,7 +950,7 @@ void GeneratorPageTest::userFolderOfAMissingHomeIsNotMade()
     InstallUnder("usr");
     QVERIFY(QDir(folder_->filePath("home")).removeRecursively());
 
-    Click("Button7");
+    Click(generator_page_names::kRefreshButton);
 
     QVERIFY(!QFileInfo::exists(folder_->filePath("home")));
     QCOMPARE(Categories(), QStringList());
@@ -980,7 +990,7 @@ void GeneratorPageTest::saveGoesWhereWritable()
     fakes_->folders.documentsFolder = folder_->filePath(documents);
     GenerateLetters("K", {"Girl"}, 4);
 
-    Click("Button2");
+    Click(generator_page_names::kSaveButton);
 
     const QString saved = folder_->filePath(savedIn + "Generated Names.txt");
     QFile file(saved);

@@ -3,7 +3,12 @@
 #include "tab_order.h"
 
 #include "ui/main_window.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/dictionary_page_names.h"
 #include "ui/pages/generator_page.h"
+#include "ui/pages/generator_page_names.h"
+#include "ui/pages/more_software_page_names.h"
+#include "ui/pages/support_page_names.h"
 #include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
 
@@ -23,6 +28,12 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace support_page_names = tamsel::ui::support_page_names;
+namespace more_software_page_names = tamsel::ui::more_software_page_names;
+namespace generator_page_names = tamsel::ui::generator_page_names;
 
 using namespace tamsel;
 using test::Child;
@@ -88,10 +99,10 @@ private slots:
 
     void typingStartsInTheSearchBox()
     {
-        QCOMPARE(NameOf(Focused()), NameOf(Child<QLineEdit>(window_.get(), "Find")));
+        QCOMPARE(NameOf(Focused()), NameOf(Child<QLineEdit>(window_.get(), dictionary_page_names::kSearchBox)));
         QTest::keyClicks(Focused(), "aaron");
         QTest::keyClick(Focused(), Qt::Key_Return);
-        QCOMPARE(Child<QListView>(window_.get(), "List")->model()->rowCount(), 5);
+        QCOMPARE(Child<QListView>(window_.get(), dictionary_page_names::kList)->model()->rowCount(), 5);
     }
 
     void tabRoundComesBack_data()
@@ -100,12 +111,18 @@ private slots:
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<Qt::Key>("key");
 
-        QTest::newRow("dictionary, Tab") << QByteArray("spdTamsel") << QByteArray("Find") << Qt::Key_Tab;
-        QTest::newRow("dictionary, Shift+Tab") << QByteArray("spdTamsel") << QByteArray("Find") << Qt::Key_Backtab;
-        QTest::newRow("generator, Tab") << QByteArray("spdNG") << QByteArray("NA") << Qt::Key_Tab;
-        QTest::newRow("generator, Shift+Tab") << QByteArray("spdNG") << QByteArray("NA") << Qt::Key_Backtab;
-        QTest::newRow("support, Tab") << QByteArray("spdSupport") << QByteArray("sBitBtn1") << Qt::Key_Tab;
-        QTest::newRow("more software, Tab") << QByteArray("sbMore") << QByteArray("nxMore") << Qt::Key_Tab;
+        QTest::newRow("dictionary, Tab") << QByteArray(main_window_names::kDictionaryButton)
+                                         << QByteArray(dictionary_page_names::kSearchBox) << Qt::Key_Tab;
+        QTest::newRow("dictionary, Shift+Tab") << QByteArray(main_window_names::kDictionaryButton)
+                                               << QByteArray(dictionary_page_names::kSearchBox) << Qt::Key_Backtab;
+        QTest::newRow("generator, Tab") << QByteArray(main_window_names::kGeneratorButton)
+                                        << QByteArray(generator_page_names::LetterBox('A')) << Qt::Key_Tab;
+        QTest::newRow("generator, Shift+Tab") << QByteArray(main_window_names::kGeneratorButton)
+                                              << QByteArray(generator_page_names::LetterBox('A')) << Qt::Key_Backtab;
+        QTest::newRow("support, Tab") << QByteArray(main_window_names::kSupportButton)
+                                      << QByteArray(support_page_names::kContributorListButton) << Qt::Key_Tab;
+        QTest::newRow("more software, Tab") << QByteArray(main_window_names::kMoreSoftwareButton)
+                                            << QByteArray(more_software_page_names::kGrid) << Qt::Key_Tab;
     }
 
     // The round passes the header's buttons and the sidebar's and comes back
@@ -120,7 +137,8 @@ private slots:
 
         const QStringList stops = TabRound(Child<QWidget>(window_.get(), start), key);
 
-        for (const char* passed : {"btnHome", "btnDonate", "spdTamsel", "sbMore"})
+        for (const char* passed : {main_window_names::kHomeButton, main_window_names::kDonateButton,
+                                   main_window_names::kDictionaryButton, main_window_names::kMoreSoftwareButton})
             QVERIFY2(stops.contains(passed), qPrintable(passed + (" not in " + stops.join(' '))));
     }
 
@@ -131,10 +149,14 @@ private slots:
         QTest::addColumn<QString>("lastStop");
 
         QTest::newRow("Tab: the page first, back from the sidebar")
-            << Qt::Key_Tab << QStringList{"FFind", "Button4", "Exact", "UDT", "UD", "List", "Mean", "Button1"}
-            << "sbMore";
+            << Qt::Key_Tab << QStringList{dictionary_page_names::kSearchButton, dictionary_page_names::kOptionsButton,
+                                          dictionary_page_names::kExact,        dictionary_page_names::kColumnBox,
+                                          dictionary_page_names::kColumnArrows, dictionary_page_names::kList,
+                                          dictionary_page_names::kMeaning,      dictionary_page_names::kCopyButton}
+            << main_window_names::kMoreSoftwareButton;
         QTest::newRow("Shift+Tab: the sidebar first, back from the page")
-            << Qt::Key_Backtab << QStringList{"sbMore"} << "FFind";
+            << Qt::Key_Backtab << QStringList{main_window_names::kMoreSoftwareButton}
+            << dictionary_page_names::kSearchButton;
     }
 
     void tabRoundOfTheDictionaryPage()
@@ -143,7 +165,7 @@ private slots:
         QFETCH(QStringList, firstStops);
         QFETCH(QString, lastStop);
 
-        const QStringList stops = TabRound(Child<QLineEdit>(window_.get(), "Find"), key);
+        const QStringList stops = TabRound(Child<QLineEdit>(window_.get(), dictionary_page_names::kSearchBox), key);
 
         QCOMPARE(stops.mid(0, firstStops.size()), firstStops);
         QVERIFY(!stops.isEmpty());
@@ -155,15 +177,25 @@ private slots:
         QTest::addColumn<QByteArray>("sidebarButton");
         QTest::addColumn<QByteArray>("button");
 
-        QTest::newRow("Search") << QByteArray("spdTamsel") << QByteArray("FFind");
-        QTest::newRow("Copy to Clipboard") << QByteArray("spdTamsel") << QByteArray("Button1");
-        QTest::newRow("Select All") << QByteArray("spdNG") << QByteArray("All");
-        QTest::newRow("Generate") << QByteArray("spdNG") << QByteArray("Generate");
-        QTest::newRow("Save Generated Name(s)") << QByteArray("spdNG") << QByteArray("Button2");
-        QTest::newRow("Copy of the Payeer account") << QByteArray("spdSupport") << QByteArray("sBitBtn5");
-        QTest::newRow("Contributor List") << QByteArray("spdSupport") << QByteArray("sBitBtn1");
-        QTest::newRow("sidebar: Name Generator") << QByteArray("spdTamsel") << QByteArray("spdNG");
-        QTest::newRow("header: Visit Homepage") << QByteArray("spdTamsel") << QByteArray("btnHome");
+        QTest::newRow("Search") << QByteArray(main_window_names::kDictionaryButton)
+                                << QByteArray(dictionary_page_names::kSearchButton);
+        QTest::newRow("Copy to Clipboard")
+            << QByteArray(main_window_names::kDictionaryButton) << QByteArray(dictionary_page_names::kCopyButton);
+        QTest::newRow("Select All") << QByteArray(main_window_names::kGeneratorButton)
+                                    << QByteArray(generator_page_names::kSelectAllButton);
+        QTest::newRow(generator_page_names::kLetterGenerateButton)
+            << QByteArray(main_window_names::kGeneratorButton)
+            << QByteArray(generator_page_names::kLetterGenerateButton);
+        QTest::newRow("Save Generated Name(s)")
+            << QByteArray(main_window_names::kGeneratorButton) << QByteArray(generator_page_names::kSaveButton);
+        QTest::newRow("Copy of the Payeer account")
+            << QByteArray(main_window_names::kSupportButton) << QByteArray(support_page_names::kCopyPayeerAccount);
+        QTest::newRow("Contributor List")
+            << QByteArray(main_window_names::kSupportButton) << QByteArray(support_page_names::kContributorListButton);
+        QTest::newRow("sidebar: Name Generator")
+            << QByteArray(main_window_names::kDictionaryButton) << QByteArray(main_window_names::kGeneratorButton);
+        QTest::newRow("header: Visit Homepage")
+            << QByteArray(main_window_names::kDictionaryButton) << QByteArray(main_window_names::kHomeButton);
     }
 
     void enterPressesTheFocusedButton()
@@ -185,11 +217,11 @@ private slots:
 
     void enterOnSearchRunsTheSearch()
     {
-        Child<QLineEdit>(window_.get(), "Find")->setText("aaron");
-        auto* search = Child<QAbstractButton>(window_.get(), "FFind");
+        Child<QLineEdit>(window_.get(), dictionary_page_names::kSearchBox)->setText("aaron");
+        auto* search = Child<QAbstractButton>(window_.get(), dictionary_page_names::kSearchButton);
         search->setFocus(Qt::TabFocusReason);
         QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(Child<QListView>(window_.get(), "List")->model()->rowCount(), 5);
+        QCOMPARE(Child<QListView>(window_.get(), dictionary_page_names::kList)->model()->rowCount(), 5);
     }
 
     void sharedLetterActsOnTheFirstControlFirst_data()
@@ -200,9 +232,11 @@ private slots:
         QTest::addColumn<QByteArray>("secondFocused"); // focused by the second
 
         QTest::newRow("Exac&t, Copy &to Clipboard")
-            << QByteArray("spdTamsel") << Qt::Key_T << QByteArray("Exact") << QByteArray("Button1");
+            << QByteArray(main_window_names::kDictionaryButton) << Qt::Key_T
+            << QByteArray(dictionary_page_names::kExact) << QByteArray(dictionary_page_names::kCopyButton);
         QTest::newRow("&M, Name &Meaning")
-            << QByteArray("spdNG") << Qt::Key_M << QByteArray("NM") << QByteArray("reNG");
+            << QByteArray(main_window_names::kGeneratorButton) << Qt::Key_M
+            << QByteArray(generator_page_names::LetterBox('M')) << QByteArray(generator_page_names::kMeaning);
     }
 
     void sharedLetterActsOnTheFirstControlFirst()
@@ -212,7 +246,7 @@ private slots:
         QFETCH(QByteArray, firstControl);
         QFETCH(QByteArray, secondFocused);
         ShowPage(sidebarButton.constData());
-        Child<QRadioButton>(window_.get(), "Related")->setChecked(true);
+        Child<QRadioButton>(window_.get(), dictionary_page_names::kRelated)->setChecked(true);
         auto* first = Child<QAbstractButton>(window_.get(), firstControl);
         QVERIFY(!first->isChecked());
 
@@ -230,17 +264,22 @@ private slots:
     // of the page and of the payment tab shown (Payeer at first).
     void supportPageTabStops()
     {
-        ShowPage("spdSupport");
+        ShowPage(main_window_names::kSupportButton);
         QString fault;
-        const QList<QWidget*> stops = test::TabStops(Child<QWidget>(window_.get(), "sBitBtn1"), &fault);
+        const QList<QWidget*> stops =
+            test::TabStops(Child<QWidget>(window_.get(), support_page_names::kContributorListButton), &fault);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QStringList page;
         for (const QWidget* stop : stops)
             if (window_->pages()->currentWidget()->isAncestorOf(stop))
                 page << stop->objectName();
 
-        QCOMPARE(page, (QStringList{"sBitBtn1", "Image2", "Image5", "Image4", "qt_tabwidget_tabbar", "Payeer_AN",
-                                    "sBitBtn5", "Image6", "lnkPayeer", "btnDInfo", "Image3"}));
+        QCOMPARE(page, (QStringList{support_page_names::kContributorListButton, support_page_names::kFacebookShare,
+                                    support_page_names::kTwitterTweet, support_page_names::kAlternativeTo,
+                                    "qt_tabwidget_tabbar", support_page_names::kPayeerAccount,
+                                    support_page_names::kCopyPayeerAccount, support_page_names::kPayeerLogo,
+                                    support_page_names::kPayeerLink, support_page_names::kDonationInfoButton,
+                                    support_page_names::kFacebookLike}));
     }
 
     // Enter and Space on a focused link picture or link label open what a
@@ -250,11 +289,14 @@ private slots:
         QTest::addColumn<QByteArray>("link");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("Share, Enter") << QByteArray("Image2") << Qt::Key_Return << "Share on Facebook";
-        QTest::newRow("Tweet, Space") << QByteArray("Image5") << Qt::Key_Space << "Tweet on Twitter";
-        QTest::newRow("Payeer badge, Enter") << QByteArray("Image6") << Qt::Key_Enter << "Payeer home page";
-        QTest::newRow("sign-up link, Enter")
-            << QByteArray("lnkPayeer") << Qt::Key_Return << "Don't have Payeer Account? Click Here!";
+        QTest::newRow("Share, Enter") << QByteArray(support_page_names::kFacebookShare) << Qt::Key_Return
+                                      << "Share on Facebook";
+        QTest::newRow("Tweet, Space") << QByteArray(support_page_names::kTwitterTweet) << Qt::Key_Space
+                                      << "Tweet on Twitter";
+        QTest::newRow("Payeer badge, Enter")
+            << QByteArray(support_page_names::kPayeerLogo) << Qt::Key_Enter << "Payeer home page";
+        QTest::newRow("sign-up link, Enter") << QByteArray(support_page_names::kPayeerLink) << Qt::Key_Return
+                                             << "Don't have Payeer Account? Click Here!";
     }
 
     void enterAndSpaceOpenTheFocusedLink()
@@ -262,7 +304,7 @@ private slots:
         QFETCH(QByteArray, link);
         QFETCH(Qt::Key, key);
         QFETCH(QString, accessibleName);
-        ShowPage("spdSupport");
+        ShowPage(main_window_names::kSupportButton);
         auto* label = Child<ui::ClickLabel>(window_.get(), link);
         const QString target = ui::TargetOf(label);
         QVERIFY(target.startsWith("http"));
@@ -285,12 +327,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("sidebarButton");
         QTest::addColumn<QByteArray>("control");
-        QTest::newRow("column arrows") << QByteArray("spdTamsel") << QByteArray("UD");
-        QTest::newRow("empty list of generated names") << QByteArray("spdNG") << QByteArray("GL");
-        QTest::newRow("header button") << QByteArray("spdTamsel") << QByteArray("btnHome");
-        QTest::newRow("link picture") << QByteArray("spdSupport") << QByteArray("Image2");
-        QTest::newRow("generator's arrows") << QByteArray("spdNG") << QByteArray("GN");
-        QTest::newRow("Search button") << QByteArray("spdTamsel") << QByteArray("FFind");
+        QTest::newRow("column arrows") << QByteArray(main_window_names::kDictionaryButton)
+                                       << QByteArray(dictionary_page_names::kColumnArrows);
+        QTest::newRow("empty list of generated names")
+            << QByteArray(main_window_names::kGeneratorButton) << QByteArray(generator_page_names::kGeneratedList);
+        QTest::newRow("header button") << QByteArray(main_window_names::kDictionaryButton)
+                                       << QByteArray(main_window_names::kHomeButton);
+        QTest::newRow("link picture") << QByteArray(main_window_names::kSupportButton)
+                                      << QByteArray(support_page_names::kFacebookShare);
+        QTest::newRow("generator's arrows")
+            << QByteArray(main_window_names::kGeneratorButton) << QByteArray(generator_page_names::kPassesArrows);
+        QTest::newRow("Search button") << QByteArray(main_window_names::kDictionaryButton)
+                                       << QByteArray(dictionary_page_names::kSearchButton);
     }
 
     void focusIsVisible()
@@ -299,7 +347,7 @@ private slots:
         QFETCH(QByteArray, control);
         ShowPage(sidebarButton.constData());
         auto* widget = Child<QWidget>(window_.get(), control);
-        Child<QWidget>(window_.get(), "spdTamsel")->setFocus(Qt::OtherFocusReason);
+        Child<QWidget>(window_.get(), main_window_names::kDictionaryButton)->setFocus(Qt::OtherFocusReason);
         const QImage unfocused = widget->grab().toImage();
         widget->setFocus(Qt::OtherFocusReason);
         QCOMPARE(Focused(), widget);
@@ -326,15 +374,15 @@ private slots:
     void firstDownInAListWithoutCurrentItemSelectsTheFirst()
     {
         QFETCH(Qt::Key, key);
-        ShowPage("spdNG");
+        ShowPage(main_window_names::kGeneratorButton);
         window_->generatorPage()->checkAllLetters();
         window_->generatorPage()->generateFromLetters();
-        auto* names = Child<QListView>(window_.get(), "GL");
+        auto* names = Child<QListView>(window_.get(), generator_page_names::kGeneratedList);
         names->setCurrentIndex({});
         names->clearSelection();
         names->clearFocus();
 
-        Child<QWidget>(window_.get(), "Button2")->setFocus();
+        Child<QWidget>(window_.get(), generator_page_names::kSaveButton)->setFocus();
 
         names->setFocus(Qt::TabFocusReason); // as Tab into it does
         QCOMPARE(Focused(), names);
@@ -349,8 +397,8 @@ private slots:
 
     void secondPressOfTheSharedLetterCopies()
     {
-        Child<QLineEdit>(window_.get(), "Find")->setText("aaron");
-        QTest::keyClick(Child<QLineEdit>(window_.get(), "Find"), Qt::Key_Return);
+        Child<QLineEdit>(window_.get(), dictionary_page_names::kSearchBox)->setText("aaron");
+        QTest::keyClick(Child<QLineEdit>(window_.get(), dictionary_page_names::kSearchBox), Qt::Key_Return);
         QApplication::clipboard()->clear();
 
         QTest::keyClick(window_.get(), Qt::Key_T, Qt::AltModifier);

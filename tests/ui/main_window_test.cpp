@@ -5,9 +5,18 @@
 
 #include "test_files.h"
 #include "ui/dialogs/search_options_dialog.h"
+#include "ui/dialogs/search_options_dialog_names.h"
 #include "ui/main_window.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/contributor_page_names.h"
 #include "ui/pages/dictionary_page.h"
+#include "ui/pages/dictionary_page_names.h"
+#include "ui/pages/favourites_page_names.h"
 #include "ui/pages/generator_page.h"
+#include "ui/pages/generator_page_names.h"
+#include "ui/pages/more_software_page_names.h"
+#include "ui/pages/popularity_page_names.h"
+#include "ui/pages/support_page_names.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/system_status_bar.h"
 
@@ -30,6 +39,16 @@
 
 #include <functional>
 #include <memory>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace generator_page_names = tamsel::ui::generator_page_names;
+namespace favourites_page_names = tamsel::ui::favourites_page_names;
+namespace popularity_page_names = tamsel::ui::popularity_page_names;
+namespace support_page_names = tamsel::ui::support_page_names;
+namespace more_software_page_names = tamsel::ui::more_software_page_names;
+namespace search_options_dialog_names = tamsel::ui::search_options_dialog_names;
+namespace contributor_page_names = tamsel::ui::contributor_page_names;
 
 using namespace tamsel;
 using test::Child;
@@ -67,7 +86,7 @@ private:
 
     static void Search(QWidget* window, const QString& text)
     {
-        auto* find = Child<QLineEdit>(window, "Find");
+        auto* find = Child<QLineEdit>(window, dictionary_page_names::kSearchBox);
         find->setText(text);
         QTest::keyClick(find, Qt::Key_Return);
     }
@@ -126,7 +145,7 @@ private slots:
                  QStringList{"Error creating system registry entry"});
         QCOMPARE(started->DonateShown(), 1);
         Search(started->window.get(), "aaron");
-        QCOMPARE(Child<QListView>(started->window.get(), "List")->model()->rowCount(), 5);
+        QCOMPARE(Child<QListView>(started->window.get(), dictionary_page_names::kList)->model()->rowCount(), 5);
     }
 
     void windowAsItStarts()
@@ -137,14 +156,15 @@ private slots:
         QCOMPARE(window->size(), QSize(737, 591));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!window->pages()->tabBar()->isVisibleTo(window));
-        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtTamsel"));
-        QVERIFY(Child<QToolButton>(window, "spdTamsel")->isChecked());
-        QCOMPARE(Child<QLabel>(window, "title")->text(), QString("Tamsel"));
-        QCOMPARE(Child<QLabel>(window, "lu")->text(), QString("2015.12"));
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString(dictionary_page_names::kPage));
+        QVERIFY(Child<QToolButton>(window, main_window_names::kDictionaryButton)->isChecked());
+        QCOMPARE(Child<QLabel>(window, main_window_names::kTitle)->text(), QString("Tamsel"));
+        QCOMPARE(Child<QLabel>(window, main_window_names::kVersion)->text(), QString("2015.12"));
         QCOMPARE(window->pages()->count(), 7); // Popularity is the seventh
-        const QStringList hints = {
-            Child<QToolButton>(window, "btnHome")->toolTip(), Child<QToolButton>(window, "btnAbout")->toolTip(),
-            Child<QToolButton>(window, "btnUpdate")->toolTip(), Child<QToolButton>(window, "btnDonate")->toolTip()};
+        const QStringList hints = {Child<QToolButton>(window, main_window_names::kHomeButton)->toolTip(),
+                                   Child<QToolButton>(window, main_window_names::kAboutButton)->toolTip(),
+                                   Child<QToolButton>(window, main_window_names::kUpdateButton)->toolTip(),
+                                   Child<QToolButton>(window, main_window_names::kDonateButton)->toolTip()};
         QCOMPARE(hints, (QStringList{"Visit Homepage", "About", "Update Checker", "Donate"}));
         QVERIFY(started->state.searchOptions == SearchOptions{});
     }
@@ -154,13 +174,16 @@ private slots:
         const auto started = Start();
         ui::MainWindow* window = started->window.get();
         window->show();
-        const std::pair<const char*, const char*> clicks[] = {{"spdNG", "shtNG"},
-                                                              {"spdFavourites", "shtFavourites"},
-                                                              {"spdPopularity", "shtPopularity"},
-                                                              {"spdSupport", "shtSU"},
-                                                              {"sbMore", "shtMore"},
-                                                              {"spdTamsel", "shtTamsel"}};
-        const char* buttons[] = {"spdNG", "spdFavourites", "spdPopularity", "spdSupport", "sbMore", "spdTamsel"};
+        const std::pair<const char*, const char*> clicks[] = {
+            {main_window_names::kGeneratorButton, generator_page_names::kPage},
+            {main_window_names::kFavouritesButton, favourites_page_names::kPage},
+            {main_window_names::kPopularityButton, popularity_page_names::kPage},
+            {main_window_names::kSupportButton, support_page_names::kPage},
+            {main_window_names::kMoreSoftwareButton, more_software_page_names::kPage},
+            {main_window_names::kDictionaryButton, dictionary_page_names::kPage}};
+        const char* buttons[] = {main_window_names::kGeneratorButton,    main_window_names::kFavouritesButton,
+                                 main_window_names::kPopularityButton,   main_window_names::kSupportButton,
+                                 main_window_names::kMoreSoftwareButton, main_window_names::kDictionaryButton};
         for (const auto& [button, page] : clicks) {
             QTest::mouseClick(Child<QToolButton>(window, button), Qt::LeftButton);
             QCOMPARE(window->pages()->currentWidget()->objectName(), QString(page));
@@ -174,8 +197,8 @@ private slots:
         const auto started = Start();
         ui::MainWindow* window = started->window.get();
         window->show();
-        QTest::mouseClick(Child<QToolButton>(window, "btnHome"), Qt::LeftButton);
-        QTest::mouseDClick(Child<QLabel>(window, "lu"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(window, main_window_names::kHomeButton), Qt::LeftButton);
+        QTest::mouseDClick(Child<QLabel>(window, main_window_names::kVersion), Qt::LeftButton);
         const auto& opened = started->fakes.shell.opened;
         QCOMPARE(opened.size(), 2u);
         QCOMPARE(opened[0].Target, QString("https://korvel.example.com/"));
@@ -187,7 +210,7 @@ private slots:
         const QString never = "0";
         const auto started = Start(&never);
         started->window->show();
-        QTest::mouseClick(Child<QToolButton>(started->window.get(), "btnDonate"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(started->window.get(), main_window_names::kDonateButton), Qt::LeftButton);
         QCOMPARE(started->DonateShown(), 1);
     }
 
@@ -224,7 +247,7 @@ private slots:
         QCOMPARE(first->geometry().center(), screen.center());
         first->show();
 
-        QTest::mouseDClick(Child<QLabel>(first, "Icon"), Qt::LeftButton);
+        QTest::mouseDClick(Child<QLabel>(first, main_window_names::kProgramIcon), Qt::LeftButton);
         auto* second = first->findChild<ui::MainWindow*>();
         QVERIFY(second);
         QVERIFY(second->pos() != first->pos());
@@ -277,14 +300,14 @@ private slots:
                     content |= QRect(control->mapTo(page, QPoint(0, 0)), control->size());
             edges[page->objectName()] = {content.left(), content.right()};
         };
-        for (QToolButton* button : Child<QWidget>(window, "sPanel1")->findChildren<QToolButton*>()) {
+        for (QToolButton* button : Child<QWidget>(window, main_window_names::kSidebar)->findChildren<QToolButton*>()) {
             button->click();
             measure();
         }
         window->showContributorPage();
         measure();
 
-        const QPair<int, int> dictionary = edges.value("shtTamsel");
+        const QPair<int, int> dictionary = edges.value(dictionary_page_names::kPage);
         for (auto page = edges.cbegin(); page != edges.cend(); ++page)
             QVERIFY2(page.value() == dictionary, qPrintable(QString("%1: %2 to %3, the dictionary %4 to %5")
                                                                 .arg(page.key())
@@ -429,13 +452,15 @@ private slots:
             QTimer::singleShot(0, [pressOk] {
                 auto* dialog = qobject_cast<ui::SearchOptionsDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
-                QTest::mouseClick(dialog->findChild<QCheckBox*>("chkAuto"), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QCheckBox*>(search_options_dialog_names::kAutoSearch),
+                                  Qt::LeftButton);
                 if (pressOk)
-                    QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(search_options_dialog_names::kOkButton),
+                                      Qt::LeftButton);
                 else
                     dialog->close();
             });
-            QTest::mouseClick(Child<QPushButton>(window, "Button4"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(window, dictionary_page_names::kOptionsButton), Qt::LeftButton);
             QCOMPARE(started->state.searchOptions.AutoSearch, pressOk);
         }
     }
@@ -446,12 +471,12 @@ private slots:
         ui::MainWindow* first = started->window.get();
         first->show();
         started->state.searchOptions.BoyOn = false;
-        QTest::mouseDClick(Child<QLabel>(first, "Icon"), Qt::LeftButton);
+        QTest::mouseDClick(Child<QLabel>(first, main_window_names::kProgramIcon), Qt::LeftButton);
         auto* second = first->findChild<ui::MainWindow*>();
         QVERIFY(second);
         QVERIFY(second->isVisible());
         QCOMPARE(second->windowTitle(), QString("Tamsel [44139 Names]"));
-        QCOMPARE(second->pages()->currentWidget()->objectName(), QString("shtTamsel"));
+        QCOMPARE(second->pages()->currentWidget()->objectName(), QString(dictionary_page_names::kPage));
         QCOMPARE(started->DonateShown(), 2);
         // Opening a window puts the shared options back to their start values.
         QVERIFY(started->state.searchOptions == SearchOptions{});
@@ -460,8 +485,8 @@ private slots:
         Search(first, "aaron");
         second->close();
         Search(first, "z");
-        QCOMPARE(Child<QListView>(first, "List")->model()->rowCount(), 536);
-        QCOMPARE(Child<QListView>(second, "List")->model()->rowCount(), 123);
+        QCOMPARE(Child<QListView>(first, dictionary_page_names::kList)->model()->rowCount(), 536);
+        QCOMPARE(Child<QListView>(second, dictionary_page_names::kList)->model()->rowCount(), 123);
     }
 
     void moreSoftwareFillsOnFirstVisitAndReportsFailureAfterShowing()
@@ -470,18 +495,18 @@ private slots:
         ui::MainWindow* window = started->window.get();
         window->show();
         started->fakes.folders.temporaryFolder = "/no/such/folder/";
-        QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
-        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtMore"));
+        QTest::mouseClick(Child<QToolButton>(window, main_window_names::kMoreSoftwareButton), Qt::LeftButton);
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString(more_software_page_names::kPage));
         const QStringList errors = started->fakes.messageBoxes.TextsOf(test::FakeMessageBoxes::Kind::Error);
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.front().contains("/no/such/folder/" + platform::ScratchFolderName()));
-        auto* grid = Child<QTableView>(window, "nxMore");
+        auto* grid = Child<QTableView>(window, more_software_page_names::kGrid);
         QCOMPARE(grid->model()->rowCount(), 0);
 
         QTemporaryDir temporary;
         started->fakes.folders.temporaryFolder = temporary.path() + "/";
-        QTest::mouseClick(Child<QToolButton>(window, "spdTamsel"), Qt::LeftButton);
-        QTest::mouseClick(Child<QToolButton>(window, "sbMore"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(window, main_window_names::kDictionaryButton), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(window, main_window_names::kMoreSoftwareButton), Qt::LeftButton);
         QCOMPARE(grid->model()->rowCount(), 21);
         QVERIFY(QFile::exists(temporary.filePath(platform::ScratchFolderName() + "/more.txt")));
     }
@@ -493,13 +518,17 @@ private slots:
         QTemporaryDir temporary;
         started->fakes.folders.temporaryFolder = temporary.path() + "/";
         window->show();
-        QTest::mouseClick(Child<QToolButton>(window, "spdSupport"), Qt::LeftButton);
-        QTest::mouseClick(Child<QAbstractButton>(window->pages()->currentWidget(), "sBitBtn1"), Qt::LeftButton);
-        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtContrib"));
-        QCOMPARE(Child<QTableView>(window, "nxContributor")->model()->rowCount(), 4);
-        QVERIFY(Child<QToolButton>(window, "spdSupport")->isChecked());
-        QTest::mouseClick(Child<QAbstractButton>(window->pages()->currentWidget(), "btnHTSU"), Qt::LeftButton);
-        QCOMPARE(window->pages()->currentWidget()->objectName(), QString("shtSU"));
+        QTest::mouseClick(Child<QToolButton>(window, main_window_names::kSupportButton), Qt::LeftButton);
+        QTest::mouseClick(
+            Child<QAbstractButton>(window->pages()->currentWidget(), support_page_names::kContributorListButton),
+            Qt::LeftButton);
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString(contributor_page_names::kPage));
+        QCOMPARE(Child<QTableView>(window, contributor_page_names::kGrid)->model()->rowCount(), 4);
+        QVERIFY(Child<QToolButton>(window, main_window_names::kSupportButton)->isChecked());
+        QTest::mouseClick(
+            Child<QAbstractButton>(window->pages()->currentWidget(), contributor_page_names::kSupportButton),
+            Qt::LeftButton);
+        QCOMPARE(window->pages()->currentWidget()->objectName(), QString(support_page_names::kPage));
     }
 
     void generatorListsTheNameFolderAtStart()
@@ -510,7 +539,8 @@ private slots:
         auto started = std::make_unique<Started>();
         started->fakes.folders.programFolder = program.path() + "/";
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
-        QAbstractItemView* categories = Child<QAbstractItemView>(started->window.get(), "cList");
+        QAbstractItemView* categories =
+            Child<QAbstractItemView>(started->window.get(), generator_page_names::kCategoryList);
         QCOMPARE(categories->model()->rowCount(), 1);
         QCOMPARE(categories->model()->index(0, 0).data().toString(), QString("Welsh"));
         QVERIFY(started->window->generatorPage()->needReload());

@@ -3,6 +3,7 @@
 #include "platform/scratch_folder.h"
 #include "ui/colours.h"
 #include "ui/pages/more_software_page.h"
+#include "ui/pages/more_software_page_names.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/widgets/rating_delegate.h"
 
@@ -20,6 +21,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+namespace more_software_page_names = tamsel::ui::more_software_page_names;
 
 using tamsel::test::FakeDesktop;
 using tamsel::ui::MoreSoftwarePage;
@@ -86,12 +89,12 @@ private:
     {
         return tamsel::test::Child<Widget>(page_.get(), name);
     }
-    QTableView* Grid() const { return Control<QTableView>("nxMore"); }
+    QTableView* Grid() const { return Control<QTableView>(more_software_page_names::kGrid); }
     QAbstractItemModel* Rows() const { return Grid()->model(); }
-    QLabel* Icon() const { return Control<QLabel>("imgPIcon"); }
-    QLabel* NameLabel() const { return Control<QLabel>("lblPName"); }
-    QLabel* Details() const { return Control<QLabel>("lblPDetails"); }
-    QToolButton* Download() const { return Control<QToolButton>("msDownload"); }
+    QLabel* Icon() const { return Control<QLabel>(more_software_page_names::kProgramIcon); }
+    QLabel* NameLabel() const { return Control<QLabel>(more_software_page_names::kProgramName); }
+    QLabel* Details() const { return Control<QLabel>(more_software_page_names::kProgramDescription); }
+    QToolButton* Download() const { return Control<QToolButton>(more_software_page_names::kDownloadButton); }
     QString ScratchFile() const
     {
         return QDir(folder_->filePath(tamsel::platform::ScratchFolderName())).filePath("more.txt");

@@ -8,8 +8,13 @@
 
 #include "core/random_source.h"
 #include "ui/main_window.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/dictionary_page_names.h"
+#include "ui/pages/favourites_page_names.h"
 #include "ui/pages/generator_page.h"
+#include "ui/pages/generator_page_names.h"
 #include "ui/pages/popularity_page.h"
+#include "ui/pages/popularity_page_names.h"
 #include "ui/widgets/popularity_chart.h"
 #include "ui/widgets/popularity_glance.h"
 
@@ -28,6 +33,12 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace generator_page_names = tamsel::ui::generator_page_names;
+namespace favourites_page_names = tamsel::ui::favourites_page_names;
+namespace popularity_page_names = tamsel::ui::popularity_page_names;
 
 using namespace tamsel;
 using test::Child;
@@ -68,10 +79,10 @@ private:
 
     static QListView* SearchAndSelect(ui::MainWindow& window, const QString& text, const QString& name)
     {
-        auto* find = Child<QLineEdit>(&window, "Find");
+        auto* find = Child<QLineEdit>(&window, dictionary_page_names::kSearchBox);
         find->setText(text);
         QTest::keyClick(find, Qt::Key_Return);
-        auto* list = Child<QListView>(&window, "List");
+        auto* list = Child<QListView>(&window, dictionary_page_names::kList);
         const QModelIndexList found =
             list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
         if (found.isEmpty())
@@ -144,7 +155,7 @@ private slots:
             shown.append(series.colour);
         QCOMPARE(shown, colours);
         // The meaning keeps all its text beside the glance, within the page.
-        auto* meaning = Child<QTextEdit>(started->window.get(), "Mean");
+        auto* meaning = Child<QTextEdit>(started->window.get(), dictionary_page_names::kMeaning);
         QVERIFY(meaning->geometry().right() < glance->geometry().left());
         QVERIFY(meaning->toPlainText().startsWith(name.section(' ', 0, 0)));
         QVERIFY(glance->parentWidget()->rect().contains(glance->geometry()));
@@ -164,7 +175,7 @@ private slots:
     {
         const auto started = Start();
         SearchAndSelect(*started->window, "olivia", "Olivia");
-        auto* find = Child<QLineEdit>(started->window.get(), "Find");
+        auto* find = Child<QLineEdit>(started->window.get(), dictionary_page_names::kSearchBox);
         find->setText("zzzzz");
         QTest::keyClick(find, Qt::Key_Return);
         ui::PopularityGlance* glance = ShownGlance(started->window.get());
@@ -176,11 +187,11 @@ private slots:
     {
         const auto started = Start();
         ui::MainWindow& window = *started->window;
-        Child<QToolButton>(&window, "spdNG")->click();
+        Child<QToolButton>(&window, main_window_names::kGeneratorButton)->click();
         window.generatorPage()->setRandomSource(std::make_unique<SeededRandomSource>(20151201));
         window.generatorPage()->checkAllLetters();
         window.generatorPage()->generateFromLetters();
-        auto* names = Child<QListView>(&window, "GL");
+        auto* names = Child<QListView>(&window, generator_page_names::kGeneratedList);
         names->setCurrentIndex(names->model()->index(0, 0));
         ui::PopularityGlance* glance = ShownGlance(&window);
         QVERIFY(!glance->shownName().isEmpty());
@@ -194,8 +205,8 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("Olivia\r\nLiam\r\n");
         list.close();
-        Child<QAbstractButton>(&window, "Button7")->click(); // Refresh
-        Child<QAbstractButton>(&window, "Button8")->click(); // Check All
+        Child<QAbstractButton>(&window, generator_page_names::kRefreshButton)->click();  // Refresh
+        Child<QAbstractButton>(&window, generator_page_names::kCheckAllButton)->click(); // Check All
         window.generatorPage()->generateFromCategories();
         QVERIFY2(names->model()->rowCount() > 0,
                  qPrintable(started->fakes.messageBoxes.shown.empty() ? QString("no names")
@@ -214,8 +225,8 @@ private slots:
         file.write("Emma [1]\n");
         file.close();
         const auto started = Start();
-        Child<QToolButton>(started->window.get(), "spdFavourites")->click();
-        auto* favourites = Child<QListView>(started->window.get(), "FavouriteList");
+        Child<QToolButton>(started->window.get(), main_window_names::kFavouritesButton)->click();
+        auto* favourites = Child<QListView>(started->window.get(), favourites_page_names::kList);
         favourites->setCurrentIndex(favourites->model()->index(0, 0));
         QCOMPARE(ShownGlance(started->window.get())->figureLine(), QString("2024: #2 \u00b7 13,485 girls"));
     }
@@ -237,7 +248,7 @@ private slots:
         if (key == 0) {
             QTest::mouseClick(glance->trendLine(), Qt::LeftButton);
         } else {
-            auto* meaning = Child<QWidget>(started->window.get(), "Mean");
+            auto* meaning = Child<QWidget>(started->window.get(), dictionary_page_names::kMeaning);
             meaning->setFocus();
             QTest::keyClick(meaning, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(glance->trendLine()));
@@ -246,14 +257,14 @@ private slots:
         ui::PopularityPage* page = ShownPopularityPage(*started->window);
         QVERIFY(page != nullptr);
         QCOMPARE(SeriesLabels(*page->chart()), QStringList{"Anna"});
-        QVERIFY(Child<QToolButton>(started->window.get(), "spdPopularity")->isChecked());
+        QVERIFY(Child<QToolButton>(started->window.get(), main_window_names::kPopularityButton)->isChecked());
     }
 
     void showPopularityFromTheListsMenuAndShortcut()
     {
         const auto started = Start();
         QListView* list = SearchAndSelect(*started->window, "liam", "Liam [1]");
-        auto* command = list->findChild<QAction*>("ShowPopularity");
+        auto* command = list->findChild<QAction*>(popularity_page_names::kShowButton);
         QVERIFY(command != nullptr);
         QCOMPARE(command->text(), QString("Show Popularity"));
         QVERIFY(list->actions().contains(command));
@@ -273,13 +284,13 @@ private slots:
         ui::MainWindow* window = started->window.get();
         const QString saved = dataHome_->filePath("chart.png");
         started->fakes.dialogs.savePath = saved;
-        QWidget* sidebarButton = Child<QToolButton>(window, "spdPopularity");
+        QWidget* sidebarButton = Child<QToolButton>(window, main_window_names::kPopularityButton);
         for (int presses = 0; QApplication::focusWidget() != sidebarButton; ++presses) {
             QVERIFY2(presses < 40, "Tab never reaches the Popularity button");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QTest::keyClick(sidebarButton, Qt::Key_Space);
-        auto* names = Child<QLineEdit>(window, "PopularityNames");
+        auto* names = Child<QLineEdit>(window, popularity_page_names::kNames);
         QCOMPARE(QApplication::focusWidget(), names);
         QTest::keyClicks(names, "olivia, Liam");
         QTest::keyClick(names, Qt::Key_Return);
@@ -288,14 +299,14 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier); // Share per million
         // A mnemonic clicks after a short animation.
-        QTRY_VERIFY(Child<QAbstractButton>(window, "PopularityShare")->isChecked());
+        QTRY_VERIFY(Child<QAbstractButton>(window, popularity_page_names::kShare)->isChecked());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier); // Girls
-        QTRY_VERIFY(Child<QAbstractButton>(window, "PopularityGirls")->isChecked());
+        QTRY_VERIFY(Child<QAbstractButton>(window, popularity_page_names::kGirls)->isChecked());
         // Per million girls of 2024: Olivia 14,718 of 1,613,188, Liam 34.
         QCOMPARE(qRound(page->chart()->series().at(0).values.back()), 9124);
         QCOMPARE(qRound(page->chart()->series().at(1).values.back()), 21);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier); // Both
-        QTRY_VERIFY(Child<QAbstractButton>(window, "PopularityBoth")->isChecked());
+        QTRY_VERIFY(Child<QAbstractButton>(window, popularity_page_names::kBoth)->isChecked());
         QCOMPARE(SeriesLabels(*page->chart()), (QStringList{"Olivia", "Liam"}));
 
         ui::PopularityChart* chart = page->chart();
@@ -321,7 +332,7 @@ private slots:
     void boxTakesFiveNamesAndReportsThoseWithoutRecords()
     {
         const auto started = Start();
-        Child<QToolButton>(started->window.get(), "spdPopularity")->click();
+        Child<QToolButton>(started->window.get(), main_window_names::kPopularityButton)->click();
         ui::PopularityPage* page = ShownPopularityPage(*started->window);
         page->showNames({"Emma, emma, Aabida, Mary, Noah, John [1], Liam, Olivia"});
         QCOMPARE(SeriesLabels(*page->chart()), (QStringList{"Emma", "Mary", "Noah", "John"}));
@@ -330,7 +341,7 @@ private slots:
         page->showNames({"Zzyzx"});
         QVERIFY(page->chart()->series().isEmpty());
         QCOMPARE(page->chart()->message(), QString("No U.S. records of these names."));
-        QVERIFY(!Child<QAbstractButton>(started->window.get(), "SaveChart")->isEnabled());
+        QVERIFY(!Child<QAbstractButton>(started->window.get(), popularity_page_names::kSaveButton)->isEnabled());
     }
 };
 

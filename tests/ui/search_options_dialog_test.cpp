@@ -1,6 +1,7 @@
 #include "ui/dialogs/search_options_dialog.h"
 
 #include "core/origin_categories.h"
+#include "ui/dialogs/search_options_dialog_names.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <map>
+
+namespace search_options_dialog_names = tamsel::ui::search_options_dialog_names;
 
 using tamsel::SearchOptions;
 using tamsel::ui::SearchOptionsDialog;
@@ -43,17 +46,23 @@ QString BoxNameOfFlag(int number)
 {
     switch (number) {
     case kBoyFlag:
-        return QStringLiteral("chkBoy");
+        return QLatin1String(search_options_dialog_names::kBoy);
     case kGirlFlag:
-        return QStringLiteral("chkGirl");
+        return QLatin1String(search_options_dialog_names::kGirl);
     case kBoyGirlFlag:
-        return QStringLiteral("chkBoyGirl");
+        return QLatin1String(search_options_dialog_names::kBoyAndGirl);
     case kAutoFlag:
-        return QStringLiteral("chkAuto");
+        return QLatin1String(search_options_dialog_names::kAutoSearch);
     default:
         const auto name = tamsel::OriginCategories()[static_cast<std::size_t>(number)].CheckBoxName;
         return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
+}
+
+// The box of the category shown as `caption`, named in the core's table.
+QString CategoryBox(std::string_view caption)
+{
+    return BoxNameOfFlag(tamsel::FindCategoryByCaption(caption).value());
 }
 
 // Some categories off and the gender boxes mixed, so that a box bound to the
@@ -142,7 +151,8 @@ void SearchOptionsDialogTest::firstOpeningChecksEveryBoxButAutoSearch()
     SearchOptionsDialog dialog(options);
     dialog.show();
     for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
-        QVERIFY2(box->isChecked() == (box->objectName() != QLatin1String("chkAuto")), qPrintable(box->objectName()));
+        QVERIFY2(box->isChecked() == (box->objectName() != QLatin1String(search_options_dialog_names::kAutoSearch)),
+                 qPrintable(box->objectName()));
 }
 
 void SearchOptionsDialogTest::openingShowsEveryFlagAndOkKeepsThem()
@@ -152,7 +162,7 @@ void SearchOptionsDialogTest::openingShowsEveryFlagAndOkKeepsThem()
     SearchOptionsDialog dialog(options);
     dialog.show();
     VerifyBoxesShow(dialog, mixed);
-    ClickButton(dialog, QStringLiteral("btnOK"));
+    ClickButton(dialog, QLatin1String(search_options_dialog_names::kOkButton));
     QCOMPARE(options, mixed);
 }
 
@@ -160,19 +170,19 @@ void SearchOptionsDialogTest::clickingOneBoxThenOkFlipsOnlyItsFlag_data()
 {
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<int>("flag");
-    QTest::newRow("first category, first column") << "chkAFR" << 0;
-    QTest::newRow("Asian, shown before Assyrian") << "chkASI" << 11;
-    QTest::newRow("Assyrian, shown after Asian") << "chkASS" << 10;
-    QTest::newRow("end of first column") << "chkBUR" << 22;
-    QTest::newRow("top of second column") << "chkCAM" << 23;
-    QTest::newRow("third column") << "chkHEB" << 52;
-    QTest::newRow("fourth column") << "chkPOLY" << 85;
-    QTest::newRow("fifth column") << "chkSOURHO" << 101;
-    QTest::newRow("last category, sixth column") << "chkZUNIND" << 123;
-    QTest::newRow("boy") << "chkBoy" << kBoyFlag;
-    QTest::newRow("girl") << "chkGirl" << kGirlFlag;
-    QTest::newRow("boy and girl") << "chkBoyGirl" << kBoyGirlFlag;
-    QTest::newRow("auto search") << "chkAuto" << kAutoFlag;
+    QTest::newRow("first category, first column") << CategoryBox("African Name") << 0;
+    QTest::newRow("Asian, shown before Assyrian") << CategoryBox("Asian Name") << 11;
+    QTest::newRow("Assyrian, shown after Asian") << CategoryBox("Assyrian Name") << 10;
+    QTest::newRow("end of first column") << CategoryBox("Burmese Name") << 22;
+    QTest::newRow("top of second column") << CategoryBox("Cambodian Name") << 23;
+    QTest::newRow("third column") << CategoryBox("Hebrew Name") << 52;
+    QTest::newRow("fourth column") << CategoryBox("Polynesian Name") << 85;
+    QTest::newRow("fifth column") << CategoryBox("Southern-Rhodensian Name") << 101;
+    QTest::newRow("last category, sixth column") << CategoryBox("Zuni-Indian Name") << 123;
+    QTest::newRow("boy") << search_options_dialog_names::kBoy << kBoyFlag;
+    QTest::newRow("girl") << search_options_dialog_names::kGirl << kGirlFlag;
+    QTest::newRow("boy and girl") << search_options_dialog_names::kBoyAndGirl << kBoyGirlFlag;
+    QTest::newRow("auto search") << search_options_dialog_names::kAutoSearch << kAutoFlag;
 }
 
 void SearchOptionsDialogTest::clickingOneBoxThenOkFlipsOnlyItsFlag()
@@ -186,7 +196,7 @@ void SearchOptionsDialogTest::clickingOneBoxThenOkFlipsOnlyItsFlag()
         SearchOptionsDialog dialog(options);
         dialog.show();
         ClickBox(dialog, boxName);
-        ClickButton(dialog, QStringLiteral("btnOK"));
+        ClickButton(dialog, QLatin1String(search_options_dialog_names::kOkButton));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
     }
@@ -199,12 +209,18 @@ void SearchOptionsDialogTest::categoryButtonsChangeOnlyCategoryBoxes_data()
 {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Check None") << QStringList{"Button3"} << "none";
-    QTest::newRow("Check All") << QStringList{"Button1"} << "all";
-    QTest::newRow("Invert Check") << QStringList{"Button2"} << "inverted";
-    QTest::newRow("Invert Check twice") << QStringList{"Button2", "Button2"} << "unchanged";
-    QTest::newRow("Check None, Invert Check") << QStringList{"Button3", "Button2"} << "all";
-    QTest::newRow("Check All, Check None") << QStringList{"Button1", "Button3"} << "none";
+    QTest::newRow("Check None") << QStringList{search_options_dialog_names::kCheckNoneButton} << "none";
+    QTest::newRow("Check All") << QStringList{search_options_dialog_names::kCheckAllButton} << "all";
+    QTest::newRow("Invert Check") << QStringList{search_options_dialog_names::kInvertCheckButton} << "inverted";
+    QTest::newRow("Invert Check twice") << QStringList{search_options_dialog_names::kInvertCheckButton,
+                                                       search_options_dialog_names::kInvertCheckButton}
+                                        << "unchanged";
+    QTest::newRow("Check None, Invert Check")
+        << QStringList{search_options_dialog_names::kCheckNoneButton, search_options_dialog_names::kInvertCheckButton}
+        << "all";
+    QTest::newRow("Check All, Check None")
+        << QStringList{search_options_dialog_names::kCheckAllButton, search_options_dialog_names::kCheckNoneButton}
+        << "none";
 }
 
 void SearchOptionsDialogTest::categoryButtonsChangeOnlyCategoryBoxes()
@@ -220,7 +236,7 @@ void SearchOptionsDialogTest::categoryButtonsChangeOnlyCategoryBoxes()
     for (const QString& button : buttons)
         ClickButton(dialog, button);
     VerifyBoxesShow(dialog, wanted);
-    ClickButton(dialog, QStringLiteral("btnOK"));
+    ClickButton(dialog, QLatin1String(search_options_dialog_names::kOkButton));
     QCOMPARE(options, wanted);
 }
 
@@ -247,14 +263,14 @@ void SearchOptionsDialogTest::onlyConfirmingStoresTheBoxes()
     SearchOptions options = before;
     SearchOptionsDialog dialog(options);
     dialog.show();
-    ClickBox(dialog, QStringLiteral("chkBoy"));
-    ClickBox(dialog, QStringLiteral("chkAuto"));
-    ClickButton(dialog, QStringLiteral("Button3"));
-    ClickBox(dialog, QStringLiteral("chkAFR"));
+    ClickBox(dialog, QLatin1String(search_options_dialog_names::kBoy));
+    ClickBox(dialog, QLatin1String(search_options_dialog_names::kAutoSearch));
+    ClickButton(dialog, QLatin1String(search_options_dialog_names::kCheckNoneButton));
+    ClickBox(dialog, CategoryBox("African Name"));
     if (closing == "ok")
-        ClickButton(dialog, QStringLiteral("btnOK"));
+        ClickButton(dialog, QLatin1String(search_options_dialog_names::kOkButton));
     else if (closing == "return")
-        QTest::keyClick(Box(dialog, QStringLiteral("chkAFR")), Qt::Key_Return);
+        QTest::keyClick(Box(dialog, CategoryBox("African Name")), Qt::Key_Return);
     else if (closing == "close")
         dialog.close();
     else
@@ -268,7 +284,7 @@ void SearchOptionsDialogTest::everyCategoryBoxHasItsNameAndCaption()
 {
     SearchOptions options;
     SearchOptionsDialog dialog(options);
-    const auto* group = dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
+    const auto* group = dialog.findChild<QGroupBox*>(QLatin1String(search_options_dialog_names::kCategories));
     QVERIFY(group != nullptr);
     QCOMPARE(group->findChildren<QCheckBox*>().size(), tamsel::kCategoryCount);
     for (const tamsel::OriginCategory& category : tamsel::OriginCategories()) {
@@ -323,7 +339,7 @@ void SearchOptionsDialogTest::everyCaptionFitsItsColumn()
     SearchOptions options;
     SearchOptionsDialog dialog(options);
     dialog.show();
-    const auto* group = dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
+    const auto* group = dialog.findChild<QGroupBox*>(QLatin1String(search_options_dialog_names::kCategories));
     QVERIFY(group != nullptr);
     for (int column = 0; column < 6; ++column) {
         const int nextColumnX = column < 5 ? CategoryColumn(dialog, column + 1).front()->x() : group->width();
@@ -340,15 +356,12 @@ void SearchOptionsDialogTest::categoryButtonsStandUnderTheSixthColumn_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("above");
-    QTest::newRow("Check All") << "Button1"
-                               << "Check All"
+    QTest::newRow("Check All") << search_options_dialog_names::kCheckAllButton << "Check All"
                                << "";
-    QTest::newRow("Check None") << "Button3"
-                                << "Check None"
-                                << "Button1";
-    QTest::newRow("Invert Check") << "Button2"
-                                  << "Invert Check"
-                                  << "Button3";
+    QTest::newRow("Check None") << search_options_dialog_names::kCheckNoneButton << "Check None"
+                                << search_options_dialog_names::kCheckAllButton;
+    QTest::newRow("Invert Check") << search_options_dialog_names::kInvertCheckButton << "Invert Check"
+                                  << search_options_dialog_names::kCheckNoneButton;
 }
 
 void SearchOptionsDialogTest::categoryButtonsStandUnderTheSixthColumn()
@@ -378,12 +391,13 @@ void SearchOptionsDialogTest::windowIsAFixedModalDialog()
     QVERIFY(dialog.isModal());
     QCOMPARE(dialog.minimumSize(), QSize(888, 518));
     QCOMPARE(dialog.maximumSize(), QSize(888, 518));
-    const auto* names = dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
-    const auto* categories = dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
-    const auto* autoSearch = Box(dialog, QStringLiteral("chkAuto"));
-    const auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
+    const auto* names = dialog.findChild<QGroupBox*>(QLatin1String(search_options_dialog_names::kGenders));
+    const auto* categories = dialog.findChild<QGroupBox*>(QLatin1String(search_options_dialog_names::kCategories));
+    const auto* autoSearch = Box(dialog, QLatin1String(search_options_dialog_names::kAutoSearch));
+    const auto* ok = dialog.findChild<QPushButton*>(QLatin1String(search_options_dialog_names::kOkButton));
     QVERIFY(names && categories && autoSearch && ok);
-    QCOMPARE(Box(dialog, QStringLiteral("chkBoyGirl"))->text(), QStringLiteral("Boy && Girl Name"));
+    QCOMPARE(Box(dialog, QLatin1String(search_options_dialog_names::kBoyAndGirl))->text(),
+             QStringLiteral("Boy && Girl Name"));
     QVERIFY(autoSearch->x() > names->geometry().right());
     QVERIFY(autoSearch->geometry().bottom() < categories->y());
     QVERIFY(categories->y() > names->geometry().bottom());

@@ -2,6 +2,7 @@
 #include "find_child.h"
 
 #include "ui/pages/support_page.h"
+#include "ui/pages/support_page_names.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/widgets/amount_edit.h"
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace support_page_names = tamsel::ui::support_page_names;
 
 using namespace tamsel;
 using Kind = test::FakeMessageBoxes::Kind;
@@ -57,7 +60,7 @@ struct Shown {
     {
         if (caption.isEmpty())
             return;
-        QTabBar* bar = Child<QTabWidget>("PageControl3")->tabBar();
+        QTabBar* bar = Child<QTabWidget>(support_page_names::kPaymentTabs)->tabBar();
         for (int i = 0; i < bar->count(); ++i) {
             if (bar->tabText(i) == caption)
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
@@ -120,8 +123,8 @@ private slots:
 void SupportPageTest::headingAndItems()
 {
     Shown shown;
-    QCOMPARE(shown.page.objectName(), QString("shtSU"));
-    QCOMPARE(shown.Child<QLabel>("lblHowTo")->text(), QString("How to Support Us?"));
+    QCOMPARE(shown.page.objectName(), QString(support_page_names::kPage));
+    QCOMPARE(shown.Child<QLabel>(support_page_names::kHeading)->text(), QString("How to Support Us?"));
     const QStringList items = {
         "1. Promote Our Software on \"Facebook\" or \"Twitter\"",
         "2. Like Our Software on \"AlternativeTo\"",
@@ -138,19 +141,19 @@ void SupportPageTest::headingAndItems()
         QVERIFY2(item->y() > lastY, qPrintable(items[i]));
         lastY = item->y();
     }
-    QCOMPARE(shown.Child<QPushButton>("sBitBtn1")->text(), QString("Contributor List"));
+    QCOMPARE(shown.Child<QPushButton>(support_page_names::kContributorListButton)->text(), QString("Contributor List"));
 }
 
 void SupportPageTest::paymentTabsInOrderWithPayeerFirst()
 {
     Shown shown;
-    auto* tabs = shown.Child<QTabWidget>("PageControl3");
+    auto* tabs = shown.Child<QTabWidget>(support_page_names::kPaymentTabs);
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
     QCOMPARE(captions, (QStringList{"Bitcoin, Litecoin, Dogecoin", "CoinPayments", "Payeer", "Skrill", "Other"}));
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Payeer"));
-    QCOMPARE(shown.Child<QLabel>("lblPayeer")->text(),
+    QCOMPARE(shown.Child<QLabel>(support_page_names::kPayeerThanks)->text(),
              QString("If you like Our Software & want to say thanks, You can Donate to Our Payeer Account :"));
 }
 
@@ -159,24 +162,17 @@ void SupportPageTest::linkControlsOpenTheirTargets_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
-    QTest::newRow("share") << ""
-                           << "Image2" << keys::kFacebookShare;
-    QTest::newRow("tweet") << ""
-                           << "Image5" << keys::kTwitterTweet;
-    QTest::newRow("AlternativeTo") << ""
-                                   << "Image4" << keys::kAlternativeTo;
-    QTest::newRow("fan page") << ""
-                              << "Image3" << keys::kFacebookPage;
-    QTest::newRow("coin wallet") << "Bitcoin, Litecoin, Dogecoin"
-                                 << "lnkCoinWallet" << keys::kCoinWalletSignUp;
-    QTest::newRow("CoinPayments sign-up") << "CoinPayments"
-                                          << "lnkCoinPayments" << keys::kCoinPaymentsSignUp;
-    QTest::newRow("Payeer logo") << "Payeer"
-                                 << "Image6" << keys::kPayeerHome;
-    QTest::newRow("Payeer sign-up") << "Payeer"
-                                    << "lnkPayeer" << keys::kPayeerSignUp;
-    QTest::newRow("Skrill sign-up") << "Skrill"
-                                    << "lnkSkrill" << keys::kSkrillSignUp;
+    QTest::newRow("share") << "" << support_page_names::kFacebookShare << keys::kFacebookShare;
+    QTest::newRow("tweet") << "" << support_page_names::kTwitterTweet << keys::kTwitterTweet;
+    QTest::newRow("AlternativeTo") << "" << support_page_names::kAlternativeTo << keys::kAlternativeTo;
+    QTest::newRow("fan page") << "" << support_page_names::kFacebookLike << keys::kFacebookPage;
+    QTest::newRow("coin wallet") << "Bitcoin, Litecoin, Dogecoin" << support_page_names::kCoinWalletLink
+                                 << keys::kCoinWalletSignUp;
+    QTest::newRow("CoinPayments sign-up")
+        << "CoinPayments" << support_page_names::kCoinPaymentsLink << keys::kCoinPaymentsSignUp;
+    QTest::newRow("Payeer logo") << "Payeer" << support_page_names::kPayeerLogo << keys::kPayeerHome;
+    QTest::newRow("Payeer sign-up") << "Payeer" << support_page_names::kPayeerLink << keys::kPayeerSignUp;
+    QTest::newRow("Skrill sign-up") << "Skrill" << support_page_names::kSkrillLink << keys::kSkrillSignUp;
 }
 
 void SupportPageTest::linkControlsOpenTheirTargets()
@@ -231,15 +227,14 @@ void SupportPageTest::copyButtonsPutTheWholeTextOnTheClipboard_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("key");
     const QString coins = "Bitcoin, Litecoin, Dogecoin";
-    QTest::newRow("Bitcoin") << coins << "subBTC"
-                             << "suBTC" << keys::kBitcoinAddress;
-    QTest::newRow("Litecoin") << coins << "subLTC"
-                              << "suLTC" << keys::kLitecoinAddress;
-    QTest::newRow("Dogecoin") << coins << "subDOGE"
-                              << "suDOGE" << keys::kDogecoinAddress;
-    QTest::newRow("Payeer") << "Payeer"
-                            << "sBitBtn5"
-                            << "Payeer_AN" << keys::kPayeerAccount;
+    QTest::newRow("Bitcoin") << coins << support_page_names::kCopyBitcoin << support_page_names::kBitcoinAddress
+                             << keys::kBitcoinAddress;
+    QTest::newRow("Litecoin") << coins << support_page_names::kCopyLitecoin << support_page_names::kLitecoinAddress
+                              << keys::kLitecoinAddress;
+    QTest::newRow("Dogecoin") << coins << support_page_names::kCopyDogecoin << support_page_names::kDogecoinAddress
+                              << keys::kDogecoinAddress;
+    QTest::newRow("Payeer") << "Payeer" << support_page_names::kCopyPayeerAccount << support_page_names::kPayeerAccount
+                            << keys::kPayeerAccount;
 }
 
 void SupportPageTest::copyButtonsPutTheWholeTextOnTheClipboard()
@@ -264,7 +259,7 @@ void SupportPageTest::copyButtonsPutTheWholeTextOnTheClipboard()
 void SupportPageTest::amountFieldsStartAtFiveWithAHint()
 {
     Shown shown;
-    for (const char* name : {"amCP", "amSkrill"}) {
+    for (const char* name : {support_page_names::kCoinPaymentsAmount, support_page_names::kSkrillAmount}) {
         auto* field = shown.Child<ui::AmountEdit>(name);
         QCOMPARE(field->text(), QString("5"));
         QCOMPARE(field->toolTip(), QString("You may change this Value into \"Larger\" or \"Smaller\" amount"));
@@ -293,7 +288,7 @@ void SupportPageTest::amountFieldsSwallowOtherCharacters()
     QFETCH(QString, text);
     Shown shown;
     shown.ShowTab("CoinPayments");
-    auto* field = shown.Child<ui::AmountEdit>("amCP");
+    auto* field = shown.Child<ui::AmountEdit>(support_page_names::kCoinPaymentsAmount);
     field->setFocus();
     field->end(false);
     QTest::keyClicks(field, typed);
@@ -344,8 +339,10 @@ void SupportPageTest::paymentPagesCarryTheAmount_data()
         const char* picture;
         QString prefix;
         QString rest;
-    } services[] = {{"CoinPayments", "amCP", "imgCP", kCoinPaymentsPrefix, kCoinPaymentsRest},
-                    {"Skrill", "amSkrill", "btnSkrill", kSkrillPrefix, kSkrillRest}};
+    } services[] = {
+        {"CoinPayments", support_page_names::kCoinPaymentsAmount, support_page_names::kCoinPaymentsButton,
+         kCoinPaymentsPrefix, kCoinPaymentsRest},
+        {"Skrill", support_page_names::kSkrillAmount, support_page_names::kSkrillButton, kSkrillPrefix, kSkrillRest}};
     const std::pair<const char*, const char*> amounts[] = {{"", "5"},    {"0", "5"},   {"00", "5"},
                                                            {"-", "5"},   {"+", "5"},   {"25", "25"},
                                                            {"-3", "-3"}, {"+7", "+7"}, {"99999999999", "5"}};
@@ -380,7 +377,7 @@ void SupportPageTest::paymentPagesCarryTheAmount()
 void SupportPageTest::infoButtonExplainsTheDonation()
 {
     Shown shown;
-    Click(shown.Child<QToolButton>("btnDInfo"));
+    Click(shown.Child<QToolButton>(support_page_names::kDonationInfoButton));
     QCOMPARE(shown.fakes.messageBoxes.TextsOf(Kind::Information),
              QStringList{"Your Donation will be used to :\r\r1. Keep our Software Development going\r\r2. Buy our own "
                          "Domain & Web Hosting\r( Currently We still using Subdomain & Free Webhosting\rwhich can be "
@@ -393,7 +390,7 @@ void SupportPageTest::operatorLogoShowsTheMobileNumber()
 {
     Shown shown;
     shown.ShowTab("Other");
-    Click(shown.Child<QLabel>("Image7"));
+    Click(shown.Child<QLabel>(support_page_names::kMobileOperatorLogo));
     const auto& boxes = shown.fakes.messageBoxes.shown;
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].BoxKind, Kind::Input);
@@ -409,7 +406,7 @@ void SupportPageTest::contributorListIsRequested()
 {
     Shown shown;
     QSignalSpy requested(&shown.page, &ui::SupportPage::contributorListRequested);
-    Click(shown.Child<QPushButton>("sBitBtn1"));
+    Click(shown.Child<QPushButton>(support_page_names::kContributorListButton));
     QCOMPARE(requested.size(), 1);
     QVERIFY(shown.fakes.shell.opened.empty());
 }

@@ -4,6 +4,8 @@
 
 #include "ui/dialogs/donate_dialog.h"
 #include "ui/main_window.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/dictionary_page_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +21,9 @@
 
 #include <functional>
 #include <memory>
+
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 
 using namespace tamsel;
 using test::Child;
@@ -151,7 +156,8 @@ private slots:
 
     void everyPageFollowsTheScreen()
     {
-        const QList<QToolButton*> sidebar = Child<QWidget>(window_.get(), "sPanel1")->findChildren<QToolButton*>();
+        const QList<QToolButton*> sidebar =
+            Child<QWidget>(window_.get(), main_window_names::kSidebar)->findChildren<QToolButton*>();
         QVERIFY(sidebar.size() >= 5);
         for (QToolButton* button : sidebar) {
             button->click();
@@ -166,9 +172,10 @@ private slots:
     void everyDialogFollowsTheScreen()
     {
         dialogs_.showDonateDialog = true;
-        for (const char* opener : {"btnAbout", "btnUpdate", "btnDonate"})
+        for (const char* opener :
+             {main_window_names::kAboutButton, main_window_names::kUpdateButton, main_window_names::kDonateButton})
             checkDialogOf(Child<QAbstractButton>(window_.get(), opener));
-        checkDialogOf(Child<QAbstractButton>(window_.get(), "Button4")); // Search Options
+        checkDialogOf(Child<QAbstractButton>(window_.get(), dictionary_page_names::kOptionsButton)); // Search Options
 
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join('\n')));
     }
@@ -178,7 +185,8 @@ private slots:
     void dialogsOpenWithAMarkedFocus()
     {
         dialogs_.showDonateDialog = true;
-        for (const char* opener : {"btnAbout", "btnUpdate", "btnDonate", "Button4"}) {
+        for (const char* opener : {main_window_names::kAboutButton, main_window_names::kUpdateButton,
+                                   main_window_names::kDonateButton, dictionary_page_names::kOptionsButton}) {
             bool marked = false;
             QTimer::singleShot(0, this, [&] {
                 QWidget* dialog = QApplication::activeModalWidget();

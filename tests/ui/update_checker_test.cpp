@@ -5,6 +5,7 @@
 
 #include "ui/colours.h"
 #include "ui/dialogs/update_check_dialog.h"
+#include "ui/dialogs/update_check_dialog_names.h"
 #include "ui/dialogs/update_checker.h"
 #include "ui/settings/program_settings.h"
 #include "ui/widgets/click_label.h"
@@ -24,6 +25,8 @@
 
 #include <array>
 #include <memory>
+
+namespace update_check_dialog_names = tamsel::ui::update_check_dialog_names;
 
 using namespace tamsel;
 using Kind = test::FakeMessageBoxes::Kind;
@@ -94,13 +97,13 @@ struct Checker : Servers {
     // Clicks "Check for Update" and waits until the check has ended.
     void ClickCheck()
     {
-        QTest::mouseClick(Child<QPushButton>("BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(update_check_dialog_names::kCheckButton), Qt::LeftButton);
         if (!QTest::qWaitFor([this] { return !dialog.isChecking(); }, kLongestCheckMs))
             qFatal("the check did not end");
     }
-    void ClickResult() { QTest::mouseClick(Child<ui::ClickLabel>("lblRes"), Qt::LeftButton); }
-    QLabel* Result() { return Child<QLabel>("lblRes"); }
-    QString Latest() { return Child<QLabel>("lblLatest")->text(); }
+    void ClickResult() { QTest::mouseClick(Child<ui::ClickLabel>(update_check_dialog_names::kResult), Qt::LeftButton); }
+    QLabel* Result() { return Child<QLabel>(update_check_dialog_names::kResult); }
+    QString Latest() { return Child<QLabel>(update_check_dialog_names::kLatestVersion)->text(); }
     QColor ResultColour() { return Result()->palette().color(QPalette::WindowText); }
 
     QStringList OpenedTargets() const
@@ -155,33 +158,37 @@ private slots:
         QCOMPARE(checker.dialog.windowTitle(), QString("Update Checker"));
         QCOMPARE(checker.dialog.size(), QSize(475, 242));
         QCOMPARE(checker.dialog.updateUrl(), checker.DefaultServer().Base() + "/update.php");
-        QVERIFY(checker.Child<QToolButton>("srv1")->isChecked());
-        QVERIFY(!checker.Child<QToolButton>("srv2")->isChecked());
-        QVERIFY(!checker.Child<QToolButton>("srv4")->isChecked());
-        QCOMPARE(checker.Child<QLabel>("lblCurrent")->text(), QString("2015.12"));
+        QVERIFY(checker.Child<QToolButton>(update_check_dialog_names::kServer1)->isChecked());
+        QVERIFY(!checker.Child<QToolButton>(update_check_dialog_names::kServer2)->isChecked());
+        QVERIFY(!checker.Child<QToolButton>(update_check_dialog_names::kServer3)->isChecked());
+        QCOMPARE(checker.Child<QLabel>(update_check_dialog_names::kCurrentVersion)->text(), QString("2015.12"));
         QCOMPARE(checker.Latest(), QString("-"));
         QVERIFY(checker.Result()->isHidden());
-        QCOMPARE(checker.Child<QWidget>("Shape1")->palette().color(QPalette::Window), QColor(125, 139, 196));
+        QCOMPARE(checker.Child<QWidget>(update_check_dialog_names::kCurrentTitle)->palette().color(QPalette::Window),
+                 QColor(125, 139, 196));
     }
 
     void serverButtonsShowTheirAddressesInTheirHints()
     {
         Checker checker;
-        QCOMPARE(checker.Child<QToolButton>("srv1")->toolTip(), "Server 1 : " + checker.servers[0].Base());
-        QCOMPARE(checker.Child<QToolButton>("srv2")->toolTip(), "Server 2 : " + checker.servers[1].Base());
-        QCOMPARE(checker.Child<QToolButton>("srv4")->toolTip(), "Server 3 : " + checker.servers[2].Base());
-        QCOMPARE(checker.Child<QToolButton>("srv4")->text(), QString("3"));
+        QCOMPARE(checker.Child<QToolButton>(update_check_dialog_names::kServer1)->toolTip(),
+                 "Server 1 : " + checker.servers[0].Base());
+        QCOMPARE(checker.Child<QToolButton>(update_check_dialog_names::kServer2)->toolTip(),
+                 "Server 2 : " + checker.servers[1].Base());
+        QCOMPARE(checker.Child<QToolButton>(update_check_dialog_names::kServer3)->toolTip(),
+                 "Server 3 : " + checker.servers[2].Base());
+        QCOMPARE(checker.Child<QToolButton>(update_check_dialog_names::kServer3)->text(), QString("3"));
     }
 
     void aNewDialogForgetsTheServerChosenInTheLastOne()
     {
         Checker first;
-        QTest::mouseClick(first.Child<QToolButton>("srv2"), Qt::LeftButton);
+        QTest::mouseClick(first.Child<QToolButton>(update_check_dialog_names::kServer2), Qt::LeftButton);
         QCOMPARE(first.dialog.updateUrl(), first.servers[1].Base() + "/update.php");
 
         ui::UpdateCheckDialog second(first.fake.desktop, first.settings, 27);
         QCOMPARE(second.updateUrl(), first.DefaultServer().Base() + "/update.php");
-        QVERIFY(second.findChild<QToolButton*>("srv1")->isChecked());
+        QVERIFY(second.findChild<QToolButton*>(update_check_dialog_names::kServer1)->isChecked());
     }
 
     void openerColoursTheTitlesAndSetsTheCurrentVersion()
@@ -194,9 +201,13 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* dialog = qobject_cast<ui::UpdateCheckDialog*>(window)) {
-                    shape1 = dialog->findChild<QWidget*>("Shape1")->palette().color(QPalette::Window);
-                    shape2 = dialog->findChild<QWidget*>("Shape2")->palette().color(QPalette::Window);
-                    current = dialog->findChild<QLabel*>("lblCurrent")->text();
+                    shape1 = dialog->findChild<QWidget*>(update_check_dialog_names::kCurrentTitle)
+                                 ->palette()
+                                 .color(QPalette::Window);
+                    shape2 = dialog->findChild<QWidget*>(update_check_dialog_names::kLatestTitle)
+                                 ->palette()
+                                 .color(QPalette::Window);
+                    current = dialog->findChild<QLabel*>(update_check_dialog_names::kCurrentVersion)->text();
                     dialog->reject();
                 }
             }
@@ -270,7 +281,7 @@ private slots:
 
         QCOMPARE(checker.DefaultServer().requestedPaths, QList<QByteArray>{"/update.php"});
         QCOMPARE(checker.Latest(), latest);
-        QCOMPARE(checker.Child<QLabel>("lblLatest")->textFormat(), Qt::PlainText);
+        QCOMPARE(checker.Child<QLabel>(update_check_dialog_names::kLatestVersion)->textFormat(), Qt::PlainText);
         QCOMPARE(checker.Result()->text(), result);
         QCOMPARE(checker.ResultColour(), colour);
         QCOMPARE(checker.Result()->cursor().shape(), cursor);
@@ -369,7 +380,8 @@ private slots:
         QStringList enabledDuringDownload;
         QTimer::singleShot(200, this, [&] {
             timerFired = true;
-            for (const char* name : {"BitBtn1", "srv1", "srv2", "srv4"}) {
+            for (const char* name : {update_check_dialog_names::kCheckButton, update_check_dialog_names::kServer1,
+                                     update_check_dialog_names::kServer2, update_check_dialog_names::kServer3}) {
                 if (checker.Child<QWidget>(name)->isEnabled())
                     enabledDuringDownload << name;
             }
@@ -380,7 +392,8 @@ private slots:
         QCOMPARE(enabledDuringDownload, QStringList());
         QCOMPARE(checker.Result()->text(), kFailed);
         QCOMPARE(checker.ErrorBoxes(), QStringList{kCheckFailed});
-        for (const char* name : {"BitBtn1", "srv1", "srv2", "srv4"})
+        for (const char* name : {update_check_dialog_names::kCheckButton, update_check_dialog_names::kServer1,
+                                 update_check_dialog_names::kServer2, update_check_dialog_names::kServer3})
             QVERIFY2(checker.Child<QWidget>(name)->isEnabled(), name);
     }
 
@@ -391,7 +404,7 @@ private slots:
         Checker checker;
         checker.dialog.setStallLimit(std::chrono::milliseconds(500));
         checker.DefaultServer().Serve("/update.php", {200, {}, {}, true, true});
-        auto* button = checker.Child<QPushButton>("BitBtn1");
+        auto* button = checker.Child<QPushButton>(update_check_dialog_names::kCheckButton);
         const QColor green = button->palette().color(QPalette::Active, QPalette::ButtonText);
         const auto greenPixels = [button, green] {
             const QImage picture = button->grab().toImage();
@@ -539,9 +552,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("server");
 
-        QTest::newRow("1") << "srv1" << 0;
-        QTest::newRow("2") << "srv2" << 1;
-        QTest::newRow("3") << "srv4" << 2;
+        QTest::newRow("1") << update_check_dialog_names::kServer1 << 0;
+        QTest::newRow("2") << update_check_dialog_names::kServer2 << 1;
+        QTest::newRow("3") << update_check_dialog_names::kServer3 << 2;
     }
 
     void serverButtonChoosesTheServerAsked()
@@ -553,7 +566,10 @@ private slots:
         for (LoopbackServer& each : checker.servers)
             each.Serve("/update.php", Ok(UpdateFile("2015.12")));
         // Another button first, so that the click under test has to change something.
-        QTest::mouseClick(checker.Child<QToolButton>(button == "srv2" ? "srv4" : "srv2"), Qt::LeftButton);
+        QTest::mouseClick(checker.Child<QToolButton>(button == update_check_dialog_names::kServer2
+                                                         ? update_check_dialog_names::kServer3
+                                                         : update_check_dialog_names::kServer2),
+                          Qt::LeftButton);
         QTest::mouseClick(checker.Child<QToolButton>(qPrintable(button)), Qt::LeftButton);
         const LoopbackServer& chosen = checker.servers[static_cast<std::size_t>(server)];
         QCOMPARE(checker.dialog.updateUrl(), chosen.Base() + "/update.php");

@@ -4,7 +4,10 @@
 
 #include "test_files.h"
 #include "ui/main_window.h"
+#include "ui/main_window_names.h"
+#include "ui/pages/dictionary_page_names.h"
 #include "ui/pages/generator_page.h"
+#include "ui/pages/generator_page_names.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -16,6 +19,10 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
+namespace main_window_names = tamsel::ui::main_window_names;
+namespace generator_page_names = tamsel::ui::generator_page_names;
 
 using namespace tamsel;
 
@@ -36,24 +43,24 @@ private slots:
         auto window = std::make_unique<ui::MainWindow>(state, fakes.desktop);
         window->show();
 
-        auto* find = window->findChild<QLineEdit*>("Find");
+        auto* find = window->findChild<QLineEdit*>(dictionary_page_names::kSearchBox);
         find->setText("470356-804467");
         QTest::keyClick(find, Qt::Key_Return);
-        QCOMPARE(window->findChild<QAbstractItemView*>("List")->model()->rowCount(), 44139);
+        QCOMPARE(window->findChild<QAbstractItemView*>(dictionary_page_names::kList)->model()->rowCount(), 44139);
 
-        QTest::mouseClick(window->findChild<QToolButton*>("spdNG"), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QToolButton*>(main_window_names::kGeneratorButton), Qt::LeftButton);
         ui::GeneratorPage* generators = window->generatorPage();
         generators->checkAllLetters();
         generators->generateFromLetters();
-        auto* generated = window->findChild<QAbstractItemView*>("GL");
+        auto* generated = window->findChild<QAbstractItemView*>(generator_page_names::kGeneratedList);
         QCOMPARE(generated->model()->rowCount(), 24 * 5);
-        window->findChild<QPushButton*>("Button8")->click();
+        window->findChild<QPushButton*>(generator_page_names::kCheckAllButton)->click();
         generators->generateFromCategories();
         QCOMPARE(generated->model()->rowCount(), 20);
         generators->saveGeneratedNames();
         QVERIFY(QFile::exists(program.filePath("Generated Names.txt")));
 
-        QTest::mouseClick(window->findChild<QToolButton*>("sbMore"), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QToolButton*>(main_window_names::kMoreSoftwareButton), Qt::LeftButton);
         QVERIFY(fakes.messageBoxes.shown.empty());
         window->close();
         window.reset();

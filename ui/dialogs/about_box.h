@@ -27,8 +27,8 @@ private:
     void createAboutUsTab(QTabWidget* pages);
     void createThanksTab(QTabWidget* pages);
     void createBottomStrip();
-    ClickLabel* addAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
-                              const QString& address, int y);
+    ClickLabel* placeAddressRow(QWidget* tab, const char* captionName, const QString& caption, const char* linkName,
+                                const QString& address, int y);
     // The address links open the address they show.
     void connectAddressLink(ClickLabel* link);
 

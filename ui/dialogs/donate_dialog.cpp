@@ -2,6 +2,7 @@
 
 #include "ui/caption_text.h"
 #include "ui/colours.h"
+#include "ui/dialogs/donate_dialog_names.h"
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/pictures/icons.h"
@@ -10,6 +11,8 @@
 #include "ui/settings/show_at_start.h"
 #include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/link_controls.h"
 #include "ui/widgets/palette_colour.h"
 
 #include <QCheckBox>
@@ -21,15 +24,33 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = donate_dialog_names;
+
 constexpr QSize kClientSize(422, 288);
+
+// Where each control stands. The wallet link is centred across the dialog
+// at its height.
+namespace place {
 constexpr QRect kTextPart(0, 0, 422, 153);
 constexpr QRect kActionPart(0, 153, 422, 105);
+constexpr QRect kHeadline(12, 10, 398, 24);
+constexpr QRect kInvitation(18, 42, 386, 48);
+constexpr QRect kAppreciation(18, 96, 386, 18);
+constexpr QRect kThanks(18, 122, 386, 18);
+constexpr QRect kFacebookLike(90, 166, 70, 24);
+constexpr QRect kFacebookShare(168, 166, 78, 24);
+constexpr QRect kTwitterTweet(254, 166, 78, 24);
+constexpr QRect kBitcoinDonate(131, 198, 160, 32);
+constexpr int kWalletLinkY = 236;
+constexpr QRect kShowAtStart(10, 263, 248, 20);
+constexpr QRect kDonateButton(262, 261, 75, 24);
+constexpr QRect kCloseButton(341, 261, 75, 24);
+} // namespace place
 
-void AddOutline(QWidget* dialog, const QRect& area)
+void PlaceOutline(QWidget* dialog, QRect area)
 {
-    auto* frame = new QFrame(dialog);
+    auto* frame = Place(new QFrame(dialog), nullptr, area);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setGeometry(area);
     SetColour(frame, kSilver);
 }
 
@@ -45,14 +66,14 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), settings_(settings)
 {
-    SetUpFixedDialog(this, "frmDonate", tr("Support \"%s\""), kClientSize);
+    SetUpFixedDialog(this, names::kDialog, tr("Support \"%s\""), kClientSize);
     setWindowIcon(IconOf(Picture::Donate));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    AddOutline(this, kTextPart);
-    AddOutline(this, kActionPart);
+    PlaceOutline(this, place::kTextPart);
+    PlaceOutline(this, place::kActionPart);
     createTextPart();
     createActionPart();
     createBottomRow();
@@ -61,59 +82,56 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
 
 void DonateDialog::createTextPart()
 {
-    headline_ = CreateCaptionLabel(this, "Label11", tr("Support \"%s\" Development"), {12, 10, 398, 24});
+    headline_ = PlaceCaption(this, names::kHeadline, tr("Support \"%s\" Development"), place::kHeadline);
     headline_->setFont(TahomaFont(15, true));
     headline_->setAlignment(Qt::AlignCenter);
     SetColour(headline_, kHeadlineBlue);
-    invitation_ =
-        CreateCaptionLabel(this, "Label1",
-                           tr("If you like our software and want to say thanks, you can promote our software via "
-                              "Facebook, Twitter, etc or make a donation via Bitcoin."),
-                           {18, 42, 386, 48});
+    invitation_ = PlaceCaption(this, names::kInvitation,
+                               tr("If you like our software and want to say thanks, you can promote our software via "
+                                  "Facebook, Twitter, etc or make a donation via Bitcoin."),
+                               place::kInvitation);
     invitation_->setWordWrap(true);
     invitation_->setFont(TahomaFont(12));
-    QLabel* appreciation = CreateCaptionLabel(
-        this, "Label4", tr("Your support && contributions are greatly appreciated!"), {18, 96, 386, 18});
+    QLabel* appreciation = PlaceCaption(
+        this, names::kAppreciation, tr("Your support && contributions are greatly appreciated!"), place::kAppreciation);
     appreciation->setFont(TahomaFont(12));
-    QLabel* thanks = CreateCaptionLabel(this, "Label2", tr("Thanks!"), {18, 122, 386, 18});
+    QLabel* thanks = PlaceCaption(this, names::kThanks, tr("Thanks!"), place::kThanks);
     thanks->setFont(TahomaFont(12, true));
 }
 
 void DonateDialog::createActionPart()
 {
-    ClickLabel* facebookLike = CreateLinkPicture(this, "FB28", SupportPicture::FacebookLike, {90, 166, 70, 24});
+    ClickLabel* facebookLike =
+        PlaceLinkPicture(this, names::kFacebookLike, SupportPicture::FacebookLike, place::kFacebookLike);
     SetTarget(facebookLike, settings_.value(setting_keys::kFacebookPage));
     connectLink(facebookLike);
-    ClickLabel* facebookShare = CreateLinkPicture(this, "Image2", SupportPicture::FacebookShare, {168, 166, 78, 24});
+    ClickLabel* facebookShare =
+        PlaceLinkPicture(this, names::kFacebookShare, SupportPicture::FacebookShare, place::kFacebookShare);
     SetTarget(facebookShare, settings_.value(setting_keys::kFacebookShare));
     connectLink(facebookShare);
-    ClickLabel* twitterTweet = CreateLinkPicture(this, "Image3", SupportPicture::TwitterTweet, {254, 166, 78, 24});
+    ClickLabel* twitterTweet =
+        PlaceLinkPicture(this, names::kTwitterTweet, SupportPicture::TwitterTweet, place::kTwitterTweet);
     SetTarget(twitterTweet, settings_.value(setting_keys::kTwitterTweet));
     connectLink(twitterTweet);
-    ClickLabel* bitcoinDonate = CreateLinkPicture(this, "Image4", SupportPicture::BitcoinDonate, {131, 198, 160, 32});
+    ClickLabel* bitcoinDonate =
+        PlaceLinkPicture(this, names::kBitcoinDonate, SupportPicture::BitcoinDonate, place::kBitcoinDonate);
     connect(bitcoinDonate, &ClickLabel::clicked, this, &DonateDialog::showBitcoinAddress);
-    ClickLabel* walletLink =
-        CreateLinkLabel(this, "Label3", tr("Don't have BitCoin Wallet? Click Here!"), kWalletOrange);
     // As wide as its text, so that its focus frame hugs the words.
-    walletLink->adjustSize();
-    walletLink->move((kClientSize.width() - walletLink->width()) / 2, 236);
+    ClickLabel* walletLink = PlaceLink(this, names::kWalletLink, tr("Don't have BitCoin Wallet? Click Here!"),
+                                       {0, place::kWalletLinkY}, kWalletOrange);
+    walletLink->move((kClientSize.width() - walletLink->width()) / 2, place::kWalletLinkY);
     SetTarget(walletLink, settings_.value(setting_keys::kCoinWalletSignUp));
     connectLink(walletLink);
 }
 
 void DonateDialog::createBottomRow()
 {
-    showAtStart_ = new QCheckBox(tr("Show this dialog when \"%s\" starts"), this);
-    showAtStart_->setObjectName("chkShow");
-    showAtStart_->setGeometry(10, 263, 248, 20);
+    showAtStart_ =
+        Place(new QCheckBox(tr("Show this dialog when \"%s\" starts"), this), names::kShowAtStart, place::kShowAtStart);
     showAtStart_->setChecked(true);
-    donateButton_ = new QPushButton(tr("Donate"), this);
-    donateButton_->setObjectName("Button2");
-    donateButton_->setGeometry(262, 261, 75, 24);
+    donateButton_ = Place(new QPushButton(tr("Donate"), this), names::kDonateButton, place::kDonateButton);
     donateButton_->setDefault(true);
-    auto* closeButton = new QPushButton(tr("Close"), this);
-    closeButton->setObjectName("Button1");
-    closeButton->setGeometry(341, 261, 75, 24);
+    auto* closeButton = Place(new QPushButton(tr("Close"), this), names::kCloseButton, place::kCloseButton);
     connect(donateButton_, &QPushButton::clicked, this, &DonateDialog::openSupportPage);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     // Tab follows the row from the left; the dialog still opens on Donate.

@@ -1,5 +1,6 @@
 #include "ui/dialogs/save_as_dialog.h"
 
+#include "ui/dialogs/save_as_dialog_names.h"
 #include "ui/widgets/focus_frame.h"
 
 #include <QFileDialog>
@@ -11,7 +12,7 @@ QString AskTextFileSavePath(QWidget* owner, const QString& suggestedPath)
     const QString textFiles = QObject::tr("Text files (*.txt)");
     QFileDialog dialog(owner, QObject::tr("Save As"), suggestedPath,
                        textFiles + QStringLiteral(";;") + QObject::tr("All files (*)"));
-    dialog.setObjectName(QStringLiteral("SaveAs"));
+    dialog.setObjectName(QLatin1String(save_as_dialog_names::kDialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, textFiles](const QString& filter) {

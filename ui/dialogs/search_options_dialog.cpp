@@ -2,7 +2,9 @@
 
 #include "core/origin_categories.h"
 #include "ui/dialogs/fixed_dialog.h"
+#include "ui/dialogs/search_options_dialog_names.h"
 #include "ui/fonts.h"
+#include "ui/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,8 +18,26 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = search_options_dialog_names;
+
 constexpr int kClientWidth = 888;
 constexpr int kClientHeight = 518;
+
+// Where the fixed controls stand. The gender boxes share a row of their
+// group, which is as wide as they need; "Auto Search" stands level with them
+// to its right. The category boxes and buttons are placed in columns that
+// take the width the captions need (below).
+namespace place {
+constexpr QPoint kGenders(8, 6);
+constexpr int kGendersHeight = 50;
+constexpr int kGenderRowMargin = 14;
+constexpr int kGenderSpacing = 28;
+constexpr int kAutoSearchGap = 28;
+constexpr QRect kCategories(8, 62, kClientWidth - 16, 408);
+constexpr int kOkButtonWidth = 240;
+constexpr QRect kOkButton((kClientWidth - kOkButtonWidth) / 2, 476, kOkButtonWidth, 34);
+} // namespace place
+
 constexpr int kColumnCount = 6;
 constexpr int kRowsPerColumn = 23;
 constexpr int kRowPitch = 16;
@@ -95,18 +115,11 @@ void ShrinkUntilColumnsFit(const Columns& columns, int lastColumnLeast)
     }
 }
 
-QPushButton* CreateNamedButton(QWidget* parent, const char* objectName, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
-
 } // namespace
 
 SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent) : QDialog(parent), options_(options)
 {
-    SetUpFixedDialog(this, "frmOpt", tr("Search Options"), {kClientWidth, kClientHeight});
+    SetUpFixedDialog(this, names::kDialog, tr("Search Options"), {kClientWidth, kClientHeight});
     setModal(true);
     createGenderBoxes();
     createCategoryBoxes();
@@ -119,33 +132,26 @@ SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent
 
 void SearchOptionsDialog::createGenderBoxes()
 {
-    genders_ = new QGroupBox(tr(" Name to Search "), this);
-    genders_->setObjectName(QStringLiteral("GroupBox1"));
-    boy_ = new QCheckBox(tr("Boy Name"), genders_);
-    boy_->setObjectName(QStringLiteral("chkBoy"));
-    girl_ = new QCheckBox(tr("Girl Name"), genders_);
-    girl_->setObjectName(QStringLiteral("chkGirl"));
-    boyAndGirl_ = new QCheckBox(tr("Boy && Girl Name"), genders_);
-    boyAndGirl_->setObjectName(QStringLiteral("chkBoyGirl"));
+    genders_ = Place(new QGroupBox(tr(" Name to Search "), this), names::kGenders);
+    boy_ = Place(new QCheckBox(tr("Boy Name"), genders_), names::kBoy);
+    girl_ = Place(new QCheckBox(tr("Girl Name"), genders_), names::kGirl);
+    boyAndGirl_ = Place(new QCheckBox(tr("Boy && Girl Name"), genders_), names::kBoyAndGirl);
     auto* row = new QHBoxLayout(genders_);
-    row->setContentsMargins(14, 0, 14, 0);
-    row->setSpacing(28);
+    row->setContentsMargins(place::kGenderRowMargin, 0, place::kGenderRowMargin, 0);
+    row->setSpacing(place::kGenderSpacing);
     for (QCheckBox* box : {boy_, girl_, boyAndGirl_})
         row->addWidget(box);
-    genders_->setGeometry(8, 6, genders_->sizeHint().width(), 50);
+    genders_->setGeometry({place::kGenders, QSize(genders_->sizeHint().width(), place::kGendersHeight)});
     row->activate();
-    autoSearch_ = new QCheckBox(tr("Auto Search"), this);
-    autoSearch_->setObjectName(QStringLiteral("chkAuto"));
-    // In the top row, level with the gender boxes.
     const QRect boy = boy_->geometry().translated(genders_->pos());
-    autoSearch_->setGeometry(genders_->geometry().right() + 28, boy.y(), autoSearch_->sizeHint().width(), boy.height());
+    autoSearch_ = Place(new QCheckBox(tr("Auto Search"), this), names::kAutoSearch);
+    autoSearch_->setGeometry(genders_->geometry().right() + place::kAutoSearchGap, boy.y(),
+                             autoSearch_->sizeHint().width(), boy.height());
 }
 
 void SearchOptionsDialog::createCategoryBoxes()
 {
-    categories_ = new QGroupBox(tr(" Category "), this);
-    categories_->setObjectName(QStringLiteral("GroupBox2"));
-    categories_->setGeometry(8, 62, kClientWidth - 16, 408);
+    categories_ = Place(new QGroupBox(tr(" Category "), this), names::kCategories, place::kCategories);
     const auto categories = OriginCategories();
     // Created in caption order, so that Tab walks down the columns.
     for (int index : CaptionOrder()) {
@@ -159,9 +165,10 @@ void SearchOptionsDialog::createCategoryBoxes()
 
 void SearchOptionsDialog::createCategoryButtons()
 {
-    categoryButtons_ = {CreateNamedButton(categories_, "Button1", tr("Check All")),
-                        CreateNamedButton(categories_, "Button3", tr("Check None")),
-                        CreateNamedButton(categories_, "Button2", tr("Invert Check"))};
+    // Placed with the category columns.
+    categoryButtons_ = {Place(new QPushButton(tr("Check All"), categories_), names::kCheckAllButton),
+                        Place(new QPushButton(tr("Check None"), categories_), names::kCheckNoneButton),
+                        Place(new QPushButton(tr("Invert Check"), categories_), names::kInvertCheckButton)};
     const int tags[] = {1, 0, 2};
     for (std::size_t i = 0; i < categoryButtons_.size(); ++i) {
         const int tag = tags[i];
@@ -203,10 +210,7 @@ void SearchOptionsDialog::placeCategoryButtons(int columnX, int columnWidth)
 
 void SearchOptionsDialog::createOkButton()
 {
-    constexpr int width = 240;
-    okButton_ = new QPushButton(tr("OK"), this);
-    okButton_->setObjectName(QStringLiteral("btnOK"));
-    okButton_->setGeometry((kClientWidth - width) / 2, 476, width, 34);
+    okButton_ = Place(new QPushButton(tr("OK"), this), names::kOkButton, place::kOkButton);
     // Otherwise the dialog would make Check All the default and Enter on a
     // box would check every category.
     okButton_->setDefault(true);

@@ -7,12 +7,14 @@
 #include "platform/web_address.h"
 #include "ui/colours.h"
 #include "ui/dialogs/fixed_dialog.h"
+#include "ui/dialogs/update_check_dialog_names.h"
 #include "ui/fonts.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/text_conversion.h"
 #include "ui/web_links.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/palette_colour.h"
 
 #include <QButtonGroup>
@@ -26,8 +28,26 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = update_check_dialog_names;
+
 constexpr int kClientWidth = 475;
 constexpr int kClientHeight = 242;
+
+// Where each control stands; the title band and the version field stand at
+// the same places on both version panels.
+namespace place {
+constexpr QRect kCurrentPanel(8, 8, 225, 97);
+constexpr QRect kLatestPanel(240, 8, 225, 97);
+constexpr QRect kTitle(1, 1, 223, 33);
+constexpr QRect kVersion(16, 48, 193, 21);
+constexpr QRect kServers(8, 112, 225, 65);
+constexpr QRect kServerBackground(59, 22, 108, 28);
+constexpr int kServerButtonY = 24;
+constexpr QSize kServerButton(34, 24);
+constexpr QRect kCheckButton(240, 118, 225, 57);
+constexpr QRect kResultField(16, 196, 441, 21);
+} // namespace place
+
 const QColor kOwnTitleColour = kOwnTitleBlue;
 const QColor kNoUpdateColour = kTextBlue;
 const QColor kNewUpdateColour = kProgramGreen;
@@ -41,41 +61,57 @@ struct ServerButton {
     int X;
 };
 
-// The third button is named srv4, as it always was.
 const std::array<ServerButton, 3> kServerButtons{{
-    {"srv1", "1", setting_keys::kUpdateServer1, 61},
-    {"srv2", "2", setting_keys::kUpdateServer2, 96},
-    {"srv4", "3", setting_keys::kUpdateServer3, 131},
+    {names::kServer1, "1", setting_keys::kUpdateServer1, 61},
+    {names::kServer2, "2", setting_keys::kUpdateServer2, 96},
+    {names::kServer3, "3", setting_keys::kUpdateServer3, 131},
 }};
 
-QLabel* CreateVersionLabel(QWidget* panel, const QString& name)
+struct VersionPanel {
+    const char* panel;
+    const char* title;
+    const char* titleCaption;
+    const char* version;
+    QRect place;
+};
+
+const VersionPanel kCurrentPanel{names::kCurrentPanel, names::kCurrentTitle, names::kCurrentTitleCaption,
+                                 names::kCurrentVersion, place::kCurrentPanel};
+const VersionPanel kLatestPanel{names::kLatestPanel, names::kLatestTitle, names::kLatestTitleCaption,
+                                names::kLatestVersion, place::kLatestPanel};
+
+QLabel* PlaceVersionField(QWidget* panel, const char* name)
 {
-    auto* label = new QLabel(QStringLiteral("-"), panel);
-    label->setObjectName(name);
+    auto* label = Place(new QLabel(QStringLiteral("-"), panel), name, place::kVersion);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ComicFont(16));
     label->setAutoFillBackground(true);
     SetColour(label, Qt::white, QPalette::Window);
     SetColour(label, Qt::black, QPalette::WindowText);
-    label->setGeometry(16, 48, 193, 21);
     return label;
 }
 
-QWidget* CreateTitleShape(QWidget* panel, const QString& name, const QString& title)
+QWidget* PlaceTitleBand(QWidget* panel, const char* name, const char* captionName, const QString& title)
 {
-    auto* shape = new QWidget(panel);
-    shape->setObjectName(name);
-    shape->setGeometry(1, 1, 223, 33);
-    shape->setAutoFillBackground(true);
-    SetColour(shape, kOwnTitleColour, QPalette::Window);
-    auto* caption = new QLabel(title, shape);
-    caption->setObjectName(name + "Caption");
+    auto* band = Place(new QWidget(panel), name, place::kTitle);
+    band->setAutoFillBackground(true);
+    SetColour(band, kOwnTitleColour, QPalette::Window);
+    auto* caption = Place(new QLabel(title, band), captionName, band->rect());
     caption->setAlignment(Qt::AlignCenter);
     caption->setFont(ComicFont(13, true));
     SetColour(caption, Qt::white, QPalette::WindowText);
-    caption->setGeometry(shape->rect());
-    return shape;
+    return band;
+}
+
+// A lowered panel with a coloured title band over a white version field.
+void PlaceVersionPanel(QWidget* dialog, const VersionPanel& parts, const QString& title, QWidget*& band,
+                       QLabel*& version)
+{
+    auto* panel = Place(new QFrame(dialog), parts.panel, parts.place);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    band = PlaceTitleBand(panel, parts.title, parts.titleCaption, title);
+    version = PlaceVersionField(panel, parts.version);
 }
 
 std::string SectionOf(int productNumber)
@@ -90,7 +126,6 @@ std::string UpdateFileText(const QString& filePath)
     return content.Error ? std::string() : content.Bytes;
 }
 
-// Keeps the buttons that start a check disabled while one runs.
 } // namespace
 
 UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSettings& settings, int productNumber,
@@ -98,7 +133,7 @@ UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSe
     : QDialog(parent), desktop_(desktop), productNumber_(productNumber),
       defaultUrl_(settings.value(setting_keys::kUpdateDefaultUrl))
 {
-    SetUpFixedDialog(this, "frmUCheck", tr("Update Checker"), {kClientWidth, kClientHeight});
+    SetUpFixedDialog(this, names::kDialog, tr("Update Checker"), {kClientWidth, kClientHeight});
     setModal(true);
     createVersionPanels();
     createServerButtons(settings);
@@ -110,39 +145,15 @@ UpdateCheckDialog::UpdateCheckDialog(platform::Desktop& desktop, const ProgramSe
 
 void UpdateCheckDialog::createVersionPanels()
 {
-    QFrame* currentPanel =
-        createVersionPanel(QStringLiteral("1"), tr("CURRENT VERSION"), currentTitle_, currentVersion_);
-    currentPanel->move(8, 8);
-    currentVersion_->setObjectName(QStringLiteral("lblCurrent"));
-    QFrame* latestPanel = createVersionPanel(QStringLiteral("2"), tr("LATEST VERSION"), latestTitle_, latestVersion_);
-    latestPanel->move(240, 8);
-    latestVersion_->setObjectName(QStringLiteral("lblLatest"));
-}
-
-// A lowered panel with a coloured title band over a white version field;
-// `number` completes the names Panel<n> and Shape<n>.
-QFrame* UpdateCheckDialog::createVersionPanel(const QString& number, const QString& title, QWidget*& shape,
-                                              QLabel*& version)
-{
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel" + number);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->resize(225, 97);
-    shape = CreateTitleShape(panel, "Shape" + number, title);
-    version = CreateVersionLabel(panel, {});
-    return panel;
+    PlaceVersionPanel(this, kCurrentPanel, tr("CURRENT VERSION"), currentTitle_, currentVersion_);
+    PlaceVersionPanel(this, kLatestPanel, tr("LATEST VERSION"), latestTitle_, latestVersion_);
 }
 
 void UpdateCheckDialog::createServerButtons(const ProgramSettings& settings)
 {
-    auto* group = new QGroupBox(tr(" Server "), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(8, 112, 225, 65);
-    QFont bold = font();
-    bold.setBold(true);
-    group->setFont(bold);
-    auto* silver = new QFrame(group);
-    silver->setGeometry(59, 22, 108, 28);
+    auto* group = Place(new QGroupBox(tr(" Server "), this), names::kServers, place::kServers);
+    group->setFont(BoldFont());
+    auto* silver = Place(new QFrame(group), nullptr, place::kServerBackground);
     silver->setAutoFillBackground(true);
     SetColour(silver, kSilver, QPalette::Window);
     servers_ = new QButtonGroup(this);
@@ -150,12 +161,11 @@ void UpdateCheckDialog::createServerButtons(const ProgramSettings& settings)
     for (std::size_t i = 0; i < kServerButtons.size(); ++i) {
         const ServerButton& server = kServerButtons[i];
         const QString base = settings.value(server.SettingKey);
-        auto* button = new QToolButton(group);
-        button->setObjectName(QString::fromLatin1(server.Name));
+        auto* button =
+            Place(new QToolButton(group), server.Name, {{server.X, place::kServerButtonY}, place::kServerButton});
         button->setText(QString::fromLatin1(server.Caption));
         button->setFont(font());
         button->setCheckable(true);
-        button->setGeometry(server.X, 24, 34, 24);
         button->setToolTip(tr("Server %1 : %2").arg(QString::fromLatin1(server.Caption), base));
         SetTarget(button, base);
         servers_->addButton(button);
@@ -166,12 +176,8 @@ void UpdateCheckDialog::createServerButtons(const ProgramSettings& settings)
 
 void UpdateCheckDialog::createCheckButton()
 {
-    checkButton_ = new QPushButton(tr("Check for Update"), this);
-    checkButton_->setObjectName(QStringLiteral("BitBtn1"));
-    checkButton_->setGeometry(240, 118, 225, 57);
-    QFont bold = font();
-    bold.setBold(true);
-    checkButton_->setFont(bold);
+    checkButton_ = Place(new QPushButton(tr("Check for Update"), this), names::kCheckButton, place::kCheckButton);
+    checkButton_->setFont(BoldFont());
     // Green while it can be pressed; disabled during a check, the style's
     // grey shows that it cannot.
     QPalette caption = checkButton_->palette();
@@ -183,16 +189,12 @@ void UpdateCheckDialog::createCheckButton()
 
 void UpdateCheckDialog::createResultLine()
 {
-    auto* field = new QFrame(this);
-    field->setObjectName(QStringLiteral("ResultField"));
+    auto* field = Place(new QFrame(this), names::kResultField, place::kResultField);
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    field->setGeometry(16, 196, 441, 21);
-    result_ = new ClickLabel(QStringLiteral("-"), field);
-    result_->setObjectName(QStringLiteral("lblRes"));
+    result_ = Place(new ClickLabel(QStringLiteral("-"), field), names::kResult, field->contentsRect());
     result_->setTextFormat(Qt::PlainText);
     result_->setAlignment(Qt::AlignCenter);
     result_->setFont(ComicFont(16));
-    result_->setGeometry(field->contentsRect());
     SetColour(result_, kNoUpdateColour, QPalette::WindowText);
     result_->hide();
     connect(result_, &ClickLabel::clicked, this, &UpdateCheckDialog::openDownloadPage);

@@ -48,7 +48,6 @@ public:
 
 private:
     void createVersionPanels();
-    QFrame* createVersionPanel(const QString& name, const QString& title, QWidget*& shape, QLabel*& version);
     void createServerButtons(const ProgramSettings& settings);
     void createCheckButton();
     void createResultLine();

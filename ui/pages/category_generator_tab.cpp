@@ -1,15 +1,34 @@
 #include "ui/pages/category_generator_tab.h"
 
+#include "ui/pages/generator_page_names.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/count_chooser.h"
 
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 
 namespace tamsel::ui {
 namespace {
+
+namespace names = generator_page_names;
+
+// Where each control stands.
+namespace place {
+constexpr QPoint kCategoryLabel(16, 8);
+constexpr QRect kCategoryList(16, 24, 305, 105);
+constexpr QRect kRefreshButton(336, 24, 97, 25);
+constexpr QRect kCheckAllButton(440, 24, 97, 25);
+constexpr QRect kCheckNoneButton(336, 53, 97, 25);
+constexpr QRect kInvertCheckButton(440, 53, 97, 25);
+constexpr QPoint kCountLabel(336, 86);
+constexpr QRect kCountBox(336, 102, 41, 21);
+constexpr QPoint kCountUnitLabel(397, 105);
+constexpr QRect kGenerateButton(456, 102, 81, 25);
+} // namespace place
 
 constexpr int kListColumns = 3;
 constexpr int kMaxCount = 300;
@@ -31,15 +50,15 @@ Qt::CheckState MarkAfter(CheckRule rule, Qt::CheckState mark)
 
 CategoryGeneratorTab::CategoryGeneratorTab(QWidget* parent) : QWidget(parent), categories_(new QStandardItemModel(this))
 {
-    setObjectName(QStringLiteral("TabSheet2"));
+    setObjectName(QLatin1String(names::kCategoryTab));
     createList();
     createButtons();
 }
 
 void CategoryGeneratorTab::createList()
 {
-    QLabel* label = MakeLabel(this, "CategoryLabel", tr("Category :"), {16, 8});
-    list_ = Place(new ColumnListView(this), "cList", {16, 24, 305, 105});
+    QLabel* label = PlaceLabel(this, names::kCategoryLabel, tr("Category :"), place::kCategoryLabel);
+    list_ = Place(new ColumnListView(this), names::kCategoryList, place::kCategoryList);
     list_->setModel(categories_);
     list_->setColumnCount(kListColumns);
     label->setBuddy(list_);
@@ -48,17 +67,21 @@ void CategoryGeneratorTab::createList()
 
 void CategoryGeneratorTab::createButtons()
 {
-    refresh_ = Place(new QPushButton(tr("Refresh"), this), "Button7", {336, 24, 97, 25});
+    refresh_ = Place(new QPushButton(tr("Refresh"), this), names::kRefreshButton, place::kRefreshButton);
     checkButtons_ = {
-        CheckButton{Place(new QPushButton(tr("Check All"), this), "Button8", {440, 24, 97, 25}), CheckRule::CheckAll},
-        CheckButton{Place(new QPushButton(tr("Check None"), this), "Button9", {336, 53, 97, 25}),
+        CheckButton{Place(new QPushButton(tr("Check All"), this), names::kCheckAllButton, place::kCheckAllButton),
+                    CheckRule::CheckAll},
+        CheckButton{Place(new QPushButton(tr("Check None"), this), names::kCheckNoneButton, place::kCheckNoneButton),
                     CheckRule::UncheckAll},
-        CheckButton{Place(new QPushButton(tr("Invert Check"), this), "Button10", {440, 53, 97, 25}), CheckRule::Invert},
+        CheckButton{
+            Place(new QPushButton(tr("Invert Check"), this), names::kInvertCheckButton, place::kInvertCheckButton),
+            CheckRule::Invert},
     };
-    MakeLabel(this, "CountLabel", tr("Name to Generate :"), {336, 86});
-    count_ = MakeCountChooser(this, "Edit1", "UpDown1", {336, 102, 41, 21}, 1, kMaxCount, kStartCount).arrows;
-    MakeLabel(this, "CountUnitLabel", tr("Name(s)"), {397, 105}, false);
-    generate_ = Place(new QPushButton(tr("Generate"), this), "Button6", {456, 102, 81, 25});
+    PlaceLabel(this, names::kCountLabel, tr("Name to Generate :"), place::kCountLabel);
+    count_ = PlaceCountChooser(this, names::kCountBox, names::kCountArrows, place::kCountBox, 1, kMaxCount, kStartCount)
+                 .arrows;
+    PlaceLabel(this, names::kCountUnitLabel, tr("Name(s)"), place::kCountUnitLabel, false);
+    generate_ = Place(new QPushButton(tr("Generate"), this), names::kCategoryGenerateButton, place::kGenerateButton);
 }
 
 void CategoryGeneratorTab::fill(std::vector<NameList> lists)

@@ -2,10 +2,12 @@
 
 #include "core/list_file.h"
 #include "platform/web_address.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/pages/contributor_page_names.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/web_links.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/green_button.h"
 #include "ui/widgets/list_grid.h"
 #include "ui/widgets/list_table_model.h"
 #include "ui/widgets/palette_colour.h"
@@ -21,6 +23,23 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = contributor_page_names;
+
+// Where each control stands; the link buttons stand in a row, one pitch
+// apart.
+namespace place {
+constexpr QRect kDetailsPanel(kPageLeft, 8, kPageContentWidth, 124);
+constexpr QPoint kNameCaption(12, 10);
+constexpr QPoint kContributionCaption(256, 10);
+constexpr QRect kName(12, 30, 236, 32);
+constexpr QRect kContribution(256, 28, kPageContentWidth - 268, 84);
+constexpr QRect kFirstLinkButton(12, 76, 32, 32);
+constexpr int kLinkButtonPitch = 40;
+constexpr QPoint kGridCaption(kPageLeft, 142);
+constexpr QRect kGrid(kPageLeft, 160, kPageContentWidth, 288);
+constexpr QRect kSupportButton(kPageLeft, 456, kPageContentWidth, 36);
+} // namespace place
+
 const QString kNoTarget = QStringLiteral("-");
 
 enum Field { kName, kWebsite, kFacebook, kTwitter, kGooglePlus, kContribution };
@@ -33,10 +52,14 @@ struct LinkButton {
 };
 
 constexpr LinkButton kLinkButtons[] = {
-    {"cHome", kWebsite, LinkPicture::Website, QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Website")},
-    {"cFB", kFacebook, LinkPicture::Facebook, QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Facebook")},
-    {"cTwitter", kTwitter, LinkPicture::Twitter, QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Twitter")},
-    {"cGPlus", kGooglePlus, LinkPicture::GooglePlus, QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Google Plus")},
+    {names::kWebsiteButton, kWebsite, LinkPicture::Website,
+     QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Website")},
+    {names::kFacebookButton, kFacebook, LinkPicture::Facebook,
+     QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Facebook")},
+    {names::kTwitterButton, kTwitter, LinkPicture::Twitter,
+     QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Twitter")},
+    {names::kGooglePlusButton, kGooglePlus, LinkPicture::GooglePlus,
+     QT_TRANSLATE_NOOP("tamsel::ui::ContributorPage", "Google Plus")},
 };
 
 std::vector<ListColumn> Columns()
@@ -54,7 +77,7 @@ ContributorPage::ContributorPage(platform::Desktop& desktop, QWidget* parent,
                                  std::span<const std::u16string_view> lines)
     : QWidget(parent), desktop_(desktop), lines_(lines), rows_(new ListTableModel(Columns(), this))
 {
-    setObjectName(QStringLiteral("shtContrib"));
+    setObjectName(QLatin1String(names::kPage));
     setMinimumSize(kPageSize);
     createDetailsPanel();
     createGrid();
@@ -63,24 +86,23 @@ ContributorPage::ContributorPage(platform::Desktop& desktop, QWidget* parent,
 
 void ContributorPage::createDetailsPanel()
 {
-    auto* panel = Place(new QFrame(this), "pnlContributor", {kPageLeft, 8, kPageContentWidth, 124});
+    auto* panel = Place(new QFrame(this), names::kDetailsPanel, place::kDetailsPanel);
     panel->setFrameShape(QFrame::StyledPanel);
-    MakeLabel(panel, nullptr, tr("Contributor Name :"), {12, 10});
-    MakeLabel(panel, nullptr, tr("Contribution : "), {256, 10});
+    PlaceLabel(panel, nullptr, tr("Contributor Name :"), place::kNameCaption);
+    PlaceLabel(panel, nullptr, tr("Contribution : "), place::kContributionCaption);
 
     // Names come from the list: shown as they are, so "&" is one ampersand.
-    name_ = Place(new QLabel(kNoTarget, panel), "lblCName", {12, 30, 236, 32});
-    name_->setTextFormat(Qt::PlainText);
+    name_ = PlaceText(panel, names::kName, kNoTarget, place::kName);
     name_->setFont(BoldFont(18));
-    SetColour(name_, LinkBlue());
+    SetColour(name_, kTextBlue);
 
-    contribution_ = Place(new QPlainTextEdit(panel), "mContribution", {256, 28, kPageContentWidth - 268, 84});
+    contribution_ = Place(new QPlainTextEdit(panel), names::kContribution, place::kContribution);
     contribution_->setReadOnly(true);
 
     for (std::size_t i = 0; i < links_.size(); ++i) {
         const LinkButton& link = kLinkButtons[i];
-        const int x = 12 + static_cast<int>(i) * 40;
-        QToolButton* button = Place(new QToolButton(panel), link.name, {x, 76, 32, 32});
+        const QRect geometry = place::kFirstLinkButton.translated(static_cast<int>(i) * place::kLinkButtonPitch, 0);
+        QToolButton* button = Place(new QToolButton(panel), link.name, geometry);
         button->setIcon(LinkIcon(link.picture));
         button->setIconSize({28, 28});
         button->setAutoRaise(true);
@@ -95,9 +117,9 @@ void ContributorPage::createDetailsPanel()
 
 void ContributorPage::createGrid()
 {
-    MakeLabel(this, nullptr, tr("Contributor List :"), {kPageLeft, 142});
+    PlaceLabel(this, nullptr, tr("Contributor List :"), place::kGridCaption);
     // Rows stay in list order until the user sorts by a column.
-    grid_ = CreateListGrid(this, "nxContributor", {kPageLeft, 160, kPageContentWidth, 288}, rows_, kColumnWidths, -1);
+    grid_ = PlaceListGrid(this, names::kGrid, place::kGrid, rows_, kColumnWidths, -1);
     grid_->setColumnHidden(kContribution, true);
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ContributorPage::showSelectedContributor);
@@ -105,9 +127,8 @@ void ContributorPage::createGrid()
 
 void ContributorPage::createSupportButton()
 {
-    auto* button =
-        Place(new QPushButton(tr("How to Support Us?"), this), "btnHTSU", {kPageLeft, 456, kPageContentWidth, 36});
-    MakeGreen(button);
+    QPushButton* button =
+        PlaceGreenButton(this, names::kSupportButton, tr("How to Support Us?"), place::kSupportButton);
     connect(button, &QPushButton::clicked, this, &ContributorPage::supportRequested);
 }
 

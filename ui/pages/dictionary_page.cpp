@@ -4,11 +4,13 @@
 #include "core/name_tables.h"
 #include "core/repeated_names.h"
 #include "ui/data/save_names.h"
+#include "ui/pages/dictionary_page_names.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
 #include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/count_chooser.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
 #include "ui/widgets/popularity_chart.h"
@@ -28,8 +30,33 @@
 namespace tamsel::ui {
 namespace {
 
-constexpr int kCountLabelRight = 571;
-constexpr int kCountLabelTop = 80;
+namespace names = dictionary_page_names;
+
+// Where each control stands.
+namespace place {
+constexpr QPoint kSearchLabel(16, 8);
+constexpr QRect kSearchBox(16, 24, 136, 21);
+constexpr QRect kSearchButton(16, 48, 136, 25);
+constexpr QRect kOptionsButton(160, 24, 31, 25);
+constexpr QPoint kMethodLabel(264, 8);
+constexpr QRect kExact(264, 24, 64, 17);
+constexpr QRect kRelated(328, 24, 84, 17);
+constexpr QRect kContain(264, 41, 148, 17);
+// The column chooser leaves no room to the right of "Containing Text": the
+// fourth method takes the free row below it.
+constexpr QRect kSoundsLike(264, 58, 148, 17);
+constexpr QPoint kColumnLabel(416, 8);
+constexpr QRect kColumnBox(448, 24, 33, 21);
+constexpr QPoint kFoundLabel(16, 80);
+// The count grows to the left from this right edge.
+constexpr int kCountRight = 571;
+constexpr int kCountTop = 80;
+constexpr QRect kList(16, 96, 553, 241);
+constexpr QPoint kMeaningLabel(16, 344);
+constexpr QRect kMeaning(16, 360, 553, 97);
+constexpr QRect kCopyButton(384, 461, 184, 30);
+} // namespace place
+
 constexpr int kStartColumns = 3;
 const char* const kSameFile = "Same.txt";
 
@@ -38,7 +65,7 @@ const char* const kSameFile = "Same.txt";
 DictionaryPage::DictionaryPage(SearchOptions& options, platform::Desktop& desktop, QWidget* parent)
     : QWidget(parent), options_(options), desktop_(desktop), names_(new NameListModel(this))
 {
-    setObjectName(QStringLiteral("shtTamsel"));
+    setObjectName(QLatin1String(names::kPage));
     setMinimumSize(kPageSize);
     createSearchControls();
     createMethodControls();
@@ -50,15 +77,15 @@ DictionaryPage::DictionaryPage(SearchOptions& options, platform::Desktop& deskto
 
 void DictionaryPage::createSearchControls()
 {
-    findLabel_ = MakeLabel(this, "Label1", tr("&Name to Search :"), {16, 8});
-    find_ = Place(new QLineEdit(this), "Find", {16, 24, 136, 21});
+    findLabel_ = PlaceLabel(this, names::kSearchLabel, tr("&Name to Search :"), place::kSearchLabel);
+    find_ = Place(new QLineEdit(this), names::kSearchBox, place::kSearchBox);
     QPalette colours = find_->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     find_->setPalette(colours);
     findLabel_->setBuddy(find_);
-    searchButton_ = Place(new QPushButton(tr("Sear&ch"), this), "FFind", {16, 48, 136, 25});
-    optionsButton_ = Place(new QPushButton(this), "Button4", {160, 24, 31, 25});
+    searchButton_ = Place(new QPushButton(tr("Sear&ch"), this), names::kSearchButton, place::kSearchButton);
+    optionsButton_ = Place(new QPushButton(this), names::kOptionsButton, place::kOptionsButton);
     optionsButton_->setToolTip(tr("Search Options"));
     searchButton_->setIcon(IconOf(Picture::Search));
     optionsButton_->setIcon(IconOf(Picture::Options));
@@ -66,42 +93,40 @@ void DictionaryPage::createSearchControls()
 
 void DictionaryPage::createMethodControls()
 {
-    MakeLabel(this, "Label2", tr("Search Method :"), {264, 8});
-    exact_ = Place(new QRadioButton(tr("Exac&t"), this), "Exact", {264, 24, 64, 17});
-    related_ = Place(new QRadioButton(tr("Relate&d"), this), "Related", {328, 24, 84, 17});
-    contain_ = Place(new QRadioButton(tr("Containing Te&xt"), this), "Contain", {264, 41, 148, 17});
-    // The column chooser leaves no room to the right of "Containing Text":
-    // the fourth method takes the free row below it.
-    soundsLike_ = Place(new QRadioButton(tr("Sounds &Like"), this), "SoundsLike", {264, 58, 148, 17});
+    PlaceLabel(this, names::kMethodLabel, tr("Search Method :"), place::kMethodLabel);
+    exact_ = Place(new QRadioButton(tr("Exac&t"), this), names::kExact, place::kExact);
+    related_ = Place(new QRadioButton(tr("Relate&d"), this), names::kRelated, place::kRelated);
+    contain_ = Place(new QRadioButton(tr("Containing Te&xt"), this), names::kContain, place::kContain);
+    soundsLike_ = Place(new QRadioButton(tr("Sounds &Like"), this), names::kSoundsLike, place::kSoundsLike);
     soundsLike_->setToolTip(tr("Names that sound like the text, the nearest spellings first"));
     exact_->setChecked(true);
 }
 
 void DictionaryPage::createColumnControls()
 {
-    QLabel* label3 = MakeLabel(this, "Label3", tr("Num&ber of Column :"), {416, 8});
-    const CountChooser columns =
-        MakeCountChooser(this, "UDT", "UD", {448, 24, 33, 21}, 0, ColumnListView::kMaxColumns, kStartColumns);
+    QLabel* columnLabel = PlaceLabel(this, names::kColumnLabel, tr("Num&ber of Column :"), place::kColumnLabel);
+    const CountChooser columns = PlaceCountChooser(this, names::kColumnBox, names::kColumnArrows, place::kColumnBox, 0,
+                                                   ColumnListView::kMaxColumns, kStartColumns);
     columnBox_ = columns.box;
     columnArrows_ = columns.arrows;
-    label3->setBuddy(columnArrows_);
+    columnLabel->setBuddy(columnArrows_);
 }
 
 void DictionaryPage::createResultControls()
 {
-    QLabel* label4 = MakeLabel(this, "Label4", tr("Name(s) &Found :"), {16, kCountLabelTop});
-    count_ = MakeLabel(this, "lblTotal", QStringLiteral("[ 0 ] "), {0, kCountLabelTop});
+    QLabel* foundLabel = PlaceLabel(this, names::kFoundLabel, tr("Name(s) &Found :"), place::kFoundLabel);
+    count_ = PlaceLabel(this, names::kCount, QStringLiteral("[ 0 ] "), {0, place::kCountTop});
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeCountLabel();
-    list_ = Place(new ColumnListView(this), "List", {16, 96, 553, 241});
+    list_ = Place(new ColumnListView(this), names::kList, place::kList);
     list_->setModel(names_);
     list_->setColumnCount(kStartColumns);
-    label4->setBuddy(list_);
-    meaningLabel_ = MakeLabel(this, "Label5", tr("Name &Meaning :"), {16, 344});
-    meaning_ = Place(new MeaningView(this), "Mean", {16, 360, 553, 97});
+    foundLabel->setBuddy(list_);
+    meaningLabel_ = PlaceLabel(this, names::kMeaningLabel, tr("Name &Meaning :"), place::kMeaningLabel);
+    meaning_ = Place(new MeaningView(this), names::kMeaning, place::kMeaning);
     meaningLabel_->setBuddy(meaning_);
     glance_ = PopularityGlance::besideMeaning(meaning_);
-    copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "Button1", {384, 461, 184, 30});
+    copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), names::kCopyButton, place::kCopyButton);
     copyButton_->setIcon(IconOf(Picture::Copy));
 }
 
@@ -254,7 +279,7 @@ SearchMethod DictionaryPage::chosenMethod() const
 void DictionaryPage::placeCountLabel()
 {
     count_->adjustSize();
-    count_->move(kCountLabelRight - count_->width(), kCountLabelTop);
+    count_->move(place::kCountRight - count_->width(), place::kCountTop);
 }
 
 } // namespace tamsel::ui

@@ -1,6 +1,7 @@
 #include "ui/pages/favourites_page.h"
 
 #include "ui/data/shared_favourites.h"
+#include "ui/pages/favourites_page_names.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
 #include "ui/widgets/add_favourites_action.h"
@@ -22,6 +23,19 @@
 
 namespace tamsel::ui {
 namespace {
+
+namespace names = favourites_page_names;
+
+// Where each control stands.
+namespace place {
+constexpr QPoint kListLabel(16, 8);
+constexpr QRect kList(16, 24, 553, 313);
+constexpr QPoint kMeaningLabel(16, 344);
+constexpr QRect kMeaning(16, 360, 553, 97);
+constexpr QRect kRemoveButton(16, 461, 120, 30);
+constexpr QRect kSaveAsButton(256, 461, 120, 30);
+constexpr QRect kCopyButton(384, 461, 184, 30);
+} // namespace place
 
 constexpr int kNameColumns = 3;
 
@@ -46,7 +60,7 @@ QItemSelection SelectionOf(const QStringListModel& names, const QStringList& wan
 FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& desktop, QWidget* parent)
     : QWidget(parent), favourites_(favourites), desktop_(desktop), names_(new QStringListModel(this))
 {
-    setObjectName(QStringLiteral("shtFavourites"));
+    setObjectName(QLatin1String(names::kPage));
     setMinimumSize(kPageSize);
     createControls();
     connectSignals();
@@ -55,22 +69,22 @@ FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& 
 
 void FavouritesPage::createControls()
 {
-    QLabel* listLabel = MakeLabel(this, "FavouritesLabel", tr("&Favourite Name(s) :"), {16, 8});
-    list_ = Place(new ColumnListView(this), "FavouriteList", {16, 24, 553, 313});
+    QLabel* listLabel = PlaceLabel(this, names::kListLabel, tr("&Favourite Name(s) :"), place::kListLabel);
+    list_ = Place(new ColumnListView(this), names::kList, place::kList);
     list_->setModel(names_);
     list_->setColumnCount(kNameColumns);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listLabel->setBuddy(list_);
     AddShowPopularityAction(list_);
-    QLabel* meaningLabel = MakeLabel(this, "FavouriteMeaningLabel", tr("Name &Meaning :"), {16, 344});
-    meaning_ = Place(new MeaningView(this), "FavouriteMeaning", {16, 360, 553, 97});
+    QLabel* meaningLabel = PlaceLabel(this, names::kMeaningLabel, tr("Name &Meaning :"), place::kMeaningLabel);
+    meaning_ = Place(new MeaningView(this), names::kMeaning, place::kMeaning);
     meaningLabel->setBuddy(meaning_);
     PopularityGlance::besideMeaning(meaning_);
-    removeButton_ = Place(new QPushButton(tr("&Remove"), this), "FavouriteRemove", {16, 461, 120, 30});
+    removeButton_ = Place(new QPushButton(tr("&Remove"), this), names::kRemoveButton, place::kRemoveButton);
     removeButton_->setIcon(IconOf(Picture::Remove));
-    saveButton_ = Place(new QPushButton(tr("&Save As..."), this), "FavouriteSaveAs", {256, 461, 120, 30});
+    saveButton_ = Place(new QPushButton(tr("&Save As..."), this), names::kSaveAsButton, place::kSaveAsButton);
     saveButton_->setIcon(IconOf(Picture::Save));
-    copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), "FavouriteCopy", {384, 461, 184, 30});
+    copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), names::kCopyButton, place::kCopyButton);
     copyButton_->setIcon(IconOf(Picture::Copy));
 }
 

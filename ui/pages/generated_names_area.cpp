@@ -1,6 +1,7 @@
 #include "ui/pages/generated_names_area.h"
 
 #include "ui/data/save_names.h"
+#include "ui/pages/generator_page_names.h"
 #include "ui/pictures/icons.h"
 #include "ui/widgets/add_favourites_action.h"
 #include "ui/widgets/column_list_view.h"
@@ -17,6 +18,17 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = generator_page_names;
+
+// Where each control stands.
+namespace place {
+constexpr QPoint kGeneratedLabel(16, 0);
+constexpr QRect kGeneratedList(16, 16, 553, 145);
+constexpr QPoint kMeaningLabel(16, 168);
+constexpr QRect kMeaning(16, 184, 553, 97);
+constexpr QRect kSaveButton(384, 285, 184, 30);
+} // namespace place
+
 constexpr int kNameColumns = 4;
 const char* const kNamesFile = "Generated Names.txt";
 
@@ -25,15 +37,15 @@ const char* const kNamesFile = "Generated Names.txt";
 GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* parent)
     : QWidget(parent), desktop_(desktop), names_(new NameListModel(this))
 {
-    MakeLabel(this, "Label6", tr("Generated Name(s) :"), {16, 0});
-    list_ = Place(new ColumnListView(this), "GL", {16, 16, 553, 145});
+    PlaceLabel(this, names::kGeneratedLabel, tr("Generated Name(s) :"), place::kGeneratedLabel);
+    list_ = Place(new ColumnListView(this), names::kGeneratedList, place::kGeneratedList);
     list_->setModel(names_);
     list_->setColumnCount(kNameColumns);
-    meaningLabel_ = MakeLabel(this, "Label9", tr("Name &Meaning :"), {16, 168});
-    meaning_ = Place(new MeaningView(this), "reNG", {16, 184, 553, 97});
+    meaningLabel_ = PlaceLabel(this, names::kMeaningLabel, tr("Name &Meaning :"), place::kMeaningLabel);
+    meaning_ = Place(new MeaningView(this), names::kMeaning, place::kMeaning);
     meaningLabel_->setBuddy(meaning_);
     PopularityGlance::besideMeaning(meaning_);
-    auto* save = Place(new QPushButton(tr("Save Generated Name(s)"), this), "Button2", {384, 285, 184, 30});
+    auto* save = Place(new QPushButton(tr("Save Generated Name(s)"), this), names::kSaveButton, place::kSaveButton);
     save->setIcon(IconOf(Picture::Save));
 
     // Selection rather than current item: a mouse press moves the current

@@ -6,10 +6,12 @@
 #include "core/user_folders.h"
 #include "ui/pages/category_generator_tab.h"
 #include "ui/pages/generated_names_area.h"
+#include "ui/pages/generator_page_names.h"
 #include "ui/pages/letter_generator_tab.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/shared_mnemonic.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -21,8 +23,14 @@
 namespace tamsel::ui {
 namespace {
 
-constexpr QRect kTabsGeometry(16, 0, 553, 169);
-constexpr QRect kNamesGeometry(0, 176, 585, 323);
+namespace names = generator_page_names;
+
+// Where each part stands.
+namespace place {
+constexpr QRect kGeneratorTabs(16, 0, 553, 169);
+constexpr QRect kGeneratedNames(0, 176, 585, 323);
+} // namespace place
+
 std::string EncodedPath(const QString& path)
 {
     return path.toStdString();
@@ -33,18 +41,15 @@ std::string EncodedPath(const QString& path)
 GeneratorPage::GeneratorPage(platform::Desktop& desktop, QWidget* parent)
     : QWidget(parent), desktop_(desktop), random_(std::make_unique<ClockRandomSource>())
 {
-    setObjectName(QStringLiteral("shtNG"));
+    setObjectName(QLatin1String(names::kPage));
     setMinimumSize(kPageSize);
-    generatorTabs_ = new QTabWidget(this);
-    generatorTabs_->setObjectName(QStringLiteral("PageControl2"));
-    generatorTabs_->setGeometry(kTabsGeometry);
+    generatorTabs_ = Place(new QTabWidget(this), names::kGeneratorTabs, place::kGeneratorTabs);
     letterTab_ = new LetterGeneratorTab(generatorTabs_);
     categoryTab_ = new CategoryGeneratorTab(generatorTabs_);
     generatorTabs_->addTab(letterTab_, tr("Generator 1"));
     generatorTabs_->addTab(categoryTab_, tr("Generator 2"));
     generatorTabs_->setCurrentWidget(letterTab_);
-    names_ = new GeneratedNamesArea(desktop_, this);
-    names_->setGeometry(kNamesGeometry);
+    names_ = Place(new GeneratedNamesArea(desktop_, this), nullptr, place::kGeneratedNames);
     connectSignals();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/pages/letter_generator_tab.h"
 
+#include "ui/pages/generator_page_names.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/count_chooser.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -9,19 +11,40 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = generator_page_names;
+
+// Where each control stands. Rows of check boxes are closer than a check box
+// asks for; what it adds is margin.
+namespace place {
+constexpr QPoint kLetterOptionsLabel(16, 8);
 constexpr int kLettersPerColumn = 6;
-constexpr int kColumnX[] = {16, 64, 112, 160, 208};
+constexpr int kLetterColumnX[] = {16, 64, 112, 160, 208};
 constexpr int kFirstRowY = 24;
 constexpr int kRowHeight = 17;
+constexpr QRect kSelectAllButton(264, 24, 97, 25);
+constexpr QRect kSelectNoneButton(264, 53, 97, 25);
+constexpr QPoint kGenderLabel(376, 8);
+constexpr QPoint kBoy(376, 24);
+constexpr QPoint kGirl(376, 41);
+constexpr QPoint kBoyAndGirl(376, 58);
+constexpr QPoint kPassesLabel(264, 86);
+constexpr QRect kPassesBox(264, 102, 41, 21);
+constexpr QRect kGenerateButton(456, 102, 81, 25);
+
+QPoint LetterBox(int letter)
+{
+    return {kLetterColumnX[letter / kLettersPerColumn], kFirstRowY + kRowHeight * (letter % kLettersPerColumn)};
+}
+} // namespace place
+
 constexpr int kStartPasses = 5;
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QPoint position, bool checked)
+// A check box as wide as its caption, one row high.
+QCheckBox* PlaceCheckBox(QWidget* parent, const char* name, const QString& caption, QPoint position, bool checked)
 {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
+    auto* box = Place(new QCheckBox(caption, parent), name, {position, QSize(0, place::kRowHeight)});
     box->setChecked(checked);
-    // Rows are closer than a check box asks for; what it adds is margin.
-    box->setGeometry({position, QSize(box->sizeHint().width(), kRowHeight)});
+    box->resize(box->sizeHint().width(), place::kRowHeight);
     return box;
 }
 
@@ -29,7 +52,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 
 LetterGeneratorTab::LetterGeneratorTab(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TabSheet1"));
+    setObjectName(QLatin1String(names::kLetterTab));
     // Made in the order Tab visits them, as they stand on screen: the
     // letters, the buttons beside them, the genders, then the row below.
     createLetterBoxes();
@@ -40,14 +63,11 @@ LetterGeneratorTab::LetterGeneratorTab(QWidget* parent) : QWidget(parent)
 
 void LetterGeneratorTab::createLetterBoxes()
 {
-    MakeLabel(this, "OptionsLabel", tr("Generate Options :"), {16, 8});
+    PlaceLabel(this, names::kLetterOptionsLabel, tr("Generate Options :"), place::kLetterOptionsLabel);
     for (int letter = 0; letter < kLetterCount; ++letter) {
         const char character = static_cast<char>('A' + letter);
-        const QByteArray name = QByteArray("N") + character;
-        const QPoint position(kColumnX[letter / kLettersPerColumn],
-                              kFirstRowY + kRowHeight * (letter % kLettersPerColumn));
-        letters_[letter] =
-            MakeCheckBox(this, name.constData(), QStringLiteral("&") + QChar(character), position, false);
+        letters_[letter] = PlaceCheckBox(this, names::LetterBox(character), QStringLiteral("&") + QChar(character),
+                                         place::LetterBox(letter), false);
     }
     letters_[kLetterQ]->setToolTip(tr("\"Q\" doesn't have \"Boy & Girl\" Names"));
     letters_[kLetterX]->setToolTip(tr("\"X\" doesn't have \"Boy & Girl\" Names"));
@@ -55,23 +75,25 @@ void LetterGeneratorTab::createLetterBoxes()
 
 void LetterGeneratorTab::createGenderBoxes()
 {
-    MakeLabel(this, "GenderLabel", tr("Gender :"), {376, 8});
-    boy_ = MakeCheckBox(this, "gBoy", tr("Boy"), {376, 24}, true);
-    girl_ = MakeCheckBox(this, "gGirl", tr("Girl"), {376, 41}, true);
-    boyAndGirl_ = MakeCheckBox(this, "gBG", tr("Boy && Girl"), {376, 58}, true);
+    PlaceLabel(this, names::kGenderLabel, tr("Gender :"), place::kGenderLabel);
+    boy_ = PlaceCheckBox(this, names::kBoy, tr("Boy"), place::kBoy, true);
+    girl_ = PlaceCheckBox(this, names::kGirl, tr("Girl"), place::kGirl, true);
+    boyAndGirl_ = PlaceCheckBox(this, names::kBoyAndGirl, tr("Boy && Girl"), place::kBoyAndGirl, true);
 }
 
 void LetterGeneratorTab::createSelectButtons()
 {
-    all_ = Place(new QPushButton(tr("Select All"), this), "All", {264, 24, 97, 25});
-    none_ = Place(new QPushButton(tr("Select None"), this), "None", {264, 53, 97, 25});
+    all_ = Place(new QPushButton(tr("Select All"), this), names::kSelectAllButton, place::kSelectAllButton);
+    none_ = Place(new QPushButton(tr("Select None"), this), names::kSelectNoneButton, place::kSelectNoneButton);
 }
 
 void LetterGeneratorTab::createGenerateRow()
 {
-    MakeLabel(this, "PassesLabel", tr("Generate Number : (For Each Character)"), {264, 86});
-    passes_ = MakeCountChooser(this, "GNT", "GN", {264, 102, 41, 21}, 1, kMaxPasses, kStartPasses).arrows;
-    generate_ = Place(new QPushButton(tr("Generate"), this), "Generate", {456, 102, 81, 25});
+    PlaceLabel(this, names::kPassesLabel, tr("Generate Number : (For Each Character)"), place::kPassesLabel);
+    passes_ =
+        PlaceCountChooser(this, names::kPassesBox, names::kPassesArrows, place::kPassesBox, 1, kMaxPasses, kStartPasses)
+            .arrows;
+    generate_ = Place(new QPushButton(tr("Generate"), this), names::kLetterGenerateButton, place::kGenerateButton);
 }
 
 std::array<bool, kLetterCount> LetterGeneratorTab::letters() const

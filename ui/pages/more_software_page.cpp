@@ -2,6 +2,8 @@
 
 #include "core/list_file.h"
 #include "platform/web_address.h"
+#include "ui/fonts.h"
+#include "ui/pages/more_software_page_names.h"
 #include "ui/pictures/program_pictures.h"
 #include "ui/web_links.h"
 #include "ui/widgets/controls.h"
@@ -18,6 +20,18 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = more_software_page_names;
+
+// Where each control stands.
+namespace place {
+constexpr QRect kDetails(kPageLeft, 4, kPageContentWidth, 100);
+constexpr QRect kProgramIcon(12, 22, 64, 57);
+constexpr QRect kProgramName(88, 16, 376, 20);
+constexpr QRect kProgramDescription(88, 40, 376, 52);
+constexpr QRect kDownloadButton(kPageContentWidth - 77, 18, 65, 65);
+constexpr QRect kGrid(kPageLeft, 112, kPageContentWidth, 380);
+} // namespace place
+
 enum Field { kProgramName, kVersion, kDescription, kRating, kDownloadLink, kId };
 
 std::vector<ListColumn> Columns()
@@ -29,16 +43,6 @@ std::vector<ListColumn> Columns()
 
 constexpr int kColumnWidths[] = {170, 70, 194, 100, 120, 40};
 
-// Names and descriptions come from the list and are shown as they are, so
-// "&" is one ampersand and marks no shortcut.
-QLabel* MakeListTextLabel(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* label = Place(new QLabel(parent), name, geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 } // namespace
 
 MoreSoftwarePage::MoreSoftwarePage(platform::Desktop& desktop, const QString& productName, QWidget* parent,
@@ -46,7 +50,7 @@ MoreSoftwarePage::MoreSoftwarePage(platform::Desktop& desktop, const QString& pr
     : QWidget(parent), desktop_(desktop), productName_(productName), lines_(lines),
       rows_(new ListTableModel(Columns(), this))
 {
-    setObjectName(QStringLiteral("shtMore"));
+    setObjectName(QLatin1String(names::kPage));
     setMinimumSize(kPageSize);
     createDetailsPanel();
     createGrid();
@@ -54,16 +58,19 @@ MoreSoftwarePage::MoreSoftwarePage(platform::Desktop& desktop, const QString& pr
 
 void MoreSoftwarePage::createDetailsPanel()
 {
-    details_ = Place(new QGroupBox(this), "grpDetails", {kPageLeft, 4, kPageContentWidth, 100});
-    icon_ = Place(new QLabel(details_), "imgPIcon", {12, 22, 64, 57});
+    details_ = Place(new QGroupBox(this), names::kDetails, place::kDetails);
+    icon_ = Place(new QLabel(details_), names::kProgramIcon, place::kProgramIcon);
     icon_->setAlignment(Qt::AlignCenter);
 
-    name_ = MakeListTextLabel(details_, "lblPName", {88, 16, 376, 20});
+    // Names and descriptions come from the list and are shown as they are.
+    name_ = PlaceText(details_, names::kProgramName, {}, place::kProgramName);
+    name_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     name_->setFont(BoldFont(13));
-    description_ = MakeListTextLabel(details_, "lblPDetails", {88, 40, 376, 52});
+    description_ = PlaceText(details_, names::kProgramDescription, {}, place::kProgramDescription);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description_->setWordWrap(true);
 
-    download_ = Place(new QToolButton(details_), "msDownload", {kPageContentWidth - 77, 18, 65, 65});
+    download_ = Place(new QToolButton(details_), names::kDownloadButton, place::kDownloadButton);
     download_->setIcon(LinkIcon(LinkPicture::Download));
     download_->setIconSize({56, 56});
     download_->setAutoRaise(true);
@@ -77,8 +84,7 @@ void MoreSoftwarePage::createDetailsPanel()
 
 void MoreSoftwarePage::createGrid()
 {
-    grid_ =
-        CreateListGrid(this, "nxMore", {kPageLeft, 112, kPageContentWidth, 380}, rows_, kColumnWidths, kProgramName);
+    grid_ = PlaceListGrid(this, names::kGrid, place::kGrid, rows_, kColumnWidths, kProgramName);
     grid_->setItemDelegateForColumn(kRating, new RatingDelegate(grid_));
     grid_->setColumnHidden(kDownloadLink, true);
     grid_->setColumnHidden(kId, true);

@@ -1,12 +1,14 @@
 #include "ui/pages/payment_tabs.h"
 
-#include "ui/caption_text.h"
+#include "ui/pages/support_page_names.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
 #include "ui/settings/setting_keys.h"
 #include "ui/web_links.h"
 #include "ui/widgets/amount_edit.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/link_controls.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,32 +19,42 @@
 namespace tamsel::ui {
 namespace {
 
-constexpr int kLinkY = 112;
+namespace names = support_page_names;
+
+// Where each control stands on its tab. The coin tab's rows go down one
+// pitch apart from the first.
+namespace place {
+constexpr int kCoinFirstRowY = 12;
+constexpr int kCoinRowPitch = 30;
+constexpr QRect kCoinCaption(12, 2, 70, 20);
+constexpr QRect kCoinAddress(86, 0, 350, 22);
+constexpr QRect kCoinCopyButton(444, -1, 86, 24);
+constexpr QRect kAmountCaption(12, 30, 140, 20);
+constexpr QRect kAmount(156, 29, 80, 22);
+constexpr QRect kCoinPaymentsButton(300, 16, 140, 46);
+constexpr QRect kPayeerThanks(12, 10, 520, 20);
+constexpr QRect kPayeerAccountCaption(12, 50, 110, 20);
+constexpr QRect kPayeerAccount(124, 48, 160, 22);
+constexpr QRect kCopyPayeerAccount(292, 47, 86, 24);
+constexpr QRect kPayeerLogo(404, 42, 120, 34);
+constexpr QRect kSkrillButton(300, 16, 140, 46);
+constexpr QRect kMobileOperatorLogo(214, 34, 120, 56);
+constexpr QPoint kSignUpLink(12, 112);
+} // namespace place
+
 constexpr int kStartAmount = 5;
 
-QWidget* AddTab(QTabWidget* tabs, const char* name, const QString& caption)
+QLineEdit* PlaceReadOnlyEdit(QWidget* tab, const char* name, const QString& text, QRect geometry)
 {
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    tabs->addTab(page, caption);
-    return page;
-}
-
-QLineEdit* AddReadOnlyEdit(QWidget* tab, const char* name, const QString& text, const QRect& place)
-{
-    auto* edit = new QLineEdit(text, tab);
-    edit->setObjectName(name);
+    auto* edit = Place(new QLineEdit(text, tab), name, geometry);
     edit->setReadOnly(true);
-    edit->setGeometry(place);
     edit->setCursorPosition(0);
     return edit;
 }
 
-ClickLabel* AddSignUpLink(QWidget* tab, const char* name, const QString& caption, const QString& target)
+ClickLabel* PlaceSignUpLink(QWidget* tab, const char* name, const QString& caption, const QString& target)
 {
-    ClickLabel* link = CreateLinkLabel(tab, name, caption);
-    link->move(12, kLinkY);
-    link->adjustSize();
+    ClickLabel* link = PlaceLink(tab, name, caption, place::kSignUpLink);
     SetTarget(link, target);
     return link;
 }
@@ -60,28 +72,24 @@ public:
     void fillOtherTab(QWidget* tab);
 
 private:
-    QPushButton* addCopyButton(QWidget* tab, const char* name, const QRect& place);
-    AmountEdit* addAmountRow(QWidget* tab, const char* name);
+    QPushButton* placeCopyButton(QWidget* tab, const char* name, QRect geometry);
+    AmountEdit* placeAmountRow(QWidget* tab, const char* name);
 
     PaymentTabs& tabs_;
     const ProgramSettings& settings_;
 };
 
-QPushButton* Builder::addCopyButton(QWidget* tab, const char* name, const QRect& place)
+QPushButton* Builder::placeCopyButton(QWidget* tab, const char* name, QRect geometry)
 {
-    auto* button = new QPushButton(tr("Copy"), tab);
-    button->setObjectName(name);
+    auto* button = Place(new QPushButton(tr("Copy"), tab), name, geometry);
     button->setIcon(IconOf(Picture::Copy));
-    button->setGeometry(place);
     return button;
 }
 
-AmountEdit* Builder::addAmountRow(QWidget* tab, const char* name)
+AmountEdit* Builder::placeAmountRow(QWidget* tab, const char* name)
 {
-    CreateCaptionLabel(tab, nullptr, tr("Donation Amount ($) :"), {12, 30, 140, 20});
-    auto* amount = new AmountEdit(tab);
-    amount->setObjectName(name);
-    amount->setGeometry(156, 29, 80, 22);
+    PlaceCaption(tab, nullptr, tr("Donation Amount ($) :"), place::kAmountCaption);
+    auto* amount = Place(new AmountEdit(tab), name, place::kAmount);
     amount->setValue(kStartAmount);
     return amount;
 }
@@ -97,75 +105,78 @@ void Builder::fillCoinTab(QWidget* tab)
         QPushButton*& buttonSlot;
     };
     const Row rows[] = {
-        {tr("Bitcoin :"), "suBTC", setting_keys::kBitcoinAddress, "subBTC", tabs_.bitcoinAddress, tabs_.copyBitcoin},
-        {tr("Litecoin :"), "suLTC", setting_keys::kLitecoinAddress, "subLTC", tabs_.litecoinAddress,
-         tabs_.copyLitecoin},
-        {tr("Dogecoin :"), "suDOGE", setting_keys::kDogecoinAddress, "subDOGE", tabs_.dogecoinAddress,
-         tabs_.copyDogecoin},
+        {tr("Bitcoin :"), names::kBitcoinAddress, setting_keys::kBitcoinAddress, names::kCopyBitcoin,
+         tabs_.bitcoinAddress, tabs_.copyBitcoin},
+        {tr("Litecoin :"), names::kLitecoinAddress, setting_keys::kLitecoinAddress, names::kCopyLitecoin,
+         tabs_.litecoinAddress, tabs_.copyLitecoin},
+        {tr("Dogecoin :"), names::kDogecoinAddress, setting_keys::kDogecoinAddress, names::kCopyDogecoin,
+         tabs_.dogecoinAddress, tabs_.copyDogecoin},
     };
-    int y = 12;
+    int y = place::kCoinFirstRowY;
     for (const Row& row : rows) {
-        CreateCaptionLabel(tab, nullptr, row.caption, {12, y + 2, 70, 20});
-        row.editSlot = AddReadOnlyEdit(tab, row.edit, settings_.value(row.key), {86, y, 350, 22});
-        row.buttonSlot = addCopyButton(tab, row.button, {444, y - 1, 86, 24});
-        y += 30;
+        PlaceCaption(tab, nullptr, row.caption, place::kCoinCaption.translated(0, y));
+        row.editSlot = PlaceReadOnlyEdit(tab, row.edit, settings_.value(row.key), place::kCoinAddress.translated(0, y));
+        row.buttonSlot = placeCopyButton(tab, row.button, place::kCoinCopyButton.translated(0, y));
+        y += place::kCoinRowPitch;
     }
     tabs_.coinWalletLink =
-        AddSignUpLink(tab, "lnkCoinWallet", tr("Don't have Bitcoin, Litecoin or Dogecoin Wallet? Click Here!"),
-                      settings_.value(setting_keys::kCoinWalletSignUp));
+        PlaceSignUpLink(tab, names::kCoinWalletLink, tr("Don't have Bitcoin, Litecoin or Dogecoin Wallet? Click Here!"),
+                        settings_.value(setting_keys::kCoinWalletSignUp));
 }
 
 void Builder::fillCoinPaymentsTab(QWidget* tab)
 {
-    tabs_.coinPaymentsAmount = addAmountRow(tab, "amCP");
-    tabs_.coinPaymentsButton = CreateLinkPicture(tab, "imgCP", SupportPicture::CoinPaymentsDonate, {300, 16, 140, 46});
-    tabs_.coinPaymentsLink = AddSignUpLink(tab, "lnkCoinPayments", tr("Don't have CoinPayments Account? Click Here!"),
-                                           settings_.value(setting_keys::kCoinPaymentsSignUp));
+    tabs_.coinPaymentsAmount = placeAmountRow(tab, names::kCoinPaymentsAmount);
+    tabs_.coinPaymentsButton = PlaceLinkPicture(tab, names::kCoinPaymentsButton, SupportPicture::CoinPaymentsDonate,
+                                                place::kCoinPaymentsButton);
+    tabs_.coinPaymentsLink =
+        PlaceSignUpLink(tab, names::kCoinPaymentsLink, tr("Don't have CoinPayments Account? Click Here!"),
+                        settings_.value(setting_keys::kCoinPaymentsSignUp));
 }
 
 void Builder::fillPayeerTab(QWidget* tab)
 {
-    QLabel* thanks = CreateCaptionLabel(
-        tab, nullptr, tr("If you like Our Software && want to say thanks, You can Donate to Our Payeer Account :"),
-        {12, 10, 520, 20});
-    thanks->setObjectName("lblPayeer");
-    CreateCaptionLabel(tab, nullptr, tr("Account Number :"), {12, 50, 110, 20});
-    tabs_.payeerAccount =
-        AddReadOnlyEdit(tab, "Payeer_AN", settings_.value(setting_keys::kPayeerAccount), {124, 48, 160, 22});
-    tabs_.copyPayeerAccount = addCopyButton(tab, "sBitBtn5", {292, 47, 86, 24});
-    tabs_.payeerLogo = CreateLinkPicture(tab, "Image6", SupportPicture::PayeerLogo, {404, 42, 120, 34});
+    PlaceCaption(tab, names::kPayeerThanks,
+                 tr("If you like Our Software && want to say thanks, You can Donate to Our Payeer Account :"),
+                 place::kPayeerThanks);
+    PlaceCaption(tab, nullptr, tr("Account Number :"), place::kPayeerAccountCaption);
+    tabs_.payeerAccount = PlaceReadOnlyEdit(tab, names::kPayeerAccount, settings_.value(setting_keys::kPayeerAccount),
+                                            place::kPayeerAccount);
+    tabs_.copyPayeerAccount = placeCopyButton(tab, names::kCopyPayeerAccount, place::kCopyPayeerAccount);
+    tabs_.payeerLogo = PlaceLinkPicture(tab, names::kPayeerLogo, SupportPicture::PayeerLogo, place::kPayeerLogo);
     SetTarget(tabs_.payeerLogo, settings_.value(setting_keys::kPayeerHome));
-    tabs_.payeerLink = AddSignUpLink(tab, "lnkPayeer", tr("Don't have Payeer Account? Click Here!"),
-                                     settings_.value(setting_keys::kPayeerSignUp));
+    tabs_.payeerLink = PlaceSignUpLink(tab, names::kPayeerLink, tr("Don't have Payeer Account? Click Here!"),
+                                       settings_.value(setting_keys::kPayeerSignUp));
 }
 
 void Builder::fillSkrillTab(QWidget* tab)
 {
-    tabs_.skrillAmount = addAmountRow(tab, "amSkrill");
-    tabs_.skrillButton = CreateLinkPicture(tab, "btnSkrill", SupportPicture::SkrillDonate, {300, 16, 140, 46});
-    tabs_.skrillLink = AddSignUpLink(tab, "lnkSkrill", tr("Don't have Skrill Account? Click Here!"),
-                                     settings_.value(setting_keys::kSkrillSignUp));
+    tabs_.skrillAmount = placeAmountRow(tab, names::kSkrillAmount);
+    tabs_.skrillButton =
+        PlaceLinkPicture(tab, names::kSkrillButton, SupportPicture::SkrillDonate, place::kSkrillButton);
+    tabs_.skrillLink = PlaceSignUpLink(tab, names::kSkrillLink, tr("Don't have Skrill Account? Click Here!"),
+                                       settings_.value(setting_keys::kSkrillSignUp));
 }
 
 void Builder::fillOtherTab(QWidget* tab)
 {
-    tabs_.mobileOperatorLogo = CreateLinkPicture(tab, "Image7", SupportPicture::MobileOperatorLogo, {214, 34, 120, 56});
+    tabs_.mobileOperatorLogo = PlaceLinkPicture(tab, names::kMobileOperatorLogo, SupportPicture::MobileOperatorLogo,
+                                                place::kMobileOperatorLogo);
 }
 
 } // namespace
 
-PaymentTabs CreatePaymentTabs(QWidget* parent, const ProgramSettings& settings)
+PaymentTabs PlacePaymentTabs(QWidget* parent, const ProgramSettings& settings, QRect geometry)
 {
     PaymentTabs tabs;
-    QTabWidget* pages = tabs.pages = new QTabWidget(parent);
-    pages->setObjectName("PageControl3");
+    QTabWidget* pages = tabs.pages = Place(new QTabWidget(parent), names::kPaymentTabs, geometry);
     Builder builder(tabs, settings);
-    builder.fillCoinTab(AddTab(pages, "tsCoins", Builder::tr("Bitcoin, Litecoin, Dogecoin")));
-    builder.fillCoinPaymentsTab(AddTab(pages, "tsCoinPayments", Builder::tr("CoinPayments")));
-    QWidget* payeer = AddTab(pages, "tsPayeer", Builder::tr("Payeer"));
+    builder.fillCoinTab(PlaceTab(pages, names::kCoinTab, Builder::tr("Bitcoin, Litecoin, Dogecoin")));
+    builder.fillCoinPaymentsTab(PlaceTab(pages, names::kCoinPaymentsTab, Builder::tr("CoinPayments")));
+    QWidget* payeer = PlaceTab(pages, names::kPayeerTab, Builder::tr("Payeer"));
     builder.fillPayeerTab(payeer);
-    builder.fillSkrillTab(AddTab(pages, "tsSkrill", Builder::tr("Skrill")));
-    builder.fillOtherTab(AddTab(pages, "tsOther", Builder::tr("Other")));
+    builder.fillSkrillTab(PlaceTab(pages, names::kSkrillTab, Builder::tr("Skrill")));
+    builder.fillOtherTab(PlaceTab(pages, names::kOtherTab, Builder::tr("Other")));
     pages->setCurrentWidget(payeer);
     return tabs;
 }

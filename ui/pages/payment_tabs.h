@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -40,7 +42,8 @@ struct PaymentTabs {
     ClickLabel* mobileOperatorLogo = nullptr;
 };
 
-// Builds the five tabs on `parent` with "Payeer" as the current one.
-PaymentTabs CreatePaymentTabs(QWidget* parent, const ProgramSettings& settings);
+// Builds the five tabs on `parent` at `geometry`, with "Payeer" as the
+// current one.
+PaymentTabs PlacePaymentTabs(QWidget* parent, const ProgramSettings& settings, QRect geometry);
 
 } // namespace tamsel::ui

@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/popularity_table.h"
 #include "core/text_rules.h"
+#include "ui/pages/popularity_page_names.h"
 #include "ui/pictures/icons.h"
 #include "ui/text_conversion.h"
 #include "ui/widgets/controls.h"
@@ -22,6 +23,25 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = popularity_page_names;
+
+// Where each control stands.
+namespace place {
+constexpr QPoint kNamesLabel(16, 8);
+constexpr QRect kNames(16, 24, 401, 21);
+constexpr QRect kShowButton(424, 22, 145, 25);
+constexpr QRect kBirths(16, 54, 72, 17);
+constexpr QRect kShare(92, 54, 190, 17);
+constexpr QRect kBoys(320, 54, 64, 17);
+constexpr QRect kGirls(388, 54, 64, 17);
+constexpr QRect kBoth(456, 54, 64, 17);
+constexpr QRect kChart(16, 78, 553, 262);
+constexpr QPoint kSummaryLabel(16, 344);
+constexpr QRect kSummary(16, 360, 553, 97);
+constexpr QRect kCopyButton(216, 461, 168, 30);
+constexpr QRect kSaveButton(392, 461, 176, 30);
+} // namespace place
+
 // Five colours apart enough to tell five lines from each other.
 const QColor kNameColours[PopularityPage::kMostNames] = {
     {31, 119, 180}, {214, 39, 40}, {44, 160, 44}, {255, 127, 14}, {148, 103, 189},
@@ -40,10 +60,10 @@ QStringList NamesOfBox(const QString& text)
     return names;
 }
 
-QRadioButton* AddChoice(QButtonGroup* group, QWidget* parent, const char* name, const QString& caption, QRect place,
-                        int id)
+QRadioButton* PlaceChoice(QButtonGroup* group, QWidget* parent, const char* name, const QString& caption,
+                          QRect geometry, int id)
 {
-    auto* button = Place(new QRadioButton(caption, parent), name, place);
+    auto* button = Place(new QRadioButton(caption, parent), name, geometry);
     group->addButton(button, id);
     return button;
 }
@@ -52,7 +72,7 @@ QRadioButton* AddChoice(QButtonGroup* group, QWidget* parent, const char* name, 
 
 PopularityPage::PopularityPage(platform::Desktop& desktop, QWidget* parent) : QWidget(parent), desktop_(desktop)
 {
-    setObjectName(QStringLiteral("shtPopularity"));
+    setObjectName(QLatin1String(names::kPage));
     setMinimumSize(kPageSize);
     createControls();
     createChoices();
@@ -63,37 +83,38 @@ PopularityPage::PopularityPage(platform::Desktop& desktop, QWidget* parent) : QW
 
 void PopularityPage::createControls()
 {
-    QLabel* label = MakeLabel(this, "PopularityNamesLabel", tr("&Names (up to five, comma-separated) :"), {16, 8});
-    names_ = Place(new QLineEdit(this), "PopularityNames", {16, 24, 401, 21});
+    QLabel* label =
+        PlaceLabel(this, names::kNamesLabel, tr("&Names (up to five, comma-separated) :"), place::kNamesLabel);
+    names_ = Place(new QLineEdit(this), names::kNames, place::kNames);
     names_->setPlaceholderText(tr("e.g. Olivia, Liam"));
     label->setBuddy(names_);
-    showButton_ = Place(new QPushButton(tr("Show &Chart"), this), "ShowPopularity", {424, 22, 145, 25});
+    showButton_ = Place(new QPushButton(tr("Show &Chart"), this), names::kShowButton, place::kShowButton);
     showButton_->setIcon(IconOf(Picture::Popularity));
-    chart_ = Place(new PopularityChart(PopularityChart::Look::Full, this), "PopularityChart", {16, 78, 553, 262});
+    chart_ = Place(new PopularityChart(PopularityChart::Look::Full, this), names::kChart, place::kChart);
     chart_->setYears(PopularityFirstYear(), PopularityLastYear());
-    QLabel* summaryLabel = MakeLabel(this, "PopularitySummaryLabel", tr("Su&mmary :"), {16, 344});
-    summary_ = Place(new QPlainTextEdit(this), "PopularitySummary", {16, 360, 553, 97});
+    QLabel* summaryLabel = PlaceLabel(this, names::kSummaryLabel, tr("Su&mmary :"), place::kSummaryLabel);
+    summary_ = Place(new QPlainTextEdit(this), names::kSummary, place::kSummary);
     summary_->setReadOnly(true);
     summary_->setTabChangesFocus(true);
     summaryLabel->setBuddy(summary_);
-    copyButton_ = Place(new QPushButton(tr("Copy &Picture"), this), "CopyChart", {216, 461, 168, 30});
+    copyButton_ = Place(new QPushButton(tr("Copy &Picture"), this), names::kCopyButton, place::kCopyButton);
     copyButton_->setIcon(IconOf(Picture::Copy));
-    saveButton_ = Place(new QPushButton(tr("Sa&ve PNG..."), this), "SaveChart", {392, 461, 176, 30});
+    saveButton_ = Place(new QPushButton(tr("Sa&ve PNG..."), this), names::kSaveButton, place::kSaveButton);
     saveButton_->setIcon(IconOf(Picture::Save));
 }
 
 void PopularityPage::createChoices()
 {
     measures_ = new QButtonGroup(this);
-    AddChoice(measures_, this, "PopularityBirths", tr("Birt&hs"), {16, 54, 72, 17},
-              static_cast<int>(PopularityMeasure::Births))
+    PlaceChoice(measures_, this, names::kBirths, tr("Birt&hs"), place::kBirths,
+                static_cast<int>(PopularityMeasure::Births))
         ->setChecked(true);
-    AddChoice(measures_, this, "PopularityShare", tr("Sha&re per million births"), {92, 54, 190, 17},
-              static_cast<int>(PopularityMeasure::SharePerMillion));
+    PlaceChoice(measures_, this, names::kShare, tr("Sha&re per million births"), place::kShare,
+                static_cast<int>(PopularityMeasure::SharePerMillion));
     sexes_ = new QButtonGroup(this);
-    AddChoice(sexes_, this, "PopularityBoys", tr("Bo&ys"), {320, 54, 64, 17}, static_cast<int>(SexChoice::Boys));
-    AddChoice(sexes_, this, "PopularityGirls", tr("&Girls"), {388, 54, 64, 17}, static_cast<int>(SexChoice::Girls));
-    AddChoice(sexes_, this, "PopularityBoth", tr("B&oth"), {456, 54, 64, 17}, static_cast<int>(SexChoice::Both))
+    PlaceChoice(sexes_, this, names::kBoys, tr("Bo&ys"), place::kBoys, static_cast<int>(SexChoice::Boys));
+    PlaceChoice(sexes_, this, names::kGirls, tr("&Girls"), place::kGirls, static_cast<int>(SexChoice::Girls));
+    PlaceChoice(sexes_, this, names::kBoth, tr("B&oth"), place::kBoth, static_cast<int>(SexChoice::Both))
         ->setChecked(true);
 }
 

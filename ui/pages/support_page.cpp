@@ -3,6 +3,7 @@
 #include "ui/caption_text.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/pages/support_page_names.h"
 #include "ui/payment_addresses.h"
 #include "ui/pictures/icons.h"
 #include "ui/settings/program_settings.h"
@@ -11,7 +12,7 @@
 #include "ui/widgets/amount_edit.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/green_button.h"
+#include "ui/widgets/link_controls.h"
 #include "ui/widgets/palette_colour.h"
 
 #include <QClipboard>
@@ -27,21 +28,39 @@
 namespace tamsel::ui {
 namespace {
 
-constexpr int kLeft = kPageLeft;
-constexpr int kContentWidth = kPageContentWidth;
+namespace names = support_page_names;
+
+// Where each control stands. The items go down from the first, one pitch
+// apart, with the payment tabs under the fourth; a picture beside an item
+// stands `gap` pixels to the right of its caption.
+namespace place {
+constexpr QRect kHeading(0, 8, kPageSize.width(), 28);
+constexpr int kFirstItemTop = 48;
 constexpr int kItemPitch = 30;
-constexpr int kItemCaptionHeight = 22;
-constexpr int kTabsHeight = 170;
+constexpr int kDonateCaptionHeight = 22;
+constexpr int kPaymentTabsHeight = 170;
+constexpr int kPaymentTabsBottomGap = 6;
 constexpr int kPictureHeight = 24;
+constexpr QSize kDonationInfoButton(22, 22);
+constexpr QRect kContributorListButton(kPageLeft, 455, kPageContentWidth, 34);
+
+struct ItemPicture {
+    int gap;
+    int width;
+};
+constexpr ItemPicture kFacebookShare{12, 78};
+constexpr ItemPicture kTwitterTweet{98, 78};
+constexpr ItemPicture kAlternativeTo{12, 110};
+constexpr ItemPicture kFacebookLike{12, 70};
+} // namespace place
+
 constexpr int kDefaultAmount = 5;
 
-QLabel* AddItem(QWidget* page, const char* name, const QString& caption, int y)
+// An item of the list, as wide as its caption.
+QLabel* PlaceItem(QWidget* page, const char* name, const QString& caption, int y)
 {
-    auto* item = new QLabel(page);
-    item->setObjectName(name);
+    QLabel* item = PlaceCaption(page, name, caption, {kPageLeft, y, 0, 0});
     item->setFont(TahomaFont(12));
-    item->move(kLeft, y);
-    SetLabelCaption(item, caption);
     item->adjustSize();
     return item;
 }
@@ -56,7 +75,7 @@ void CopyText(const QLineEdit* edit)
 SupportPage::SupportPage(platform::Desktop& desktop, const ProgramSettings& settings, QWidget* parent)
     : QWidget(parent), desktop_(desktop), settings_(settings)
 {
-    setObjectName("shtSU");
+    setObjectName(QLatin1String(names::kPage));
     setMinimumSize(kPageSize);
     createHeading();
     createItems();
@@ -66,63 +85,65 @@ SupportPage::SupportPage(platform::Desktop& desktop, const ProgramSettings& sett
 
 void SupportPage::createHeading()
 {
-    auto* heading = new QLabel(this);
-    heading->setObjectName("lblHowTo");
-    heading->setGeometry(0, 8, kPageSize.width(), 28);
+    QLabel* heading = PlaceCaption(this, names::kHeading, tr("How to Support Us?"), place::kHeading);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(TahomaFont(20, true));
     SetColour(heading, kProgramGreen);
-    SetLabelCaption(heading, tr("How to Support Us?"));
 }
 
 void SupportPage::createItems()
 {
-    int y = createPromotionItems(48);
+    int y = createPromotionItems(place::kFirstItemTop);
     y = createDonationItem(y);
     createClosingItems(y);
 }
 
 int SupportPage::createPromotionItems(int y)
 {
-    QLabel* promote = AddItem(this, "lblItem1", tr("1. Promote Our Software on \"Facebook\" or \"Twitter\""), y);
-    addItemPicture("Image2", SupportPicture::FacebookShare, promote, 12, 78, setting_keys::kFacebookShare);
-    addItemPicture("Image5", SupportPicture::TwitterTweet, promote, 98, 78, setting_keys::kTwitterTweet);
-    y += kItemPitch;
-    QLabel* like = AddItem(this, "lblItem2", tr("2. Like Our Software on \"AlternativeTo\""), y);
-    addItemPicture("Image4", SupportPicture::AlternativeToBadge, like, 12, 110, setting_keys::kAlternativeTo);
-    y += kItemPitch;
-    AddItem(this, "lblItem3", tr("3. Review Our Software on your \"Blog or Website\""), y);
-    return y + kItemPitch;
+    QLabel* promote =
+        PlaceItem(this, names::kPromoteItem, tr("1. Promote Our Software on \"Facebook\" or \"Twitter\""), y);
+    placeItemPicture(names::kFacebookShare, SupportPicture::FacebookShare, promote, place::kFacebookShare.gap,
+                     place::kFacebookShare.width, setting_keys::kFacebookShare);
+    placeItemPicture(names::kTwitterTweet, SupportPicture::TwitterTweet, promote, place::kTwitterTweet.gap,
+                     place::kTwitterTweet.width, setting_keys::kTwitterTweet);
+    y += place::kItemPitch;
+    QLabel* like = PlaceItem(this, names::kLikeItem, tr("2. Like Our Software on \"AlternativeTo\""), y);
+    placeItemPicture(names::kAlternativeTo, SupportPicture::AlternativeToBadge, like, place::kAlternativeTo.gap,
+                     place::kAlternativeTo.width, setting_keys::kAlternativeTo);
+    y += place::kItemPitch;
+    PlaceItem(this, names::kReviewItem, tr("3. Review Our Software on your \"Blog or Website\""), y);
+    return y + place::kItemPitch;
 }
 
 int SupportPage::createDonationItem(int y)
 {
-    QLabel* donate = AddItem(this, "lblItem4", tr("4. Make a Donation"), y);
+    QLabel* donate = PlaceItem(this, names::kDonateItem, tr("4. Make a Donation"), y);
     donate->setFont(TahomaFont(12, true));
     donate->adjustSize();
     SetColour(donate, kProgramGreen);
-    const int tabsTop = y + kItemCaptionHeight;
+    const int tabsTop = y + place::kDonateCaptionHeight;
     createDonationPart(tabsTop);
-    return tabsTop + kTabsHeight + 6;
+    return tabsTop + place::kPaymentTabsHeight + place::kPaymentTabsBottomGap;
 }
 
 void SupportPage::createClosingItems(int y)
 {
-    QLabel* subscribe = AddItem(this, "lblItem5", tr("5. Subscribe to Our \"Facebook Fanpage\""), y);
-    addItemPicture("Image3", SupportPicture::FacebookLike, subscribe, 12, 70, setting_keys::kFacebookPage);
-    y += kItemPitch;
-    AddItem(this, "lblItem6", tr("6. Share Our Software to Your Friends"), y);
-    y += kItemPitch;
-    AddItem(this, "lblItem7", tr("7. Keep using Our Software"), y);
+    QLabel* subscribe = PlaceItem(this, names::kSubscribeItem, tr("5. Subscribe to Our \"Facebook Fanpage\""), y);
+    placeItemPicture(names::kFacebookLike, SupportPicture::FacebookLike, subscribe, place::kFacebookLike.gap,
+                     place::kFacebookLike.width, setting_keys::kFacebookPage);
+    y += place::kItemPitch;
+    PlaceItem(this, names::kShareItem, tr("6. Share Our Software to Your Friends"), y);
+    y += place::kItemPitch;
+    PlaceItem(this, names::kKeepUsingItem, tr("7. Keep using Our Software"), y);
 }
 
-// A link picture `x` pixels to the right of an item's caption.
-ClickLabel* SupportPage::addItemPicture(const char* name, SupportPicture picture, QLabel* item, int x, int width,
-                                        const QString& targetKey)
+// A link picture beside an item's caption, level with its middle.
+ClickLabel* SupportPage::placeItemPicture(const char* name, SupportPicture picture, QLabel* item, int gap, int width,
+                                          const QString& targetKey)
 {
-    const int left = item->geometry().right() + x;
-    const int top = item->geometry().center().y() - kPictureHeight / 2 + 1;
-    ClickLabel* link = CreateLinkPicture(this, name, picture, {left, top, width, kPictureHeight});
+    const int left = item->geometry().right() + gap;
+    const int top = item->geometry().center().y() - place::kPictureHeight / 2 + 1;
+    ClickLabel* link = PlaceLinkPicture(this, name, picture, {left, top, width, place::kPictureHeight});
     SetTarget(link, settings_.value(targetKey));
     connectLink(link);
     return link;
@@ -130,25 +151,22 @@ ClickLabel* SupportPage::addItemPicture(const char* name, SupportPicture picture
 
 void SupportPage::createDonationPart(int top)
 {
-    tabs_ = CreatePaymentTabs(this, settings_);
-    tabs_.pages->setGeometry(kLeft, top, kContentWidth, kTabsHeight);
-    auto* info = new QToolButton(this);
-    info->setObjectName("btnDInfo");
+    const QRect tabsPlace(kPageLeft, top, kPageContentWidth, place::kPaymentTabsHeight);
+    tabs_ = PlacePaymentTabs(this, settings_, tabsPlace);
+    const QPoint infoPlace(tabsPlace.right() + 1 - place::kDonationInfoButton.width(), top);
+    auto* info = Place(new QToolButton(this), names::kDonationInfoButton, {infoPlace, place::kDonationInfoButton});
     info->setIcon(IconOf(Picture::About));
     info->setIconSize({16, 16});
     info->setAutoRaise(true);
     info->setCursor(Qt::PointingHandCursor);
     info->setToolTip(tr("What is my Donation for?"));
-    info->setGeometry(kLeft + kContentWidth - 22, top, 22, 22);
     connect(info, &QToolButton::clicked, this, &SupportPage::explainDonation);
 }
 
 void SupportPage::createContributorButton()
 {
-    auto* button = new QPushButton(tr("Contributor List"), this);
-    button->setObjectName("sBitBtn1");
-    button->setGeometry(kLeft, 455, kContentWidth, 34);
-    MakeGreen(button);
+    QPushButton* button =
+        PlaceGreenButton(this, names::kContributorListButton, tr("Contributor List"), place::kContributorListButton);
     connect(button, &QPushButton::clicked, this, &SupportPage::contributorListRequested);
 }
 

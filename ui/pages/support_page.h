@@ -41,8 +41,8 @@ private:
     void createDonationPart(int top);
     void createContributorButton();
     // A link picture beside an item's caption that opens its target.
-    ClickLabel* addItemPicture(const char* name, SupportPicture picture, QLabel* item, int x, int width,
-                               const QString& targetKey);
+    ClickLabel* placeItemPicture(const char* name, SupportPicture picture, QLabel* item, int gap, int width,
+                                 const QString& targetKey);
     void connectPaymentTabs();
     void connectLink(ClickLabel* link);
     // The text of `amount`, set to 5 first when it holds no amount.

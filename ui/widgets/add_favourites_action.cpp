@@ -1,6 +1,7 @@
 #include "ui/widgets/add_favourites_action.h"
 
 #include "ui/pictures/icons.h"
+#include "ui/widgets/widget_names.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -50,7 +51,7 @@ private:
 QAction* AddFavouritesAction(QAbstractItemView* list)
 {
     auto* action = new QAction(IconOf(Picture::Favourites), QObject::tr("Add to Favourites"), list);
-    action->setObjectName(QStringLiteral("AddToFavourites"));
+    action->setObjectName(QLatin1String(widget_names::kAddToFavourites));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     // Each list has its own Ctrl+D: the one with the focus acts.
     action->setShortcutContext(Qt::WidgetShortcut);

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "ui/widgets/focus_frame.h"
-
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSpinBox>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTabWidget;
 
 namespace tamsel::ui {
 
@@ -17,93 +20,48 @@ inline constexpr QSize kPageSize(585, 499);
 inline constexpr int kPageLeft = 16;
 inline constexpr int kPageContentWidth = 553;
 
-// The pages are laid out by hand, each control at its fixed place (the
-// window has a fixed size; Qt scales the places on high-density screens).
+// The windows are laid out by hand, each control at its fixed place (the
+// windows have a fixed size; Qt scales the places on high-density screens).
+// Every control is made through one of the Place helpers below: the plain
+// Place for any widget, the others for controls that need more than a name
+// and a place. A null `name` leaves the control unnamed; without a place, a
+// layout or the control's owner places it later.
+template <typename Widget> Widget* Place(Widget* widget, const char* name)
+{
+    if (name != nullptr)
+        widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 template <typename Widget> Widget* Place(Widget* widget, const char* name, QRect geometry)
 {
-    widget->setObjectName(QLatin1String(name));
+    Place(widget, name);
     widget->setGeometry(geometry);
     return widget;
 }
 
-// Only the weight (and a size in pixels when given) is set; the family
-// follows the page.
-inline QFont BoldFont(int pixelSize = 0)
-{
-    QFont font;
-    font.setBold(true);
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    return font;
-}
+// A caption as wide as its text, so that it always shows whole; bold unless
+// `bold` is false. An "&" marks the shortcut of its buddy.
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, QPoint position, bool bold = true);
 
-// A label as wide as its text, so that the whole caption always shows. A
-// null `name` leaves the label unnamed.
-inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position, bool bold = true)
-{
-    auto* label = new QLabel(text, parent);
-    if (name != nullptr)
-        label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    if (bold)
-        label->setFont(BoldFont());
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
+// A label showing `caption` without its accelerator marks ("&&" shows one
+// ampersand), the caption kept aside (see SetLabelCaption).
+QLabel* PlaceCaption(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+// Text from outside (a list, a file) or holding one, shown as it is: "&" is
+// one ampersand and marks no shortcut.
+QLabel* PlaceText(QWidget* parent, const char* name, const QString& text, QRect geometry);
+
+// The wide green buttons that lead from the support page to the contributor
+// page and back: white bold text on green, a hand cursor.
+QPushButton* PlaceGreenButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+// A new last tab of `tabs`, with its page named `name`; the tab widget
+// places the page.
+QWidget* PlaceTab(QTabWidget* tabs, const char* name, const QString& caption);
 
 // Sizes the labels and check boxes of `parent` to their captions again, as
 // after a change of font; check boxes keep their height.
-inline void FitCaptions(QWidget* parent)
-{
-    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->adjustSize();
-    for (QCheckBox* box : parent->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
-        box->resize(box->sizeHint().width(), box->height());
-}
-
-// The arrows of a spin box without its text field: the number stands in a
-// read-only box beside them.
-class SpinArrows : public QSpinBox {
-public:
-    explicit SpinArrows(QWidget* parent) : QSpinBox(parent)
-    {
-        lineEdit()->hide();
-        // A spin box hands its focus to its text field; hidden, that field
-        // would swallow the focus, and Tab would seem to go nowhere.
-        setFocusProxy(nullptr);
-        setFrame(false);
-        setWrapping(false);
-    }
-
-protected:
-    // Without its frame and text field the style marks no focus.
-    void paintEvent(QPaintEvent* event) override
-    {
-        QSpinBox::paintEvent(event);
-        if (hasFocus())
-            DrawFocusFrame(this, rect());
-    }
-};
-
-// A read-only number box with its arrows to the right; the arrows set the
-// number.
-struct CountChooser {
-    QLineEdit* box;
-    QSpinBox* arrows;
-};
-
-inline CountChooser MakeCountChooser(QWidget* parent, const char* boxName, const char* arrowsName, QRect boxPlace,
-                                     int minimum, int maximum, int start)
-{
-    auto* box = Place(new QLineEdit(QString::number(start), parent), boxName, boxPlace);
-    box->setReadOnly(true);
-    auto* arrows =
-        Place(new SpinArrows(parent), arrowsName, {boxPlace.topRight() + QPoint(1, 0), QSize(16, boxPlace.height())});
-    arrows->setRange(minimum, maximum);
-    arrows->setValue(start);
-    QObject::connect(arrows, &QSpinBox::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
-    return {box, arrows};
-}
+void FitCaptions(QWidget* parent);
 
 } // namespace tamsel::ui

@@ -26,7 +26,7 @@ public:
     QToolButton* donateButton() const { return donateButton_; }
 
 private:
-    QToolButton* addButton(const char* name, const QString& hint, int x, int y);
+    QToolButton* placeButton(const char* name, const QString& hint, QPoint position);
 
     ClickLabel* icon_;
     QLabel* title_;

@@ -10,8 +10,8 @@
 
 namespace tamsel::ui {
 
-QTableView* CreateListGrid(QWidget* parent, const char* name, QRect geometry, ListTableModel* rows,
-                           std::span<const int> columnWidths, int sortColumn)
+QTableView* PlaceListGrid(QWidget* parent, const char* name, QRect geometry, ListTableModel* rows,
+                          std::span<const int> columnWidths, int sortColumn)
 {
     auto* grid = Place(new QTableView(parent), name, geometry);
     grid->setModel(rows);

@@ -24,8 +24,8 @@ class ListTableModel;
 // The grid of the contributor and more-software pages: read-only rows of a
 // list file, whole rows selected, columns at fixed widths, sorted by
 // `sortColumn` (-1: in list order until the user sorts by a column).
-QTableView* CreateListGrid(QWidget* parent, const char* name, QRect geometry, ListTableModel* rows,
-                           std::span<const int> columnWidths, int sortColumn);
+QTableView* PlaceListGrid(QWidget* parent, const char* name, QRect geometry, ListTableModel* rows,
+                          std::span<const int> columnWidths, int sortColumn);
 
 // Unless `rows` holds rows already, writes the list with `write` to the
 // scratch file `fileName` in the program's scratch folder, loads that file

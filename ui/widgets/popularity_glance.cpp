@@ -3,8 +3,10 @@
 #include "core/popularity_table.h"
 #include "ui/data/popularity_figures.h"
 #include "ui/text_conversion.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/popularity_chart.h"
+#include "ui/widgets/widget_names.h"
 
 #include <QLabel>
 
@@ -33,19 +35,18 @@ std::vector<NamePopularity> TaggedRecords(std::vector<NamePopularity> records, s
 
 PopularityGlance::PopularityGlance(QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PopularityGlance"));
+    setObjectName(QLatin1String(widget_names::kPopularityGlance));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
-    chart_ = new PopularityChart(PopularityChart::Look::Glance, this);
-    chart_->setObjectName(QStringLiteral("PopularityTrendLine"));
+    // The parts are placed when the glance gets its size (see resizeEvent()).
+    chart_ = Place(new PopularityChart(PopularityChart::Look::Glance, this), widget_names::kPopularityTrendLine);
     chart_->setToolTip(tr("U.S. births per year since 1880; click for the chart"));
     chart_->setAccessibleName(tr("Show the popularity chart"));
-    figures_ = new QLabel(this);
-    figures_->setObjectName(QStringLiteral("PopularityFigures"));
+    figures_ = Place(new QLabel(this), widget_names::kPopularityFigures);
     figures_->setTextFormat(Qt::PlainText);
     figures_->setAlignment(Qt::AlignCenter);
     connect(chart_, &PopularityChart::activated, this, [this] {
@@ -57,10 +58,10 @@ PopularityGlance::PopularityGlance(QWidget* parent) : QFrame(parent)
 
 PopularityGlance* PopularityGlance::besideMeaning(MeaningView* meaning)
 {
-    auto* glance = new PopularityGlance(meaning->parentWidget());
     const QRect place = meaning->geometry();
     meaning->resize(place.width() - kWidth - kGap, place.height());
-    glance->setGeometry(place.right() + 1 - kWidth, place.top(), kWidth, place.height());
+    auto* glance = Place(new PopularityGlance(meaning->parentWidget()), nullptr,
+                         {place.right() + 1 - kWidth, place.top(), kWidth, place.height()});
     connect(meaning, &MeaningView::entryShown, glance,
             [glance](std::string_view name, std::string_view text) { glance->showEntry(name, text); });
     connect(meaning, &QTextEdit::textChanged, glance, [glance, meaning] {

@@ -1,6 +1,7 @@
 #include "ui/widgets/show_popularity_action.h"
 
 #include "ui/pictures/icons.h"
+#include "ui/widgets/widget_names.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -10,7 +11,7 @@ namespace tamsel::ui {
 QAction* AddShowPopularityAction(QAbstractItemView* list)
 {
     auto* action = new QAction(IconOf(Picture::Popularity), QObject::tr("Show Popularity"), list);
-    action->setObjectName(QStringLiteral("ShowPopularity"));
+    action->setObjectName(QLatin1String(widget_names::kShowPopularity));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // Each list has its own Ctrl+P: the one with the focus acts.
     action->setShortcutContext(Qt::WidgetShortcut);

@@ -1,13 +1,30 @@
 #include "ui/widgets/sidebar.h"
 
 #include "ui/fonts.h"
+#include "ui/main_window_names.h"
 #include "ui/pictures/icons.h"
+#include "ui/widgets/controls.h"
 
 #include <QFrame>
 #include <QToolButton>
 
 namespace tamsel::ui {
 namespace {
+
+namespace names = main_window_names;
+
+// Where each control stands.
+namespace place {
+constexpr QRect kSupportButton(15, 15, 113, 73);
+constexpr QRect kDictionaryButton(15, 114, 113, 66);
+constexpr QRect kGeneratorButton(15, 186, 113, 66);
+constexpr QRect kFavouritesButton(15, 258, 113, 66);
+constexpr QRect kPopularityButton(15, 330, 113, 66);
+constexpr QRect kMoreSoftwareButton(15, 420, 113, 77);
+constexpr int kSeparatorWidth = 145;
+constexpr int kUpperSeparatorY = 106;
+constexpr int kLowerSeparatorY = 406;
+} // namespace place
 
 // Down is a filled, framed button; the keyboard focus only a dotted outline,
 // so that a focused button never looks like the page shown.
@@ -20,49 +37,52 @@ const char* const kButtonLook = "QToolButton { border: 1px solid transparent; bo
                                 "QToolButton:focus { border: 1px dotted rgb(40, 40, 40); }"
                                 "QToolButton:checked:focus { border: 1px dotted rgb(20, 50, 110); }";
 
-void AddSeparator(QWidget* parent, int y)
+void PlaceSeparator(QWidget* parent, int y)
 {
-    auto* line = new QFrame(parent);
+    auto* line = Place(new QFrame(parent), nullptr, {0, y, place::kSeparatorWidth, 2});
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(0, y, 145, 2);
 }
 
 } // namespace
 
 Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
 {
-    setObjectName("sPanel1");
+    setObjectName(QLatin1String(names::kSidebar));
     setStyleSheet(QLatin1String(kButtonLook));
-    QToolButton* support = addButton("spdSupport", tr("Support Us! "), {15, 15, 113, 73}, SidebarPage::Support);
+    QToolButton* support =
+        placeButton(names::kSupportButton, tr("Support Us! "), place::kSupportButton, SidebarPage::Support);
     support->setFont(TahomaFont(13, true, true));
     support->setIcon(IconOf(Picture::Support));
-    QToolButton* dictionary = addButton("spdTamsel", tr("Tamsel"), {15, 114, 113, 66}, SidebarPage::Dictionary);
+    QToolButton* dictionary =
+        placeButton(names::kDictionaryButton, tr("Tamsel"), place::kDictionaryButton, SidebarPage::Dictionary);
     dictionary->setIcon(IconOf(Picture::Dictionary));
     dictionary->setCursor(Qt::PointingHandCursor);
-    QToolButton* generator = addButton("spdNG", tr("Name Generator"), {15, 186, 113, 66}, SidebarPage::Generator);
+    QToolButton* generator =
+        placeButton(names::kGeneratorButton, tr("Name Generator"), place::kGeneratorButton, SidebarPage::Generator);
     generator->setIcon(IconOf(Picture::Generator));
     generator->setCursor(Qt::PointingHandCursor);
-    QToolButton* favourites = addButton("spdFavourites", tr("Favourites"), {15, 258, 113, 66}, SidebarPage::Favourites);
+    QToolButton* favourites =
+        placeButton(names::kFavouritesButton, tr("Favourites"), place::kFavouritesButton, SidebarPage::Favourites);
     favourites->setIcon(IconOf(Picture::Favourites));
     favourites->setCursor(Qt::PointingHandCursor);
-    QToolButton* popularity = addButton("spdPopularity", tr("Popularity"), {15, 330, 113, 66}, SidebarPage::Popularity);
+    QToolButton* popularity =
+        placeButton(names::kPopularityButton, tr("Popularity"), place::kPopularityButton, SidebarPage::Popularity);
     popularity->setIcon(IconOf(Picture::Popularity));
     popularity->setCursor(Qt::PointingHandCursor);
-    QToolButton* more = addButton("sbMore", tr("MORE Software "), {15, 420, 113, 77}, SidebarPage::MoreSoftware);
+    QToolButton* more = placeButton(names::kMoreSoftwareButton, tr("MORE Software "), place::kMoreSoftwareButton,
+                                    SidebarPage::MoreSoftware);
     more->setFont(TahomaFont(12, true, true));
     more->setIcon(IconOf(Picture::MoreSoftware));
-    AddSeparator(this, 106);
-    AddSeparator(this, 406);
+    PlaceSeparator(this, place::kUpperSeparatorY);
+    PlaceSeparator(this, place::kLowerSeparatorY);
     setCurrentPage(SidebarPage::Dictionary);
 }
 
-QToolButton* Sidebar::addButton(const char* name, const QString& caption, QRect place, SidebarPage page)
+QToolButton* Sidebar::placeButton(const char* name, const QString& caption, QRect geometry, SidebarPage page)
 {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
+    auto* button = Place(new QToolButton(this), name, geometry);
     button->setText(caption);
-    button->setGeometry(place);
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

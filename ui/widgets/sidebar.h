@@ -32,7 +32,7 @@ signals:
     void pageChosen(SidebarPage page);
 
 private:
-    QToolButton* addButton(const char* name, const QString& caption, QRect place, SidebarPage page);
+    QToolButton* placeButton(const char* name, const QString& caption, QRect geometry, SidebarPage page);
 
     // Not a button group: in one, only one button at a time is a stop of
     // the Tab key.

@@ -1,6 +1,8 @@
 #include "ui/widgets/system_status_bar.h"
 
 #include "core/uptime_text.h"
+#include "ui/main_window_names.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/elided_label.h"
 
 #include <QTimer>
@@ -10,12 +12,15 @@
 namespace tamsel::ui {
 namespace {
 
+namespace names = main_window_names;
+
+// The widths of the first three panels; the last takes the rest.
 constexpr int kFixedPanelWidths[] = {140, 85, 360};
 
-QLabel* MakePanel(const QString& text, const QString& name, QWidget* parent)
+// Placed when the bar gets its size (see resizeEvent()).
+QLabel* PlacePanel(QWidget* parent, const char* name, const QString& text)
 {
-    auto* panel = new ElidedLabel(text, parent);
-    panel->setObjectName(name);
+    auto* panel = Place(new ElidedLabel(text, parent), name);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
@@ -27,16 +32,16 @@ QLabel* MakePanel(const QString& text, const QString& name, QWidget* parent)
 SystemStatusBar::SystemStatusBar(platform::SystemFigures& figures, const QString& homePage, QWidget* parent)
     : QStatusBar(parent), figures_(figures), timer_(new QTimer(this))
 {
-    setObjectName("SB");
+    setObjectName(QLatin1String(names::kStatusBar));
     setSizeGripEnabled(false);
     setFixedHeight(22);
     const QString startTexts[] = {tr("Memory Usage : 100%"), tr("Power : 100%"), tr("System Uptime : -"), homePage};
     // The panels are placed by hand: the bar's own layout adds margins and
     // gaps that would push the last panel past the window's edge.
     for (int i = 0; i < 4; ++i)
-        panels_[i] = MakePanel(startTexts[i], QString("SBPanel%1").arg(i), this);
+        panels_[i] = PlacePanel(this, names::kStatusPanels[i], startTexts[i]);
     panels_[3]->setToolTip(homePage);
-    timer_->setObjectName("Timer1");
+    timer_->setObjectName(QLatin1String(names::kStatusTimer));
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, &SystemStatusBar::refreshFigures);
     timer_->start();
