@@ -232,6 +232,10 @@ void ContributorPageTest::emptyTemporaryFolderFallsBackToSystemOne()
 {
     const QByteArray previous = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(folder_->path()));
+    if (QDir(tamsel::platform::FallbackTemporaryFolder()) != QDir(folder_->path())) {
+        qputenv("TMPDIR", previous);
+        QSKIP("this system's fallback temporary folder is a fixed one, not $TMPDIR");
+    }
     fakes_->folders.temporaryFolder.clear();
     const std::optional<QString> error = page_->fillIfEmpty();
     qputenv("TMPDIR", previous);

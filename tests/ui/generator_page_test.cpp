@@ -9,16 +9,19 @@
 #include "ui/pages/generator_page_names.h"
 #include "ui/text_conversion.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -152,7 +155,7 @@ private:
     QStringList MessagesOf(Kind kind) const { return fakes_->messageBoxes.TextsOf(kind); }
     void WriteNameFiles(const NameFiles& files) const;
     void ListCategories(const NameFiles& files) const;
-    void MakeUnreadable(const QString& fileName) const;
+    bool MakeUnreadable(const QString& fileName) const;
     QString InstallUnder(const QString& prefix) const;
 };
 
@@ -169,17 +172,19 @@ void GeneratorPageTest::ListCategories(const NameFiles& files) const
     ListAndCheckCategories();
 }
 
-// Without read rights; where this user reads anyway (root), a link to a file
-// whose reading fails.
-void GeneratorPageTest::MakeUnreadable(const QString& fileName) const
+// Takes the read rights; where this user reads anyway (root), puts a link to
+// a file whose reading fails in its place. Whether the file now cannot be
+// read: Windows keeps a file without permission bits readable.
+bool GeneratorPageTest::MakeUnreadable(const QString& fileName) const
 {
     const QString path = QDir(NameFolder()).filePath(fileName);
     QFile::setPermissions(path, QFile::Permissions());
-    if (QFile probe(path); probe.open(QIODevice::ReadOnly)) {
-        probe.close();
+    if (QFile(path).open(QIODevice::ReadOnly) && QFileInfo::exists(QStringLiteral("/proc/self/mem"))) {
         QFile::remove(path);
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        QFile::link(QStringLiteral("/proc/self/mem"), path);
     }
+    QFile probe(path);
+    return !probe.open(QIODevice::ReadOnly) || probe.read(1).isEmpty();
 }
 
 // Moves the program into `prefix`/bin of the fixture's folder and gives the
@@ -250,6 +255,11 @@ void GeneratorPageTest::captionsFit()
     QFETCH(bool, windowFont);
     if (windowFont)
         page_->setFont(tamsel::ui::WindowFont());
+    // Under Wine without Windows' fonts the desktop font is a stand-in of
+    // another kind (a serif for "MS Shell Dlg"), which measures nothing real.
+    const QFont desktop = QApplication::font();
+    if (!windowFont && QFontInfo(desktop).family() != desktop.family() && desktop.family() == "MS Shell Dlg")
+        QSKIP("the desktop font is not installed here; a font of another kind stands in");
     for (int tab : {kLetterTab, kCategoryTab}) {
         ShowTab(tab);
         const QStringList faults = tamsel::test::LayoutFaults(page_.get());
@@ -704,8 +714,8 @@ void GeneratorPageTest::unreadableFileIsReported()
     ListCategories({{"a.txt", "Anna\r\n"}, {"b.txt", "Bea\r\n"}});
     if (tooLarge)
         QVERIFY(QFile::resize(QDir(NameFolder()).filePath("b.txt"), qint64(100) * 1024 * 1024));
-    else
-        MakeUnreadable("b.txt");
+    else if (!MakeUnreadable("b.txt"))
+        QSKIP("this system gives no way to make a file this user cannot read");
 
     GenerateFromCategories(5);
 
@@ -934,7 +944,10 @@ void GeneratorPageTest::missingUserFolderIsMadeEmpty()
     QCOMPARE(QDir(userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(Categories(), QStringList());
     QVERIFY(fakes_->messageBoxes.shown.empty());
-    // Every folder made on the way is the user's alone.
+    // Every folder made on the way is the user's alone. Windows keeps that in
+    // the folders' access lists, which the core's Windows tests check.
+    if (QSysInfo::kernelType() == QLatin1String("winnt"))
+        return;
     for (const char* made : {".local", ".local/share", ".local/share/Korvel", ".local/share/Korvel/Tamsel",
                              ".local/share/Korvel/Tamsel/Name"}) {
         QCOMPARE(QFileInfo(folder_->filePath(QStringLiteral("home/") + QLatin1String(made))).permissions(),

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -357,8 +358,10 @@ private slots:
         for (int y = 0; y < focused.height(); ++y)
             for (int x = 0; x < focused.width(); ++x)
                 changed += focused.pixel(x, y) != unfocused.pixel(x, y);
-        // Half a one-pixel frame round the control at least.
-        const int frame = (widget->width() + widget->height()) * focused.devicePixelRatio();
+        // Half a one-pixel frame round the control at least; a quarter where
+        // the Windows style marks the focus with its dotted rectangle.
+        const bool dotted = widget->style()->name().startsWith(QLatin1String("windows"));
+        const int frame = (widget->width() + widget->height()) * focused.devicePixelRatio() / (dotted ? 2 : 1);
         QVERIFY2(changed >= frame, qPrintable(QString("%1 pixels changed, a frame is %2").arg(changed).arg(frame)));
     }
 

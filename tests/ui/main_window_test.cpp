@@ -254,7 +254,8 @@ private slots:
         // Centred too, only a small step away (the shown first window may also
         // have moved by its frame).
         const QPoint fromCentre = second->geometry().center() - screen.center();
-        QVERIFY2(std::abs(fromCentre.x()) <= 40 && std::abs(fromCentre.y()) <= 40,
+        const int titleBar = first->frameGeometry().height() - first->geometry().height();
+        QVERIFY2(std::abs(fromCentre.x()) <= 40 && std::abs(fromCentre.y()) <= 40 + titleBar,
                  qPrintable(QString("%1, %2").arg(fromCentre.x()).arg(fromCentre.y())));
     }
 

@@ -1,6 +1,7 @@
 // The chart drawn by hand: rendered to a picture, each line must run where
 // its values put it, in its colour and inside the plot area only, with the
 // marks of both axes labelled; the keyboard walks the years.
+#include "ui/fonts.h"
 #include "ui/widgets/popularity_chart.h"
 
 #include <QSignalSpy>
@@ -73,6 +74,7 @@ private:
     static std::unique_ptr<PopularityChart> Chart(QList<ChartSeries> series)
     {
         auto chart = std::make_unique<PopularityChart>(PopularityChart::Look::Full);
+        chart->setFont(tamsel::ui::WindowFont()); // as on the Popularity page
         chart->setYears(1880, 2024);
         chart->setValueCaption("Births per year");
         chart->setSeries(std::move(series));
@@ -169,14 +171,18 @@ private slots:
     {
         const auto chart = Chart({Rising()});
         chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
         const QRect plot = chart->plotArea(kSize);
         const int x = static_cast<int>(plot.left() + (1950 - 1880) * plot.width() / 144.0);
-        QTest::mouseMove(chart.get(), QPoint(x, plot.center().y()));
+        // Moves of the window's own, as the system reports them: the widget
+        // route would move the system's cursor, which a display without a
+        // window manager need not follow.
+        QTest::mouseMove(chart->windowHandle(), QPoint(x, plot.center().y()));
         QTRY_COMPARE(chart->hoveredYear(), 1950);
         // The box of the year shows its figures: dark text right of the line.
         const QImage picture = chart->picture(kSize).convertToFormat(QImage::Format_RGB32);
         QVERIFY(AnyDarkPixel(picture, QRect(x + 10, plot.top() + 8, 60, 20)));
-        QTest::mouseMove(chart.get(), QPoint(2, 2));
+        QTest::mouseMove(chart->windowHandle(), QPoint(2, 2));
         QTRY_COMPARE(chart->hoveredYear(), 0);
     }
 

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -219,6 +220,8 @@ private slots:
 
     void favouritesMeaningHasTheTrendLine()
     {
+        if (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) != dataHome_->path())
+            QSKIP("this system's data folder does not follow $XDG_DATA_HOME");
         QDir().mkpath(dataHome_->filePath("Korvel/Tamsel"));
         QFile file(dataHome_->filePath("Korvel/Tamsel/Favourites.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -536,6 +536,10 @@ private slots:
         const QString fallback = checker.temporaryFolder.filePath("fallback/tmp");
         const QByteArray savedTmpDir = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(fallback));
+        if (QDir(platform::FallbackTemporaryFolder()) != QDir(fallback)) {
+            qputenv("TMPDIR", savedTmpDir);
+            QSKIP("this system's fallback temporary folder is a fixed one, not $TMPDIR");
+        }
         checker.fake.folders.temporaryFolder.clear();
         checker.DefaultServer().Serve("/update.php", Ok(UpdateFile("2016.01", "https://example.com/get")));
         checker.ClickCheck();
