@@ -31,4 +31,8 @@ set(CPACK_NSIS_CONTACT "Korvel Software <packages@korvel.example.com>")
 # A second installation replaces the first rather than mixing with it.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
+# A 64-bit installer for 64-bit programs: it runs where they run (a 64-bit
+# Wine without its 32-bit half included), and installs into the 64-bit
+# Program Files.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 include(CPack)

@@ -8,11 +8,11 @@
 #      lintian, and its tamsel-lookup run as an ordinary user from a
 #      temporary root;
 #   4. the whole suite of the release build, in build/;
-#   5. the Windows build without Qt (the "windows-core" preset): the core,
-#      tamsel-lookup.exe and their tests cross-built with mingw-w64 in
-#      build-windows-core/, the tests run under Wine. The desktop program
-#      for Windows and its installer (scripts/windows.sh) need Qt for
-#      Windows built first (scripts/windows-qt.sh) and are not run here.
+#   5. the Windows build (scripts/windows.sh --test): both programs and
+#      every test not POSIX by nature cross-built with mingw-w64 against Qt
+#      for Windows (built once into a cache outside the checkout by
+#      scripts/windows-qt.sh), the tests run under Wine, then the installer
+#      and the zip packed and the installer tested under Wine.
 # Each tree is a preset of CMakePresets.json; the release and sanitizer trees
 # treat every compiler warning as an error.
 # Any failure or sanitizer report stops the script with a non-zero status.
@@ -67,8 +67,5 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release -j"$jobs"
 
-echo "== 5. Windows without Qt: cross build, tests under Wine"
-bash scripts/install-deps.sh wine64
-cmake --preset windows-core >/dev/null
-cmake --build --preset windows-core
-run_logged build-windows-core/ctest.log ctest --preset windows-core -j"$jobs"
+echo "== 5. Windows: cross build with Qt for Windows, tests under Wine, installer"
+bash scripts/windows.sh --test

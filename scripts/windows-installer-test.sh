@@ -24,7 +24,13 @@ fail() {
 }
 
 echo "-- silent install into \"$folder\""
-wine_run "$installer" /S "/D=$folder"
+# As a user types it: /D= last and unquoted, spaces and all. Wine quotes
+# every argument with a space, which NSIS would not take for /D=, so the
+# command line goes through a batch file.
+wine_run wineboot -i >/dev/null 2>&1
+wineserver -w
+printf '@"%s" /S /D=%s\r\n' "$(winepath -w "$installer" 2>/dev/null)" "$folder" >"$WINEPREFIX/drive_c/install.bat"
+wine_run cmd /c 'C:\install.bat'
 wineserver -w
 if [ ! -f "$unix_folder/tamsel.exe" ] || [ ! -f "$unix_folder/tamsel-lookup.exe" ]; then
     fail "programs not installed"
@@ -41,6 +47,10 @@ echo "-- installed tamsel.exe opens its window and quits"
 # The donate dialog would greet a first start; the user's answer "not at
 # start" is in the registry, as the dialog leaves it.
 wine_run reg add 'HKCU\Software\Korvel\Support' /v 27 /t REG_SZ /d 0 /f >/dev/null
+# Wine's desktop process started without a display above; the window
+# needs one started on the Xvfb display.
+wineserver -k || true
+wineserver -w
 TAMSEL_EXIT_AFTER_SHOW=1 timeout --kill-after=10 300 xvfb-run -a wine "$unix_folder/tamsel.exe" ||
     fail "tamsel.exe did not open its window and quit cleanly"
 wine_run reg query 'HKCU\Software\Korvel' /v 27 | tr -d '\r' | grep -qF 'C:\Tamsel Test\tamsel.exe' ||
