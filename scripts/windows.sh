@@ -22,7 +22,9 @@ TAMSEL_WINDOWS_QT="$(bash scripts/windows-qt.sh | tail -n 1)"
 nice -n 5 cmake --build --preset windows
 if $run_tests; then
     # The windows tests draw on the real Windows platform: Wine needs a display.
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j2 >build-windows/ctest.log 2>&1 ||
+    # Under Wine a window test mostly waits for windows to show: four at once
+    # finish sooner than two, also on two cores.
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j4 >build-windows/ctest.log 2>&1 ||
         { cat build-windows/ctest.log; exit 1; }
     grep -E "tests passed|Total Test time" build-windows/ctest.log
 fi
