@@ -21,10 +21,14 @@ TAMSEL_WINDOWS_QT="$(bash scripts/windows-qt.sh | tail -n 1)"
 "$TAMSEL_WINDOWS_QT/bin/qt-cmake" --preset windows >/dev/null
 nice -n 5 cmake --build --preset windows
 if $run_tests; then
-    # The windows tests draw on the real Windows platform: Wine needs a display.
-    # Under Wine a window test mostly waits for windows to show: four at once
-    # finish sooner than two, also on two cores.
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j4 >build-windows/ctest.log 2>&1 ||
+    # The window tests draw on the real Windows platform, so Wine needs a
+    # display; they run one at a time, as windows of two tests on one display
+    # take each other's keyboard focus. The Wine prefix is made first, once:
+    # tests that start at once would race to make it.
+    # shellcheck disable=SC2016 # $PWD is the inner shell's
+    xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+        ./build-windows/wine-run.sh wineboot -i >/dev/null 2>&1 && WINEPREFIX="$PWD/build-windows/wine-prefix" wineserver -w &&
+        ctest --preset windows -j4 -LE ui && ctest --preset windows -L ui' >build-windows/ctest.log 2>&1 ||
         { cat build-windows/ctest.log; exit 1; }
     grep -E "tests passed|Total Test time" build-windows/ctest.log
 fi
