@@ -1,6 +1,7 @@
 // The desktop program started for the first time by an ordinary user, with a
 // permissive umask: the user's data folders it makes are private (mode 700).
 // Runs the real program, as nobody when the test runs as root.
+#include "ordinary_user.h"
 #include "reachable_copy.h"
 #include "user_switch.h"
 
@@ -31,15 +32,10 @@ QString OctalMode(const QString& path)
     return QString::number(status.st_mode & 07777, 8);
 }
 
-bool IsRoot()
-{
-    return ::geteuid() == 0;
-}
-
 // Hands `path` to the user the program runs as.
 bool HandOver(const QString& path, const test::UserIds& user)
 {
-    return !IsRoot() || ::chown(QFile::encodeName(path).constData(), user.user, user.group) == 0;
+    return !test::RunsAsRoot() || ::chown(QFile::encodeName(path).constData(), user.user, user.group) == 0;
 }
 
 } // namespace
@@ -53,7 +49,7 @@ private slots:
 
 void FreshStartTest::firstStartMakesPrivateDataFolders()
 {
-    const test::UserIds user = IsRoot() ? test::OrdinaryUser() : test::UserIds{::getuid(), ::getgid()};
+    const test::UserIds user = test::RunsAsRoot() ? test::OrdinaryUser() : test::UserIds{::getuid(), ::getgid()};
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString config = home.filePath(".config/Korvel");
@@ -77,7 +73,7 @@ void FreshStartTest::firstStartMakesPrivateDataFolders()
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home.path());
     program.setProcessChannelMode(QProcess::MergedChannels);
-    const bool switchUser = IsRoot();
+    const bool switchUser = test::RunsAsRoot();
     // Runs between fork and exec: only calls that are safe there.
     program.setChildProcessModifier([user, switchUser] {
         ::umask(022);
