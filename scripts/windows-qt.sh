@@ -5,7 +5,9 @@
 # The Qt version is the one of the installed host tools (moc, rcc, uic), which
 # the cross build uses. With the cache present the script only prints its
 # folder. Prints the folder as its last line; the build log goes to
-# <cache>.log. Takes about 25 minutes on 2 cores.
+# <cache>.log. Takes about 25 minutes on 2 cores, or seconds where the shared
+# folder holds a packed build of the same recipe (TAMSEL_QT_FROM_SOURCE=1
+# builds from source all the same).
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 toolchain_source="$PWD/cmake/mingw-w64-x86_64.cmake"
@@ -38,6 +40,33 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
     echo "$prefix"
     exit 0
 fi
+
+# A Qt built by this script on a machine of the same kind may be packed in the
+# project's shared folder beside the checkout (or in $TAMSEL_SHARED_CACHE):
+# unpacked when its recipe stamp is this script's recipe and its checksum holds.
+unpack_shared() {
+    local shared="${TAMSEL_SHARED_CACHE:-$PWD/../shared/cache}"
+    local name="${prefix##*/}"
+    local archive="$shared/$name.tar.xz"
+    [ "${TAMSEL_QT_FROM_SOURCE:-0}" != 1 ] && [ -f "$archive" ] || return 1
+    if [ -f "$shared/SHA256SUMS" ]; then
+        (cd "$shared" && grep " $name.tar.xz\$" SHA256SUMS | sha256sum --check --status) || {
+            echo "The checksum of $archive does not match; building from source" >&2
+            return 1
+        }
+    fi
+    [ "$(tar xJf "$archive" -O "$name/tamsel-qt-recipe.txt" 2>/dev/null)" = "$recipe" ] || {
+        echo "$archive was built from another recipe; building from source" >&2
+        return 1
+    }
+    local scratch
+    scratch="$(mktemp -d "$cache_root/unpack.XXXXXX")"
+    tar xJf "$archive" -C "$scratch"
+    rm -rf "$prefix"
+    mv "$scratch/$name" "$prefix"
+    rmdir "$scratch"
+    echo "Qt for Windows unpacked from $archive" >&2
+}
 
 mkdir -p "$cache_root"
 # One build at a time into one cache: a second caller waits for the first.
@@ -116,6 +145,11 @@ build() {
     echo "Qt $qt_version for Windows built in $minutes minutes" | tee "$prefix/tamsel-qt-build-time.txt"
     printf '%s' "$recipe" >"$stamp"
 }
+
+if unpack_shared; then
+    echo "$prefix"
+    exit 0
+fi
 
 echo "Building Qt $qt_version for Windows into $prefix (log: $log)" >&2
 exec 3>&1 4>&2 >"$log" 2>&1
