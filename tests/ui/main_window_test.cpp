@@ -59,15 +59,16 @@ class MainWindowTest : public QObject {
 private:
     struct Started {
         test::FakeDesktop fakes;
+        test::DonateDialogRecorder donateDialogs;
         ui::ProgramState state;
         // The donate dialogs run, each for "Tamsel", number 27.
         int DonateShown() const
         {
-            for (const test::FakeDialogs::DonateRun& run : fakes.dialogs.donateRuns) {
+            for (const test::DonateDialogRecorder::Run& run : donateDialogs.runs) {
                 if (run.ProductName != "Tamsel" || run.ProductNumber != 27)
                     return -1;
             }
-            return static_cast<int>(fakes.dialogs.donateRuns.size());
+            return static_cast<int>(donateDialogs.runs.size());
         }
         std::unique_ptr<ui::MainWindow> window;
     };
@@ -80,6 +81,7 @@ private:
             started->fakes.userStrings.values[{"Software\\Korvel\\Support", "27"}] = *showAtStart;
         started->fakes.userStrings.failWrites = failWrites;
         started->fakes.userStrings.readsWrongType = wrongType;
+        started->state.runDonateDialog = started->donateDialogs.Runner();
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         return started;
     }
