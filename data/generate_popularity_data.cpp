@@ -86,7 +86,7 @@ void WriteSource(std::ostream& out, const std::vector<PopularityRecord>& records
     out << "// Generated from the popularity assets by generate_popularity_data; do not edit.\n"
            "#include \"core/popularity_data.h\"\n\nnamespace tamsel::data {\n\n";
     out << "const int kPopularityFirstYear = " << totals.firstYear << ";\n";
-    out << "const int kPopularityLastYear = " << totals.firstYear + totals.births.size() - 1 << ";\n\n";
+    out << "const int kPopularityLastYear = " << LastYear(totals) << ";\n\n";
     out << "const std::size_t kPopularityRecordCount = " << records.size() << ";\n\n";
     std::vector<std::size_t> starts;
     std::size_t size = 0;

@@ -30,6 +30,29 @@ char SexOf(std::string_view text)
     return text[0];
 }
 
+std::size_t SexIndex(char sex)
+{
+    return sex == 'M' ? 1 : 0;
+}
+
+std::string SexRowName(std::size_t sex)
+{
+    return sex == 0 ? "girls' (F) row" : "boys' (M) row";
+}
+
+// No name can have more births in a year than all children of its sex.
+void CheckWithinTotals(const PopularityRecord& record, const YearTotals& totals)
+{
+    const auto first = static_cast<std::size_t>(record.firstYear - totals.firstYear);
+    for (std::size_t i = 0; i < record.births.size(); ++i) {
+        const long all = totals.births[first + i][SexIndex(record.sex)];
+        if (record.births[i] > all)
+            throw AssetError("births of " + std::to_string(record.firstYear + static_cast<int>(i)) + " (" +
+                             std::to_string(record.births[i]) + ") exceed all births of that sex (" +
+                             std::to_string(all) + ")");
+    }
+}
+
 std::vector<std::pair<int, long>> ParseRanks(std::string_view text, int firstYear, int lastYear)
 {
     std::vector<std::pair<int, long>> ranks;
@@ -51,7 +74,7 @@ PopularityRecord ParseRecord(const std::vector<std::string>& fields, const YearT
 {
     if (fields.size() != 5)
         throw AssetError("expected 5 tab-separated fields, found " + std::to_string(fields.size()));
-    const int lastYear = totals.firstYear + static_cast<int>(totals.births.size()) - 1;
+    const int lastYear = LastYear(totals);
     PopularityRecord record{fields[0],
                             SexOf(fields[1]),
                             static_cast<int>(Number(fields[2], totals.firstYear, lastYear, "first year")),
@@ -65,35 +88,45 @@ PopularityRecord ParseRecord(const std::vector<std::string>& fields, const YearT
         throw AssetError("births run past " + std::to_string(lastYear));
     const int recordLastYear = record.firstYear + static_cast<int>(record.births.size()) - 1;
     record.ranks = ParseRanks(fields[4], record.firstYear, recordLastYear);
+    CheckWithinTotals(record, totals);
     return record;
 }
 
 } // namespace
 
+int LastYear(const YearTotals& totals)
+{
+    return totals.firstYear + static_cast<int>(totals.births.size()) - 1;
+}
+
 YearTotals ReadYearTotals(std::istream& in, const std::string& source)
 {
     YearTotals totals;
+    std::size_t rows = 0;
     ReadAssetLines(in, source, kBirthsHeader, [&](const std::vector<std::string>& fields) {
         if (fields.size() != 4)
-            throw AssetError("expected 4 tab-separated fields");
+            throw AssetError("expected 4 tab-separated fields, found " + std::to_string(fields.size()));
         const int year = static_cast<int>(Number(fields[0], 1800, 2200, "year"));
-        const int sex = SexOf(fields[1]) == 'M' ? 1 : 0;
-        if (totals.births.empty())
+        const std::size_t sex = SexIndex(SexOf(fields[1]));
+        if (rows == 0)
             totals.firstYear = year;
-        const int index = year - totals.firstYear;
-        if (index < 0 || index > static_cast<int>(totals.births.size()) ||
-            (index == static_cast<int>(totals.births.size()) && sex != 0) ||
-            (index < static_cast<int>(totals.births.size()) && sex != 1))
-            throw AssetError("years must follow each other, girls (F) before boys (M)");
+        const int expectedYear = totals.firstYear + static_cast<int>(rows / 2);
+        if (year != expectedYear || sex != rows % 2)
+            throw AssetError("expected the " + SexRowName(rows % 2) + " of " + std::to_string(expectedYear) +
+                             ": each year follows the one before, girls (F) first, then boys (M)");
         if (sex == 0) {
             totals.births.push_back({});
             totals.names.push_back({});
         }
-        totals.births[index][sex] = Number(fields[2], 1, 100'000'000, "births");
-        totals.names[index][sex] = Number(fields[3], 1, 10'000'000, "number of names");
+        totals.births.back()[sex] = Number(fields[2], 1, 100'000'000, "births");
+        totals.names.back()[sex] = Number(fields[3], 1, 10'000'000, "number of names");
+        ++rows;
     });
     if (totals.births.empty() || totals.births.size() > 255)
         throw std::runtime_error(source + ": expected 1 to 255 years");
+    if (rows % 2 != 0)
+        throw std::runtime_error(source + ": the " + SexRowName(1) + " of " + std::to_string(LastYear(totals)) +
+                                 " is missing; every year needs both");
     return totals;
 }
 

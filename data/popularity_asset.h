@@ -24,6 +24,8 @@ struct YearTotals {
     std::vector<std::array<long, 2>> births, names; // [year][F, M]
 };
 
+int LastYear(const YearTotals& totals);
+
 // `source` names the asset in messages. A fault throws std::runtime_error
 // naming the asset and the line.
 YearTotals ReadYearTotals(std::istream& in, const std::string& source);
