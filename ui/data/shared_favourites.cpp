@@ -41,7 +41,7 @@ QString SharedFavourites::defaultPath()
 }
 
 SharedFavourites::SharedFavourites(const QString& dataFolder, const QString& homeFolder, QObject* parent)
-    : QObject(parent), store_(FavouritesPlaceIn(ToUtf8(dataFolder), ToUtf8(homeFolder))), path_(FromUtf8(store_.Path()))
+    : QObject(parent), store_(FavouritesPlaceIn(ToUtf8(dataFolder), ToUtf8(homeFolder)))
 {
 }
 
