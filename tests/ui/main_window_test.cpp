@@ -2,6 +2,7 @@
 #include "find_child.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/scratch_folder.h"
+#include "test_data_folder.h"
 
 #include "test_files.h"
 #include "ui/dialogs/search_options_dialog.h"
@@ -94,14 +95,10 @@ private:
     }
 
     // The favourites page reads the per-user data folder: never the real one.
-    QTemporaryDir dataHome_;
+    test::TestDataFolder dataHome_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dataHome_.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
-    }
+    void initTestCase() { QVERIFY(dataHome_.isValid()); }
 
     void showAtStartDecidesTheDonateDialog_data()
     {
