@@ -112,11 +112,13 @@ public:
     };
 
     QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
+    QString AskOpenPath(QWidget* owner, const QString& folder) override;
     QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) override;
     void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
                          int productNumber) override;
 
     QString savePath; // the answer to every save question; empty: cancelled
+    QString openPath; // the answer to every open question; empty: cancelled
     QStringList suggestedPaths;
     std::vector<DonateRun> donateRuns;
 };
