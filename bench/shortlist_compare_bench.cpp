@@ -23,6 +23,7 @@ constexpr int kHalfList = kLargeList / 2;
 constexpr double kMaxCompareMs = 200.0;
 
 const std::string kCompareLarge = BenchmarkName("Shortlists", "Compare2x100k");
+const std::string kReadAndCompare = BenchmarkName("Shortlists", "ReadAndCompare2x100k");
 const std::string kCompareHalf = BenchmarkName("Shortlists", "Compare2x50k");
 const std::string kSortBaseline = BenchmarkName("Shortlists", "SortBaseline2x100k");
 
@@ -61,17 +62,28 @@ const ListPair& ListsOf(int names)
     return names == kLargeList ? large : half;
 }
 
+// The two lists as read, and laid side by side.
 void RunCompare(benchmark::State& state, int names)
 {
     const ListPair& lists = ListsOf(names);
+    const FavouriteNames mine = FavouriteNames::FromBytes(lists.Mine);
+    const FavouriteNames theirs = FavouriteNames::FromBytes(ShortlistTextToUtf8(lists.Theirs));
     std::size_t both = 0;
+    for (auto _ : state)
+        both = CompareShortlists(mine, theirs).Both.size();
+    if (both != static_cast<std::size_t>(names / 2))
+        state.SkipWithError("the lists do not share every other name");
+}
+
+// From the bytes of both files, in no order, as the command line does it.
+void RunReadAndCompare(benchmark::State& state)
+{
+    const ListPair& lists = ListsOf(kLargeList);
     for (auto _ : state) {
         const FavouriteNames mine = FavouriteNames::FromBytes(lists.Mine);
         const FavouriteNames theirs = FavouriteNames::FromBytes(ShortlistTextToUtf8(lists.Theirs));
-        both = CompareShortlists(mine, theirs).Both.size();
+        benchmark::DoNotOptimize(CompareShortlists(mine, theirs).Both.data());
     }
-    if (both == 0)
-        state.SkipWithError("the lists share no name");
 }
 
 void RunSortBaseline(benchmark::State& state)
@@ -87,16 +99,18 @@ void RunSortBaseline(benchmark::State& state)
     }
 }
 
+// CPU time: on a machine shared with other work the time that passes says
+// more about the others than about the comparison.
 double MillisecondsOf(const Timings& timings, const std::string& name)
 {
     const auto found = timings.find(name);
-    return found == timings.end() ? 0.0 : found->second.RealNs / 1e6;
+    return found == timings.end() ? 0.0 : found->second.CpuNs / 1e6;
 }
 
-ReportRow CompareRow(const Timings& timings)
+ReportRow CompareRow(const Timings& timings, const std::string& name)
 {
-    ReportRow row{kCompareLarge, "n/a", Formatted("< %.0f ms", kMaxCompareMs), "-", ""};
-    const double ms = MillisecondsOf(timings, kCompareLarge);
+    ReportRow row{name, "n/a", Formatted("< %.0f ms", kMaxCompareMs), "-", ""};
+    const double ms = MillisecondsOf(timings, name);
     if (ms == 0.0)
         return row;
     row.Value = Milliseconds(ms);
@@ -126,13 +140,15 @@ void RegisterShortlistCompareBenchmarks()
 {
     benchmark::RegisterBenchmark(kCompareLarge.c_str(), RunCompare, kLargeList)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(kCompareHalf.c_str(), RunCompare, kHalfList)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(kReadAndCompare.c_str(), RunReadAndCompare)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(kSortBaseline.c_str(), RunSortBaseline)->Unit(benchmark::kMillisecond);
 }
 
 void PrintShortlistCompareReport(std::ostream& out, const Timings& timings)
 {
-    PrintReport(out, "Shortlists compared (two people's lists of 100,000 names; ratio to a plain sort of both)",
-                {CompareRow(timings), GrowthRow(timings)});
+    PrintReport(out,
+                "Shortlists compared (two people's lists of 100,000 names, CPU time; ratio to a plain sort of both)",
+                {CompareRow(timings, kCompareLarge), CompareRow(timings, kReadAndCompare), GrowthRow(timings)});
 }
 
 } // namespace tamsel::bench

@@ -4,10 +4,10 @@
 
 #include <ostream>
 
-// Two people's lists of 100,000 names each laid side by side, from the bytes
-// of both files to the three parts in order, beside a baseline of the same
-// size (a plain sort of both lists' lines). Half that size too, so that the
-// report shows how the time grows.
+// Two people's lists of 100,000 names each laid side by side, once read and
+// from the bytes of both files, beside a baseline of the same size (a plain
+// sort of both lists' lines). Half that size too, so that the report shows
+// how the time grows.
 namespace tamsel::bench {
 
 void RegisterShortlistCompareBenchmarks();

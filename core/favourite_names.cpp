@@ -102,7 +102,9 @@ std::string FavouriteFromText(std::string_view text)
 FavouriteNames FavouriteNames::FromBytes(std::string_view bytes)
 {
     std::vector<RatedLine> lines = RatedLines(bytes);
-    std::ranges::stable_sort(lines, NameOrderLess{}, &RatedLine::Name);
+    // A file this program wrote is in the name order already.
+    if (!std::ranges::is_sorted(lines, NameOrderLess{}, &RatedLine::Name))
+        std::ranges::stable_sort(lines, NameOrderLess{}, &RatedLine::Name);
     FavouriteNames favourites;
     for (RatedLine& line : lines) {
         if (!favourites.names_.empty() && CompareNameOrder(favourites.names_.back(), line.Name) == 0) {
