@@ -113,6 +113,9 @@ void CompareDialog::addSelectedToMine()
     QStringList names;
     for (const QModelIndex& row : theirsGrid_->selectionModel()->selectedRows())
         names.append(onlyTheirs_->nameAt(row.row()));
+    // A grid reached by the keyboard has a current row before any is selected.
+    if (names.isEmpty() && theirsGrid_->currentIndex().isValid())
+        names.append(onlyTheirs_->nameAt(theirsGrid_->currentIndex().row()));
     if (names.isEmpty())
         return;
     if (const std::optional<QString> error = favourites_.add(names); error && report_)
