@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "ui/dialogs/donate_dialog.h"
 
 #include <QMap>
 #include <QPair>
@@ -102,25 +103,30 @@ public:
     bool connected = true;
 };
 
-// Answers the program's questions instead of the user and records the donate
-// dialogs that would have been run.
+// Answers the program's questions instead of the user.
 class FakeDialogs : public platform::Dialogs {
 public:
-    struct DonateRun {
-        QString ProductName;
-        int ProductNumber = 0;
-    };
-
     QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
     QString AskOpenPath(QWidget* owner, const QString& folder) override;
     QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) override;
-    void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
-                         int productNumber) override;
 
     QString savePath; // the answer to every save question; empty: cancelled
     QString openPath; // the answer to every open question; empty: cancelled
     QStringList suggestedPaths;
-    std::vector<DonateRun> donateRuns;
+};
+
+// Records the donate dialogs a window would have run, instead of running
+// them.
+struct DonateDialogRecorder {
+    struct Run {
+        QString ProductName;
+        int ProductNumber = 0;
+    };
+
+    // For ui::ProgramState::runDonateDialog.
+    ui::DonateDialogRunner Runner();
+
+    std::vector<Run> runs;
 };
 
 // Every desktop service faked; `desktop` hands them to a window.

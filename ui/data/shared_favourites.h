@@ -28,7 +28,6 @@ public:
     explicit SharedFavourites(const QString& dataFolder = defaultDataFolder(),
                               const QString& homeFolder = QDir::homePath(), QObject* parent = nullptr);
 
-    QString path() const { return path_; }
     QStringList names() const;
     // The stars of names()[row], 0 to 5.
     int starsAt(int row) const;
@@ -60,7 +59,6 @@ private:
     std::vector<std::string> namesAt(const QList<int>& rows) const;
 
     FavouritesStore store_;
-    QString path_;
 };
 
 } // namespace tamsel::ui

@@ -193,8 +193,8 @@ void FavouritesPage::compareWithList()
 void FavouritesPage::compareWith(const QString& path)
 {
     FavouriteNames theirs;
-    if (const FileError error = LoadShortlist(path.toStdString(), theirs)) {
-        reportFailure(QString::fromStdString(*error));
+    if (const FileError error = LoadShortlist(ToUtf8(path), theirs)) {
+        reportFailure(FromUtf8(*error));
         return;
     }
     CompareDialog dialog(

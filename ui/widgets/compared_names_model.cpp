@@ -1,5 +1,7 @@
 #include "ui/widgets/compared_names_model.h"
 
+#include "ui/text_conversion.h"
+
 #include <optional>
 
 namespace tamsel::ui {
@@ -23,7 +25,7 @@ QString ComparedNamesModel::nameAt(int row) const
 {
     if (row < 0 || static_cast<std::size_t>(row) >= names_.size())
         return {};
-    return QString::fromStdString(names_[static_cast<std::size_t>(row)].Name);
+    return FromUtf8(names_[static_cast<std::size_t>(row)].Name);
 }
 
 int ComparedNamesModel::rowCount(const QModelIndex& parent) const
@@ -44,7 +46,7 @@ QVariant ComparedNamesModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case NameColumn:
-            return QString::fromStdString(name.Name);
+            return FromUtf8(name.Name);
         case MyStarsColumn:
             return StarsText(name.MyStars);
         case TheirStarsColumn:
