@@ -74,14 +74,14 @@ bool ApplyChange(const FavouritesRequest& request, FavouriteNames& favourites, c
     return allFound;
 }
 
-int ListFavourites(const std::string& path, const Console& console)
+int ListFavourites(const FavouritesPlace& place, const Console& console)
 {
     FavouriteNames favourites;
-    if (const FileError error = LoadFavourites(path, favourites)) {
+    if (const FileError error = LoadFavourites(place, favourites)) {
         ReportError(console.Err, *error);
         return kExitFailure;
     }
-    WriteLines(console.Out, favourites.Names());
+    WriteLinesFromAFile(console, favourites.Names());
     return kExitOk;
 }
 
@@ -89,11 +89,12 @@ int ListFavourites(const std::string& path, const Console& console)
 int RunRequest(const FavouritesRequest& request, const FavouritesPlace& place, const Console& console)
 {
     if (!request.Action)
-        return ListFavourites(place.Path, console);
+        return ListFavourites(place, console);
     bool allFound = true;
     FavouriteNames favourites;
-    const FileError error = ChangeFavourites(
-        place, favourites, [&](FavouriteNames& current) { allFound = ApplyChange(request, current, console); });
+    const FileError error = ChangeFavourites(place, favourites, [&](FavouriteNames& current) {
+                                allFound = ApplyChange(request, current, console);
+                            }).Error;
     if (error) {
         ReportError(console.Err, *error);
         return kExitFailure;
