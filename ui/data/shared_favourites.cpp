@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/favourites_file.h"
+#include "platform/user_places.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -37,7 +38,7 @@ std::optional<QString> MessageOf(const FileError& error)
 
 QString SharedFavourites::defaultDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return platform::UserLocation(QStandardPaths::GenericDataLocation);
 }
 
 QString SharedFavourites::defaultPath()
