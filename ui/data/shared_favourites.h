@@ -29,7 +29,6 @@ public:
     explicit SharedFavourites(const QString& dataFolder = defaultDataFolder(),
                               const QString& homeFolder = platform::UserHomeFolder(), QObject* parent = nullptr);
 
-    QString path() const { return path_; }
     QStringList names() const;
 
     // Reads the file again, which another run or tamsel-lookup may have
@@ -51,7 +50,6 @@ private:
     std::optional<QString> reported(const FileError& error, const std::string& bytesBefore);
 
     FavouritesStore store_;
-    QString path_;
 };
 
 } // namespace tamsel::ui
