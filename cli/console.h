@@ -19,6 +19,7 @@ enum ExitCode : int {
 struct Console {
     std::ostream& Out;
     std::ostream& Err;
+    bool OutIsTerminal = false;
 };
 
 // Writes the bytes of `text` unchanged, then a line end.
@@ -32,6 +33,18 @@ template <typename Texts> void WriteLines(std::ostream& out, const Texts& texts)
 {
     for (const auto& text : texts)
         WriteLine(out, text);
+}
+
+// Writes texts read from a file, one a line: to a terminal with their
+// control bytes escaped, as in messages, since anyone who could write the
+// file must not send control codes to the terminal; elsewhere (a file, a
+// pipe) as the very bytes read.
+template <typename Texts> void WriteLinesFromAFile(const Console& console, const Texts& texts)
+{
+    if (!console.OutIsTerminal)
+        return WriteLines(console.Out, texts);
+    for (const auto& text : texts)
+        WriteLine(console.Out, EscapeControlBytes(text));
 }
 
 // One line on the error stream, prefixed with the program name. Messages

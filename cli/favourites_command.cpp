@@ -132,35 +132,45 @@ int ReportFailure(const FileError& error, const Console& console)
     return kExitFailure;
 }
 
+// A name read from a file, as WriteLinesFromAFile shows it, for a line that
+// also holds fields of our own.
+std::string NameFromAFile(const std::string& name, const Console& console)
+{
+    return console.OutIsTerminal ? EscapeControlBytes(name) : name;
+}
+
 std::string StarsField(std::optional<int> stars)
 {
     return stars ? std::to_string(*stars) : std::string();
 }
 
-int ListFavourites(const std::string& path, bool withStars, const Console& console)
+int ListFavourites(const FavouritesPlace& place, bool withStars, const Console& console)
 {
     FavouriteNames favourites;
-    if (const FileError error = LoadFavourites(path, favourites))
+    if (const FileError error = LoadFavourites(place, favourites))
         return ReportFailure(error, console);
-    for (std::size_t i = 0; i < favourites.size(); ++i) {
-        const std::string& name = favourites.Names()[i];
-        WriteLine(console.Out, withStars ? Concat({name, "\t", std::to_string(favourites.StarsAt(i))}) : name);
+    if (!withStars) {
+        WriteLinesFromAFile(console, favourites.Names());
+        return kExitOk;
     }
+    for (std::size_t i = 0; i < favourites.size(); ++i)
+        WriteLine(console.Out,
+                  Concat({NameFromAFile(favourites.Names()[i], console), "\t", std::to_string(favourites.StarsAt(i))}));
     return kExitOk;
 }
 
 void WriteCompared(std::string_view part, const std::vector<ComparedName>& names, const Console& console)
 {
     for (const ComparedName& name : names)
-        WriteLine(console.Out,
-                  Concat({part, "\t", name.Name, "\t", StarsField(name.MyStars), "\t", StarsField(name.TheirStars)}));
+        WriteLine(console.Out, Concat({part, "\t", NameFromAFile(name.Name, console), "\t", StarsField(name.MyStars),
+                                       "\t", StarsField(name.TheirStars)}));
 }
 
 // Both lists are only read.
-int CompareWith(const std::string& myPath, std::string_view theirPath, const Console& console)
+int CompareWith(const FavouritesPlace& place, std::string_view theirPath, const Console& console)
 {
     FavouriteNames mine;
-    if (const FileError error = LoadFavourites(myPath, mine))
+    if (const FileError error = LoadFavourites(place, mine))
         return ReportFailure(error, console);
     FavouriteNames theirs;
     if (const FileError error = LoadShortlist(std::string(theirPath), theirs))
@@ -176,13 +186,14 @@ int CompareWith(const std::string& myPath, std::string_view theirPath, const Con
 int RunRequest(const FavouritesRequest& request, const FavouritesPlace& place, const Console& console)
 {
     if (request.What == Action::List)
-        return ListFavourites(place.Path, request.WithStars, console);
+        return ListFavourites(place, request.WithStars, console);
     if (request.What == Action::Compare)
-        return CompareWith(place.Path, request.Names.front(), console);
+        return CompareWith(place, request.Names.front(), console);
     bool allFound = true;
     FavouriteNames favourites;
-    const FileError error = ChangeFavourites(
-        place, favourites, [&](FavouriteNames& current) { allFound = ApplyChange(request, current, console); });
+    const FileError error = ChangeFavourites(place, favourites, [&](FavouriteNames& current) {
+                                allFound = ApplyChange(request, current, console);
+                            }).Error;
     if (error)
         return ReportFailure(error, console);
     return allFound ? kExitOk : kExitFailure;

@@ -107,7 +107,7 @@ int RunFolderGeneration(const FolderRequest& request, const Console& console)
         return kExitFailure;
     }
     const auto random = MakeRandomSource(request.Seed);
-    WriteLines(console.Out, DrawFromPool(pool.Names, request.Draws, *random));
+    WriteLinesFromAFile(console, DrawFromPool(pool.Names, request.Draws, *random));
     return kExitOk;
 }
 

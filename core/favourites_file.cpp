@@ -7,6 +7,7 @@
 #include "core/utf8_path.h"
 
 #include <filesystem>
+#include <string>
 
 namespace tamsel {
 namespace fs = std::filesystem;
@@ -21,6 +22,15 @@ FileError MakeFoldersFor(const FavouritesPlace& place)
     return MakeUserFolder(Utf8FromPath(PathFromUtf8(place.Path).parent_path()), place.DataFolder, place.Home);
 }
 
+// The folders on the way, as far as they exist, are the user's own: in
+// another's, the list could be planted or replaced.
+FileError CheckFoldersOf(const FavouritesPlace& place)
+{
+    if (place.DataFolder.empty())
+        return std::nullopt;
+    return CheckOwnFolders(Utf8FromPath(PathFromUtf8(place.Path).parent_path()), place.DataFolder);
+}
+
 FileError LockError(const FavouritesPlace& place, FileLock::Outcome outcome)
 {
     if (outcome == FileLock::Outcome::Busy)
@@ -28,6 +38,12 @@ FileError LockError(const FavouritesPlace& place, FileLock::Outcome outcome)
     if (outcome == FileLock::Outcome::NotAnOrdinaryFile)
         return "Cannot lock file \"" + place.LockPath() + "\". " + std::string(kNotAnOrdinaryFile);
     return std::nullopt;
+}
+
+std::string WouldBeTooLarge(const std::string& path)
+{
+    return "Cannot write file \"" + path + "\". The file would be larger than " +
+           std::to_string(kMaxFavouritesFileBytes) + " bytes.";
 }
 
 } // namespace
@@ -48,7 +64,20 @@ std::string FavouritesPathIn(std::string_view dataFolder)
 
 FavouritesPlace FavouritesPlaceIn(std::string_view dataFolder, std::string_view home)
 {
+    if (dataFolder.empty())
+        return {{}, {}, std::string(home)};
     return {FavouritesPathIn(dataFolder), std::string(dataFolder), std::string(home)};
+}
+
+FileError LoadFavourites(const FavouritesPlace& place, FavouriteNames& favourites)
+{
+    if (place.Path.empty()) {
+        favourites = {};
+        return {};
+    }
+    if (FileError error = CheckFoldersOf(place))
+        return error;
+    return LoadFavourites(place.Path, favourites);
 }
 
 FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
@@ -66,30 +95,41 @@ FileError LoadFavourites(const std::string& path, FavouriteNames& favourites)
 
 FileError SaveFavourites(const FavouritesPlace& place, const FavouriteNames& favourites)
 {
+    if (place.Path.empty())
+        return std::string(kNoFavouritesPlace);
     if (FileError error = MakeFoldersFor(place))
         return error;
     return WriteFileAtomically(place.Path, favourites.ToBytes(), NewFileAccess::OwnerOnly);
 }
 
-FileError ChangeFavourites(const FavouritesPlace& place, FavouriteNames& favourites,
-                           const std::function<void(FavouriteNames&)>& change)
+FavouritesChange ChangeFavourites(const FavouritesPlace& place, FavouriteNames& favourites,
+                                  const std::function<void(FavouriteNames&)>& change)
 {
+    if (place.Path.empty())
+        return {std::string(kNoFavouritesPlace)};
     if (FileError error = MakeFoldersFor(place))
-        return error;
+        return {error};
     FileLock lock;
     const FileLock::Result locked = lock.Acquire(place.LockPath(), kFavouritesLockWait);
     if (FileError error = LockError(place, locked.State))
-        return error;
+        return {error};
     FavouriteNames current;
     // A file that cannot be read is never replaced: its names would be lost.
     if (FileError error = LoadFavourites(place.Path, current))
-        return error;
+        return {error};
     // A folder where no lock file can be made takes no new file either.
     if (locked.State == FileLock::Outcome::CannotOpen)
-        return CannotCreateFile(place.Path, locked.Reason);
-    change(current);
-    favourites = std::move(current);
-    return WriteFileAtomically(place.Path, favourites.ToBytes(), NewFileAccess::OwnerOnly);
+        return {CannotCreateFile(place.Path, locked.Reason)};
+    FavouriteNames changed = current;
+    change(changed);
+    std::string bytes = changed.ToBytes();
+    // A file the readers refuse could not even be shrunk again.
+    if (bytes.size() > kMaxFavouritesFileBytes) {
+        favourites = std::move(current);
+        return {WouldBeTooLarge(place.Path), true};
+    }
+    favourites = std::move(changed);
+    return {WriteFileAtomically(place.Path, bytes, NewFileAccess::OwnerOnly)};
 }
 
 } // namespace tamsel

@@ -20,7 +20,7 @@ std::vector<Change> ChangesOf(std::span<const std::string> names, typename Chang
 FileError FavouritesStore::Reload()
 {
     FavouriteNames loaded;
-    if (FileError error = LoadFavourites(place_.Path, loaded))
+    if (FileError error = LoadFavourites(place_, loaded))
         return error;
     ApplyUnsaved(loaded);
     names_ = std::move(loaded);
@@ -44,21 +44,28 @@ FileError FavouritesStore::Rate(std::span<const std::string> names, int stars)
 
 FileError FavouritesStore::Make(std::vector<Change> changes)
 {
+    const std::size_t earlier = unsaved_.size();
     std::ranges::move(changes, std::back_inserter(unsaved_));
     const std::span<const Change> made = std::span(unsaved_).last(changes.size());
     bool changedTheFile = false;
-    const FileError error = ChangeFavourites(place_, names_, [this, &changedTheFile](FavouriteNames& current) {
+    const FavouritesChange outcome = ChangeFavourites(place_, names_, [this, &changedTheFile](FavouriteNames& current) {
         ApplyUnsaved(current);
         changedTheFile = true;
     });
+    // A change the file cannot take is dropped: the list is the file's.
+    if (outcome.Refused) {
+        unsaved_.resize(earlier);
+        ApplyUnsaved(names_);
+        return outcome.Error;
+    }
     // Without the file the change is shown on the list as it stood.
     if (!changedTheFile) {
         for (const Change& change : made)
             Apply(change, names_);
     }
-    if (!error)
+    if (!outcome.Error)
         unsaved_.clear();
-    return error;
+    return outcome.Error;
 }
 
 void FavouritesStore::ApplyUnsaved(FavouriteNames& names) const

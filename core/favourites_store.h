@@ -17,7 +17,8 @@ namespace tamsel {
 // A change that cannot be written stays in the list and is made again on
 // every later read, until a write succeeds: the list shown never loses what
 // the user did. A file that cannot be read is never replaced, since its names
-// would be lost.
+// would be lost. A change that would make the file larger than its readers
+// take is refused and dropped.
 class FavouritesStore {
 public:
     explicit FavouritesStore(FavouritesPlace place) : place_(std::move(place)) {}

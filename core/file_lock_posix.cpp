@@ -40,7 +40,7 @@ FileLock::HandlePtr FileLock::Open(const std::string& lockPath, Result& failure)
 {
     HandlePtr handle(new Handle);
     if (const int error = OpenLockFile(lockPath, handle->File)) {
-        if (error < 0 || error == ELOOP)
+        if (error < 0 || error == ELOOP || error == EISDIR)
             failure = {Outcome::NotAnOrdinaryFile, {}};
         else
             failure = {Outcome::CannotOpen, std::strerror(error)};

@@ -44,7 +44,7 @@ std::string ReadIniString(std::string_view iniText, std::string_view section, st
 {
     bool inSection = false;
     bool sectionSeen = false;
-    for (const std::string& rawLine : SplitLines(iniText)) {
+    for (const std::string& rawLine : SplitLines(WithoutByteOrderMark(iniText))) {
         const std::string_view line = TrimBlanks(rawLine);
         if (const auto name = SectionName(line)) {
             if (sectionSeen)

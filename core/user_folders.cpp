@@ -25,17 +25,26 @@ bool IsInside(const fs::path& path, const fs::path& folder)
 }
 
 // The folder that must be there already: the home when the place lies in
-// it, else the place itself; for a folder outside both, its parent.
+// it; else the root, since a place named elsewhere (XDG_DATA_HOME) is made
+// when missing, as the XDG base directory rules ask; for a folder outside
+// the place, its parent.
 fs::path AnchorOf(const fs::path& folder, const fs::path& base, const std::string& home)
 {
     const fs::path homeFolder = PathFromUtf8(home);
-    const fs::path anchor = !home.empty() && IsInside(base, homeFolder) ? Normal(homeFolder) : Normal(base);
-    return IsInside(folder, anchor) ? anchor : Normal(folder).parent_path();
+    if (!home.empty() && IsInside(base, homeFolder))
+        return Normal(homeFolder);
+    return IsInside(folder, base) || Normal(folder) == Normal(base) ? Normal(base).root_path()
+                                                                    : Normal(folder).parent_path();
 }
 
 std::string CannotCreateFolder(const fs::path& folder, const std::string& reason)
 {
     return "Cannot create folder \"" + Utf8FromPath(folder) + "\". " + reason;
+}
+
+std::string CannotUseFolder(const fs::path& folder)
+{
+    return "Cannot use folder \"" + Utf8FromPath(folder) + "\". " + std::string(kNotOwnFolder);
 }
 
 } // namespace
@@ -71,13 +80,28 @@ FileError MakeUserFolder(const std::string& folder, const std::string& base, con
             continue;
         made /= part;
         // Each folder made here is the user's alone, whichever program makes
-        // it first. Something else of that name is left to the file written
-        // in it, whose error names that file.
+        // it first. Something else of that name fails the next folder made
+        // inside it, or, in the folder's own place, the file written there.
         const os::MadeFolder result = os::MakeOwnFolder(Utf8FromPath(made));
-        if (result.AlreadyExists && !fs::is_directory(made, error))
-            return std::nullopt;
         if (result.Error)
             return CannotCreateFolder(made, *result.Error);
+    }
+    return CheckOwnFolders(folder, base);
+}
+
+FileError CheckOwnFolders(const std::string& folder, const std::string& base)
+{
+    const fs::path baseFolder = Normal(PathFromUtf8(base));
+    fs::path inside = baseFolder;
+    for (const fs::path& part : Normal(PathFromUtf8(folder)).lexically_relative(baseFolder)) {
+        if (part.empty() || part == "." || part == "..")
+            return std::nullopt; // not inside the place
+        inside /= part;
+        std::error_code error;
+        if (!fs::is_directory(inside, error))
+            return std::nullopt; // missing, or no folder: whatever is written there fails
+        if (!os::IsOwnFolder(Utf8FromPath(inside)))
+            return CannotUseFolder(inside);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "platform/qt_folders.h"
 
+#include "platform/user_places.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -33,18 +35,17 @@ QString QtFolders::TemporaryFolder()
 
 QString QtFolders::UserDataFolder()
 {
-    return QDir::toNativeSeparators(
-        WithSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    return QDir::toNativeSeparators(WithSeparator(UserLocation(QStandardPaths::GenericDataLocation)));
 }
 
 QString QtFolders::HomeFolder()
 {
-    return QDir::toNativeSeparators(QDir::homePath());
+    return QDir::toNativeSeparators(UserHomeFolder());
 }
 
 QString QtFolders::DocumentsFolder()
 {
-    return QDir::toNativeSeparators(WithSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    return QDir::toNativeSeparators(WithSeparator(UserLocation(QStandardPaths::DocumentsLocation)));
 }
 
 QString QtFolders::CurrentFolder()

@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "platform/user_places.h"
+
 #include "core/atomic_file.h"
 #include "core/file_system.h"
 #include "core/ini_file.h"
@@ -81,8 +83,8 @@ std::optional<std::string> EditedCopy(const QString& iniFile, const std::string&
 FileError MakeFolderOf(const QString& iniFile)
 {
     return MakeUserFolder(NativePath(QFileInfo(iniFile).path()),
-                          NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-                          NativePath(QDir::homePath()));
+                          NativePath(UserLocation(QStandardPaths::GenericConfigLocation)),
+                          NativePath(UserHomeFolder()));
 }
 
 } // namespace
@@ -91,7 +93,7 @@ FileError MakeFolderOf(const QString& iniFile)
 // "Software/Korvel/27".
 std::unique_ptr<QSettings> OpenUserStore(const QString& iniFile, const QString&)
 {
-    if (!StoreBytes(iniFile))
+    if (iniFile.isEmpty() || !StoreBytes(iniFile))
         return nullptr;
     auto store = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
     if (store->status() != QSettings::NoError)
@@ -101,7 +103,7 @@ std::unique_ptr<QSettings> OpenUserStore(const QString& iniFile, const QString&)
 
 bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QString& valueName, const QString& text)
 {
-    const std::optional<std::string> bytes = StoreBytes(iniFile);
+    const std::optional<std::string> bytes = iniFile.isEmpty() ? std::nullopt : StoreBytes(iniFile);
     if (!bytes || !MayReplace(iniFile) || MakeFolderOf(iniFile))
         return false;
     const std::optional<std::string> edited = EditedCopy(iniFile, *bytes, UserStoreKey(keyPath, valueName), text);
@@ -110,7 +112,7 @@ bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QStrin
 
 bool PrepareUserStore(const QString& iniFile)
 {
-    return !MakeFolderOf(iniFile);
+    return !iniFile.isEmpty() && !MakeFolderOf(iniFile);
 }
 
 QString UserStoreKey(const QString& keyPath, const QString& valueName)

@@ -1,6 +1,7 @@
 #include "platform/settings_user_strings.h"
 
 #include "platform/settings_store.h"
+#include "platform/user_places.h"
 
 #include <QStandardPaths>
 
@@ -10,7 +11,8 @@ SettingsUserStrings::SettingsUserStrings(QString iniFile) : iniFile_(std::move(i
 
 QString SettingsUserStrings::DefaultIniFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Korvel/registry.ini";
+    const QString folder = UserLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + "/Korvel/registry.ini";
 }
 
 UserStrings::ReadResult SettingsUserStrings::Read(const QString& keyPath, const QString& valueName)

@@ -9,7 +9,8 @@ namespace tamsel::platform {
 // configuration folder holds them under the same key paths and value names.
 class SettingsUserStrings : public UserStrings {
 public:
-    // `iniFile` replaces the default file (not used on Windows).
+    // `iniFile` replaces the default file (not used on Windows). Without a
+    // file (no home and no XDG_CONFIG_HOME) nothing is read or written.
     explicit SettingsUserStrings(QString iniFile = DefaultIniFile());
 
     ReadResult Read(const QString& keyPath, const QString& valueName) override;

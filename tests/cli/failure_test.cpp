@@ -2,6 +2,7 @@
 // a folder that cannot be read, and control bytes in what the user gave.
 #include "lookup_process.h"
 #include "table_case.h"
+#include "temporary_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,49 @@ TEST(OutputFailure, ShortOutputOnAFullDiskFailsToo)
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "tamsel-lookup: cannot write the output: No space left on device\n");
 }
+
+// A file-size limit (`ulimit -f 1`) met while writing a file: the program
+// ends with the system's reason, not by the signal, and leaves no part of
+// a file behind.
+struct SizeLimitCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string reason; // <file> stands for the favourites file
+};
+
+class FileSizeLimit : public TemporaryFolderTest, public testing::WithParamInterface<SizeLimitCase> {};
+
+std::vector<std::string> ManyNames()
+{
+    std::vector<std::string> arguments{"favourites", "add"};
+    for (int i = 0; i < 300; ++i)
+        arguments.push_back("Name" + std::to_string(1000 + i));
+    return arguments;
+}
+
+TEST_P(FileSizeLimit, FailsWithTheReasonAndLeavesNoPart)
+{
+    const fs::path favourites = Folder() / "Korvel" / "Tamsel" / "Favourites.txt";
+    const LookupRun run =
+        RunLookup(GetParam().arguments, {.Environment = {{"XDG_DATA_HOME", Folder().string()}}, .FileSizeLimit = 1024});
+    std::string reason = GetParam().reason;
+    if (const std::size_t at = reason.find("<file>"); at != std::string::npos)
+        reason.replace(at, 6, favourites.string());
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "tamsel-lookup: " + reason + "\n");
+    EXPECT_FALSE(fs::exists(favourites));
+    for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+        EXPECT_FALSE(entry.path().string().ends_with(".part")) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, FileSizeLimit,
+    testing::Values(SizeLimitCase{"Favourites", ManyNames(), "Cannot write file \"<file>\". File too large"},
+                    SizeLimitCase{"SearchIntoAFile", {"search", "a"}, "cannot write the output: File too large"},
+                    SizeLimitCase{"GenerateIntoAFile",
+                                  {"generate", "--letters", "abc", "--count", "300", "--seed", "1"},
+                                  "cannot write the output: File too large"}),
+    test::CaseName{});
 
 // Folders that cannot be listed, made for one test and removed after it.
 class UnreadableFolder : public testing::Test {

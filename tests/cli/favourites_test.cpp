@@ -1,12 +1,14 @@
 // tamsel-lookup favourites: the list the desktop program keeps, printed and
 // changed from the command line, each test in a data folder of its own.
 #include "lookup_process.h"
+#include "table_case.h"
 #include "temporary_folder_test.h"
 #include "user_switch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,7 @@ namespace tamsel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using test::PrintTo;
 using Lines = std::vector<std::string>;
 
 class Favourites : public TemporaryFolderTest {
@@ -43,6 +46,15 @@ protected:
     {
         fs::create_directories(File().parent_path());
         std::ofstream(File(), std::ios::binary) << bytes;
+    }
+
+    // Run as nobody, the program takes only folders of its user's own.
+    void HandFoldersToTheOrdinaryUser() const
+    {
+        if (geteuid() != 0)
+            return;
+        for (const fs::path& path : {File().parent_path().parent_path(), File().parent_path(), File()})
+            ASSERT_EQ(::chown(path.c_str(), OrdinaryUser().user, OrdinaryUser().group), 0);
     }
 };
 
@@ -190,6 +202,7 @@ TEST_F(Favourites, WrongCommandLinesChangeNothing)
 TEST_F(Favourites, UnreadableFileIsReportedAndNeverReplaced)
 {
     WriteFile("Anna\n");
+    HandFoldersToTheOrdinaryUser();
     fs::permissions(File(), fs::perms::owner_write);
     for (const Lines& arguments : {Lines{}, Lines{"add", "Bea"}, Lines{"remove", "Anna"}}) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -205,6 +218,7 @@ TEST_F(Favourites, UnreadableFileIsReportedAndNeverReplaced)
 TEST_F(Favourites, UnwritableFolderFailsTheChange)
 {
     WriteFile("Anna\n");
+    HandFoldersToTheOrdinaryUser();
     fs::permissions(File().parent_path(),
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     const LookupRun run = Run({"add", "Bea"}, true);
@@ -246,6 +260,173 @@ TEST_F(Favourites, ByteOrderMarkIsNoPartOfTheFirstNameAndIsNotWrittenBack)
     EXPECT_EQ(Run({}).OutLines(), (Lines{"Anna", "Bea"}));
     EXPECT_EQ(Run({"remove", "bea"}).ExitCode, 0);
     EXPECT_EQ(FileBytes(), "Anna\n");
+}
+
+// Folders on the way to the list that another user could change: the list
+// could be planted or replaced there, so it is neither read nor changed.
+struct ForeignFolderCase {
+    const char* what;
+    std::string folder; // under the data folder
+    bool toAnotherUser; // else writable by everyone
+};
+
+class ForeignFolder : public Favourites, public testing::WithParamInterface<ForeignFolderCase> {};
+
+TEST_P(ForeignFolder, IsRefusedAndLeftAsItIs)
+{
+    WriteFile("Anna\n");
+    const fs::path folder = Folder() / GetParam().folder;
+    if (GetParam().toAnotherUser) {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "only root can hand a folder to another user";
+        ASSERT_EQ(::chown(folder.c_str(), OrdinaryUser().user, OrdinaryUser().group), 0);
+    } else {
+        fs::permissions(folder, fs::perms::all);
+    }
+    for (const Lines& arguments : {Lines{}, Lines{"add", "Bea"}, Lines{"remove", "Anna"}}) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const LookupRun run = Run(arguments);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "tamsel-lookup: Cannot use folder \"" + folder.string() +
+                               "\". It belongs to another user or others may write in it.\n");
+    }
+    EXPECT_EQ(FileBytes(), "Anna\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookup, ForeignFolder,
+                         testing::Values(ForeignFolderCase{"KorvelOfAnotherUser", "Korvel", true},
+                                         ForeignFolderCase{"TamselOfAnotherUser", "Korvel/Tamsel", true},
+                                         ForeignFolderCase{"TamselWritableByAll", "Korvel/Tamsel", false},
+                                         ForeignFolderCase{"KorvelWritableByAll", "Korvel", false}),
+                         test::CaseName{});
+
+// Names read from the file reach a terminal with their control bytes
+// escaped, as messages do; a file or a pipe gets the very bytes.
+TEST_F(Favourites, ControlBytesOfPlantedNamesNeverReachATerminal)
+{
+    WriteFile("Bea\x1b]0;X\x07Lee\nAnna\xc2\x9b"
+              "31m\nRen\xc3\xa9\n");
+    const auto list = [this](Output out) {
+        return RunLookup({"favourites"}, {out, false, {{"XDG_DATA_HOME", Folder().string()}}}).Out;
+    };
+    EXPECT_EQ(list(Output::Terminal), "Anna\\xc2\\x9b31m\nBea\\x1b]0;X\\x07Lee\nRen\xc3\xa9\n");
+    EXPECT_EQ(list(Output::Captured), "Anna\xc2\x9b"
+                                      "31m\nBea\x1b]0;X\x07Lee\nRen\xc3\xa9\n");
+}
+
+// The data folder is made, mode 700, when the first change is written, as
+// the XDG base directory rules ask; a home that does not exist never is.
+struct DataFolderCase {
+    const char* what;
+    std::string home;              // relative to the test's folder
+    std::string dataHome;          // XDG_DATA_HOME, relative to the test's folder
+    std::vector<std::string> made; // folders made, mode 700; none: the error below
+    std::string error = {};        // <F> stands for the test's folder
+};
+
+class MissingDataFolder : public Favourites, public testing::WithParamInterface<DataFolderCase> {};
+
+TEST_P(MissingDataFolder, IsMadeOutsideAMissingHome)
+{
+    const DataFolderCase& c = GetParam();
+    fs::create_directory(Folder() / "home");
+    const LookupRun run =
+        RunLookup({"favourites", "add", "Anna"},
+                  {Output::Captured,
+                   false,
+                   {{"HOME", (Folder() / c.home).string()}, {"XDG_DATA_HOME", (Folder() / c.dataHome).string()}}});
+    std::string error = c.error;
+    if (const std::size_t at = error.find("<F>"); at != std::string::npos)
+        error.replace(at, 3, Folder().string());
+    EXPECT_EQ(run.Err, error.empty() ? "" : "tamsel-lookup: " + error + "\n");
+    EXPECT_EQ(run.ExitCode, error.empty() ? 0 : 1);
+    for (const std::string& made : c.made) {
+        SCOPED_TRACE(made);
+        EXPECT_EQ(fs::status(Folder() / made).permissions(), fs::perms::owner_all);
+    }
+    const fs::path file = Folder() / c.dataHome / "Korvel/Tamsel/Favourites.txt";
+    EXPECT_EQ(fs::exists(file), error.empty());
+    if (!error.empty()) {
+        EXPECT_FALSE(fs::exists(Folder() / c.dataHome.substr(0, c.dataHome.find('/'))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, MissingDataFolder,
+    testing::Values(
+        DataFolderCase{"OutsideTheHome", "home", "data/share", {"data", "data/share", "data/share/Korvel"}},
+        DataFolderCase{"InsideTheHome", "home", "home/data", {"home/data", "home/data/Korvel/Tamsel"}},
+        DataFolderCase{"InsideAMissingHome", "gone", "gone/data", {}, "Your home folder \"<F>/gone\" does not exist."}),
+    test::CaseName{});
+
+// Each message names what failed: the lock, or the data folder.
+struct NamedFailureCase {
+    const char* what;
+    std::string dataHome; // XDG_DATA_HOME, relative to the test's folder
+    std::string error;    // <F> stands for the test's folder
+};
+
+class NamedFailure : public Favourites, public testing::WithParamInterface<NamedFailureCase> {};
+
+TEST_P(NamedFailure, SaysWhatFailed)
+{
+    fs::create_directories(Folder() / "data/Korvel/Tamsel/.Favourites.txt.lock");
+    std::ofstream(Folder() / "plain") << "not a folder";
+    const LookupRun run =
+        RunLookup({"favourites", "add", "Anna"},
+                  {Output::Captured, false, {{"XDG_DATA_HOME", (Folder() / GetParam().dataHome).string()}}});
+    std::string error = GetParam().error;
+    error.replace(error.find("<F>"), 3, Folder().string());
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "tamsel-lookup: " + error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, NamedFailure,
+    testing::Values(
+        NamedFailureCase{
+            "LockIsAFolder", "data",
+            "Cannot lock file \"<F>/data/Korvel/Tamsel/.Favourites.txt.lock\". It is not an ordinary file."},
+        NamedFailureCase{"DataFolderInsideAFile", "plain/x", "Cannot create folder \"<F>/plain/x\". Not a directory"}),
+    test::CaseName{});
+
+// The read limit is 4 MiB: a change that would pass it is refused, with the
+// file as it was, so that it can still be read and shrunk.
+TEST_F(Favourites, ChangeThatWouldPassTheReadLimitIsRefused)
+{
+    constexpr std::size_t kLimit = 4 * 1024 * 1024;
+    constexpr std::size_t kNames = 349'500; // 12 bytes a line: 304 bytes short of the limit
+    std::string bytes;
+    char line[16];
+    for (std::size_t i = 0; i < kNames; ++i)
+        bytes.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "N%010zu\n", i)));
+    WriteFile(bytes);
+    const std::string longName(255, 'x');
+    const std::string refusal =
+        "tamsel-lookup: Cannot write file \"" + File().string() + "\". The file would be larger than 4194304 bytes.\n";
+    struct Step {
+        Lines arguments;
+        int exitCode;
+        std::string err;
+        std::size_t fileSize;
+    };
+    const Step steps[] = {
+        {{"add", longName, "y" + longName}, 1, refusal, kNames * 12},
+        {{"add", longName, std::string(47, 'y')}, 0, "", kLimit}, // to the byte
+        {{"add", "Zoe"}, 1, refusal, kLimit},
+        {{}, 0, "", kLimit},
+        {{"remove", longName}, 0, "", kLimit - 256},
+        {{"add", "Zoe"}, 0, "", kLimit - 252},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::PrintToString(step.arguments).substr(0, 80));
+        const LookupRun run = Run(step.arguments);
+        EXPECT_EQ(run.ExitCode, step.exitCode);
+        EXPECT_EQ(run.Err, step.err);
+        EXPECT_EQ(fs::file_size(File()), step.fileSize);
+    }
+    EXPECT_EQ(FileBytes().substr(0, bytes.size()), bytes);
 }
 
 // The user's word that the file stays as it is: though the folder is the

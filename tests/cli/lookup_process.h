@@ -17,7 +17,7 @@ struct LookupRun {
 };
 
 // Where the program's standard output goes.
-enum class Output { Captured, FullDisk /* /dev/full */, Closed };
+enum class Output { Captured, FullDisk /* /dev/full */, Closed, Terminal /* a pseudo-terminal; CR LF read as LF */ };
 
 struct LookupSetting {
     Output Out = Output::Captured;
@@ -29,6 +29,9 @@ struct LookupSetting {
     std::map<std::string, std::optional<std::string>> Environment = {};
     // The program file to run; empty for the one just built.
     std::string Program = {};
+    // The largest file, in bytes, the program may write (as `ulimit -f`
+    // sets it); none: as the test's own.
+    std::optional<unsigned long> FileSizeLimit = {};
 };
 
 // Runs the built tamsel-lookup with the arguments, passed as they are (no shell).

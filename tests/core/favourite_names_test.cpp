@@ -199,7 +199,7 @@ const FailureCase kFailures[] = {
      "Cannot create file \"<file>\". It is not an ordinary file."},
     {"FolderIsARegularFile",
      [](const fs::path& dataFolder, const fs::path&) { std::ofstream(dataFolder / "Korvel") << "x"; },
-     "Cannot open file \"<file>\". Not a directory", "Cannot create file \"<file>\". Not a directory"},
+     "Cannot open file \"<file>\". Not a directory", "Cannot create folder \"<data>/Korvel/Tamsel\". Not a directory"},
     {"FileTooLarge",
      [](const fs::path&, const fs::path& file) {
          fs::create_directories(file.parent_path());
@@ -215,6 +215,8 @@ protected:
     {
         if (const auto at = message.find("<file>"); at != std::string::npos)
             message.replace(at, 6, path_);
+        if (const auto at = message.find("<data>"); at != std::string::npos)
+            message.replace(at, 6, Folder().string());
         return message;
     }
 };
@@ -298,15 +300,17 @@ TEST_F(FavouritesStoreFile, AHomeThatIsNotThereIsNeverMade)
     EXPECT_FALSE(fs::exists(Folder() / "nonexistent"));
 }
 
-TEST_F(FavouritesFile, ADataFolderNamedOutsideTheHomeMustBeThere)
+// As the XDG base directory rules ask: a data folder named outside the home
+// is made, for this user alone, when a file is to be written there.
+TEST_F(FavouritesFile, ADataFolderNamedOutsideTheHomeIsMade)
 {
-    const fs::path named = Folder() / "named-data";
+    const fs::path named = Folder() / "named/data";
     const FavouritesPlace place = FavouritesPlaceIn(named.string(), Folder().string() + "/home");
-    EXPECT_EQ(SaveFavourites(place, favourites_).value_or(""),
-              "Your home folder \"" + named.string() + "\" does not exist.");
-    fs::create_directory(named);
     EXPECT_EQ(SaveFavourites(place, favourites_), std::nullopt);
     EXPECT_EQ(ReadFile(place.Path), "Anna\nBea\n");
+    for (const fs::path& made : {named.parent_path(), named, named / "Korvel", named / "Korvel/Tamsel"})
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_FALSE(fs::exists(Folder() / "home"));
 }
 
 TEST_F(FavouritesFile, ALinkInTheUsersOwnFolderIsFollowed)

@@ -88,7 +88,7 @@ TEST(UptimeText, DaysHoursMinutesSeconds)
         EXPECT_EQ(UptimeText(milliseconds), text) << milliseconds;
 }
 
-TEST(IsNewer, ComparesThreeNumbers)
+TEST(IsNewer, ComparesThreeNumbersOfAnyLength)
 {
     struct Case {
         std::string_view current, latest;
@@ -107,7 +107,19 @@ TEST(IsNewer, ComparesThreeNumbers)
         {"", "2016", false},
         {"2015.12", "2015.x3", false},
         {"2015.12", "2015.13beta", false},
-        {"2015.12", "99999999999999999999", false},
+        {"2015.12", "99999999999999999999", true},
+        {"2015.12", "9223372036854775808", true},
+        {"2015.12", "18446744073709551616", true},
+        {"2015.12", "2015.12.18446744073709551616", true},
+        {"18446744073709551617", "18446744073709551616", false},
+        {"18446744073709551616", "18446744073709551617", true},
+        {"99999999999999999999", "100000000000000000000", true},
+        {"2016", "0002016", false},
+        {"2015.12", "2015.012", false},
+        {"2015.12", "2015.0013", true},
+        {"0", "-18446744073709551616", false},
+        {"-18446744073709551617", "-18446744073709551616", true},
+        {"-0", "0.0.1", true},
         {"0", "--9223372036854775808", false},
         {"2015.12", "--2016", false},
         {"2015.12", "+-2016", false},
@@ -137,6 +149,23 @@ TEST(ReadIniString, SectionAndKeyRules)
     EXPECT_EQ(ReadIniString("", "27", "Version", "-"), "-");
     EXPECT_EQ(ReadIniString("\x89PNG garbage=\x01\r[27\nVersion=1", "27", "Version", "-"), "-");
     EXPECT_EQ(ReadIniString("Version=1\n[27]", "27", "Version", "-"), "-");
+}
+
+TEST(ReadIniString, ReadsPastAByteOrderMark)
+{
+    struct Case {
+        std::string_view ini, expected;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF[27]\r\nVersion=2016.01\r\n", "2016.01"},
+        {"\xEF\xBB\xBF  [27]\nVersion=2016.01\n", "2016.01"},
+        {"\xEF\xBB\xBF\r\n[27]\r\nVersion=2016.01\r\n", "2016.01"},
+        // Only at the start is it a mark; elsewhere it is part of a line.
+        {"[26]\n\xEF\xBB\xBF[27]\nVersion=2016.01\n", "-"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[27]\nVersion=2016.01\n", "-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadIniString(c.ini, "27", "Version", "-"), c.expected) << testing::PrintToString(c.ini);
 }
 
 TEST(CountCaption, NumberBetweenBrackets)

@@ -210,6 +210,18 @@ std::vector<BadInput> UpdateCheckRows()
          kCheckFailed, kCheckFailedState + "; nothing is written into the folder the link points to"},
         {Case::UpdateTrickle, g, "update server sends its body one byte a second (overall limit set to 2 s)",
          Shown::Error, kCheckFailed, kCheckFailedState},
+        {Case::UpdateWithByteOrderMark,
+         g,
+         "update file starting with a UTF-8 byte-order mark ([27] Version=2016.01, CR LF)",
+         Shown::Nothing,
+         {},
+         "result line `NEW Updates Available, Click here to Download!`, latest version `2016.01`"},
+        {Case::UpdateVersionPastMachineWords,
+         g,
+         "update file with Version=18446744073709551616 (past 64 bits)",
+         Shown::Nothing,
+         {},
+         "result line `NEW Updates Available, Click here to Download!`: the number is compared by its value"},
     };
 }
 
@@ -308,6 +320,10 @@ std::vector<BadInput> FavouritesFileRows()
     const Group g = Group::FavouritesFile;
     const QString cannotOpen = "Cannot open file \"<data>/Korvel/Tamsel/Favourites.txt\". It is not an ordinary file.";
     const QString onOpening = "shown on opening the Favourites page, which lists no names";
+    const QString notOwnFolder = "Cannot use folder \"<data>/Korvel/Tamsel\". It belongs to another user or others "
+                                 "may write in it.";
+    const QString noPlace = "Cannot find the favourites file: neither XDG_DATA_HOME nor HOME is set.";
+    const QString nothingMade = "the page lists Cara; nothing is made, in / or anywhere";
     return {
         {Case::FavouritesFileIsAFolder, g, "favourites file (Favourites.txt) is a folder", Shown::Error, cannotOpen,
          onOpening + "; the folder stays"},
@@ -320,13 +336,10 @@ std::vector<BadInput> FavouritesFileRows()
          {},
          "the Favourites page lists Anna and Bea; adding Cara writes the three names to the list it points to; the "
          "link stays"},
-        {Case::FavouritesFileIsALinkInASharedFolder,
-         g,
-         "favourites file is a link to a list elsewhere (Bea, Anna), in a folder others can write",
-         Shown::Nothing,
-         {},
-         "the Favourites page lists Anna and Bea; adding Cara replaces the link with an ordinary file of the three "
-         "names; the list it pointed to is unchanged"},
+        {Case::FavouritesFileIsALinkInASharedFolder, g,
+         "favourites file is a link to a list elsewhere (Bea, Anna), in a folder others can write (1777)", Shown::Error,
+         notOwnFolder,
+         onOpening + "; adding Cara is refused the same way; the link and the list it points to stay as they were"},
         {Case::FavouritesFileOfNoise,
          g,
          "favourites file of 4 KiB random bytes, NUL among them",
@@ -363,6 +376,18 @@ std::vector<BadInput> FavouritesFileRows()
         {Case::FavouritesHomeMissing, g,
          "home folder that does not exist (HOME=<data>/nonexistent/x, no XDG_DATA_HOME), then Add Cara", Shown::Error,
          "Your home folder \"<data>/nonexistent/x\" does not exist.", "the page lists Cara; no folder is made"},
+        {Case::FavouritesFileNearTheReadLimit, g,
+         "favourites file 304 bytes short of the 4 MiB read limit (349,500 names), then Add of two names of 255 bytes",
+         Shown::Error,
+         "Cannot write file \"<data>/Korvel/Tamsel/Favourites.txt\". The file would be larger than 4194304 bytes.",
+         "the page lists the 349,500 names without the two; the file is unchanged; removing a name then works"},
+        {Case::FavouritesFolderWritableByOthers, g,
+         "favourites file (Bea, Anna) in a Korvel/Tamsel folder everyone may write (777)", Shown::Error, notOwnFolder,
+         onOpening + "; adding Cara is refused the same way; the file is unchanged"},
+        {Case::FavouritesHomeUnset, g, "HOME unset, no XDG_DATA_HOME (run as nobody), then Add Cara", Shown::Error,
+         noPlace, nothingMade},
+        {Case::FavouritesHomeEmpty, g, "HOME empty, no XDG_DATA_HOME (run as nobody), then Add Cara", Shown::Error,
+         noPlace, nothingMade},
     };
 }
 

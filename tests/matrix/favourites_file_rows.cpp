@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -68,10 +69,26 @@ QByteArray ShuffledNames()
     return names.join('\n').toUtf8() + '\n';
 }
 
+constexpr int kNamesNearTheLimit = 349'500;
+
+// 12 bytes a line, in the name order: 304 bytes short of the read limit.
+QByteArray NamesNearTheReadLimit()
+{
+    QByteArray bytes;
+    for (int i = 0; i < kNamesNearTheLimit; ++i)
+        bytes += QByteArray::number(i).rightJustified(10, '0').prepend('N').append('\n');
+    return bytes;
+}
+
 // Puts what the row needs where the favourites file belongs.
+bool HasNoHome(Case id)
+{
+    return id == Case::FavouritesHomeUnset || id == Case::FavouritesHomeEmpty;
+}
+
 void PrepareFavouritesFile(Case id, const QString& file, const QString& elsewhere)
 {
-    if (id == Case::FavouritesHomeMissing)
+    if (id == Case::FavouritesHomeMissing || HasNoHome(id))
         return;
     QDir().mkpath(QFileInfo(file).path());
     bool made = false;
@@ -90,6 +107,13 @@ void PrepareFavouritesFile(Case id, const QString& file, const QString& elsewher
         break;
     case Case::FavouritesFileOfManyNames:
         made = WriteBytes(file, ShuffledNames());
+        break;
+    case Case::FavouritesFileNearTheReadLimit:
+        made = WriteBytes(file, NamesNearTheReadLimit());
+        break;
+    case Case::FavouritesFolderWritableByOthers:
+        made = WriteBytes(file, "Bea\nAnna\n") &&
+               ::chmod(QFile::encodeName(QFileInfo(file).path()).constData(), 0777) == 0;
         break;
     case Case::FavouritesFileIsAFolder:
         made = QDir().mkdir(file);
@@ -122,15 +146,28 @@ QStringList ListedOnThePage(const WindowFixture& started)
 }
 
 // In the user's own folder the link is the user's: the list it points to
-// takes the change. Where others may add entries, it is replaced.
-void VerifyLink(Case id, WindowFixture& started, const QString& file, const QString& elsewhere)
+// takes the change.
+void VerifyLinkFollowed(WindowFixture& started, const QString& file, const QString& elsewhere)
 {
     QCOMPARE(ListedOnThePage(started), (QStringList{"Anna", "Bea"}));
     QVERIFY(!started.state.favourites.add({"Cara"}));
-    const bool followed = id == Case::FavouritesFileIsALink;
-    QCOMPARE(QFileInfo(file).isSymLink(), followed);
+    QVERIFY(QFileInfo(file).isSymLink());
     QCOMPARE(ReadBytes(file), QByteArray("Anna\nBea\nCara\n"));
-    QCOMPARE(ReadBytes(elsewhere), followed ? QByteArray("Anna\nBea\nCara\n") : QByteArray("Bea\nAnna\n"));
+    QCOMPARE(ReadBytes(elsewhere), QByteArray("Anna\nBea\nCara\n"));
+}
+
+// Where others may add, remove or replace entries, the list is neither read
+// nor written: it could have been planted there.
+void VerifyFolderRefused(Case id, WindowFixture& started, const QString& file, const QString& elsewhere)
+{
+    const QByteArray before = ReadBytes(file);
+    QCOMPARE(ListedOnThePage(started), QStringList());
+    const std::optional<QString> refusal = started.state.favourites.add({"Cara"});
+    QVERIFY(refusal && refusal->startsWith("Cannot use folder"));
+    QCOMPARE(ReadBytes(file), before);
+    QCOMPARE(QFileInfo(file).isSymLink(), id == Case::FavouritesFileIsALinkInASharedFolder);
+    if (id == Case::FavouritesFileIsALinkInASharedFolder)
+        QCOMPARE(ReadBytes(elsewhere), QByteArray("Bea\nAnna\n"));
 }
 
 // Runs `tamsel-lookup favourites add <name>` for each name at once, and waits.
@@ -180,6 +217,18 @@ void VerifyLockedFileUnchanged(WindowFixture& started, const QString& file)
     QCOMPARE(ReadBytes(file), before);
 }
 
+// The refused change leaves list and file as they were, and the list can
+// still be shrunk.
+void VerifyRefusedPastTheLimit(WindowFixture& started, const QString& file)
+{
+    const QByteArray before = ReadBytes(file);
+    started.window->addFavourites({QString(255, 'x'), QString(255, 'y')});
+    QCOMPARE(ListedOnThePage(started).size(), kNamesNearTheLimit);
+    QCOMPARE(ReadBytes(file), before);
+    QCOMPARE(started.state.favourites.removeAt({0}), std::nullopt);
+    QCOMPARE(ReadBytes(file), before.mid(12));
+}
+
 void VerifyNoiseListed(const WindowFixture& started, const QString& file)
 {
     auto* list = Child<QListView>(started.window.get(), favourites_page_names::kList);
@@ -195,6 +244,15 @@ void VerifyNoiseListed(const WindowFixture& started, const QString& file)
 // its own, or a home that does not exist.
 QByteArray PointAtTheRowsFolders(Case id, const QTemporaryDir& dataHome)
 {
+    if (HasNoHome(id)) {
+        qunsetenv("XDG_DATA_HOME");
+        const QByteArray previousHome = qgetenv("HOME");
+        if (id == Case::FavouritesHomeUnset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", "");
+        return previousHome;
+    }
     if (id != Case::FavouritesHomeMissing) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
         return qgetenv("HOME");
@@ -215,8 +273,18 @@ void VerifyAfterOpening(Case id, WindowFixture& started, const QString& file, co
         QVERIFY(QFileInfo(file).isDir() == (id == Case::FavouritesFileIsAFolder));
         break;
     case Case::FavouritesFileIsALink:
+        VerifyLinkFollowed(started, file, elsewhere);
+        break;
     case Case::FavouritesFileIsALinkInASharedFolder:
-        VerifyLink(id, started, file, elsewhere);
+    case Case::FavouritesFolderWritableByOthers:
+        VerifyFolderRefused(id, started, file, elsewhere);
+        break;
+    case Case::FavouritesHomeUnset:
+    case Case::FavouritesHomeEmpty:
+        started.window->addFavourites({"Cara"});
+        QCOMPARE(ListedOnThePage(started), QStringList{"Cara"});
+        QVERIFY(!QFileInfo::exists("/.local/share/Korvel") && !QFileInfo::exists("Korvel"));
+        QVERIFY(QDir(dataHome.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         break;
     case Case::FavouritesFileWithByteOrderMark:
         QCOMPARE(ListedOnThePage(started), (QStringList{"Anna", "Bea"}));
@@ -241,6 +309,9 @@ void VerifyAfterOpening(Case id, WindowFixture& started, const QString& file, co
         QCOMPARE(listed.back(), QString("Name %1").arg(kManyNames - 1));
         break;
     }
+    case Case::FavouritesFileNearTheReadLimit:
+        VerifyRefusedPastTheLimit(started, file);
+        break;
     case Case::FavouritesHomeMissing:
         started.window->addFavourites({"Cara"});
         QCOMPARE(ListedOnThePage(started), QStringList{"Cara"});
@@ -262,7 +333,8 @@ void BadInputMatrixTest::favouritesFile_data()
 void BadInputMatrixTest::favouritesFile()
 {
     QFETCH(Case, id);
-    if (id == Case::FavouritesFileWithoutWritePermission)
+    // Without a home, root could write into / what nobody cannot.
+    if (id == Case::FavouritesFileWithoutWritePermission || HasNoHome(id))
         TAMSEL_RUN_AS_NOBODY_WHEN_ROOT();
     QTemporaryDir dataHome;
     const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");

@@ -55,6 +55,10 @@ Answer AnswerOf(Case id)
         return {.Status = 404, .Body = kNewer};
     case Case::UpdateTrickle:
         return {.Body = kNewer, .Trickles = true};
+    case Case::UpdateWithByteOrderMark:
+        return {.Body = "\xEF\xBB\xBF" + kNewer};
+    case Case::UpdateVersionPastMachineWords:
+        return {.Body = "[27]\r\nVersion=18446744073709551616\r\nDLink=https://example.com/get\r\n"};
     default:
         return {.Body = kNewer};
     }
@@ -80,6 +84,19 @@ void PointUpdatesAt(const LoopbackServer& server, const QString& programFolder)
     QSettings ini(QDir(programFolder).filePath(tamsel::ui::ProgramSettings::overrideFileName()), QSettings::IniFormat);
     ini.setValue("Update/DefaultURL", server.Base() + "/update.php");
     ini.sync();
+}
+
+// The latest version the dialog shows after the row's check.
+QString LatestVersionOf(Case id)
+{
+    switch (id) {
+    case Case::UpdateWithByteOrderMark:
+        return "2016.01";
+    case Case::UpdateVersionPastMachineWords:
+        return "18446744073709551616";
+    default:
+        return "-";
+    }
 }
 
 QStringList DisabledButtons(const QWidget& dialog)
@@ -128,8 +145,10 @@ void BadInputMatrixTest::updateCheck()
     QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isChecking(); }, 90000));
 
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {}));
-    QCOMPARE(Child<QLabel>(&dialog, update_check_dialog_names::kResult)->text(), "Update Check failed!");
-    QCOMPARE(Child<QLabel>(&dialog, update_check_dialog_names::kLatestVersion)->text(), "-");
+    const bool found = RowOf(id).shown == Shown::Nothing;
+    QCOMPARE(Child<QLabel>(&dialog, update_check_dialog_names::kResult)->text(),
+             found ? "NEW Updates Available, Click here to Download!" : "Update Check failed!");
+    QCOMPARE(Child<QLabel>(&dialog, update_check_dialog_names::kLatestVersion)->text(), LatestVersionOf(id));
     QCOMPARE(DisabledButtons(dialog), QStringList());
     if (id == Case::UpdateScratchFolderIsALink)
         QVERIFY(QDir(temporary.filePath("elsewhere")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

@@ -1,4 +1,5 @@
 #include "ordinary_user.h"
+#include "platform/qt_folders.h"
 #include "platform/qt_shell.h"
 #include "platform/settings_user_strings.h"
 #include "platform/system_figures_posix.h"
@@ -107,6 +108,49 @@ private slots:
             qunsetenv("XDG_CONFIG_HOME");
         QVERIFY(!written);
         QVERIFY(!QFileInfo::exists(folder.filePath("nonexistent")));
+    }
+
+    // A home that is unset or empty is a missing one: nothing is placed at
+    // the root folder in its stead, but folders the user named still count.
+    void withoutAHomeNothingLiesAtTheRoot_data()
+    {
+        QTest::addColumn<bool>("homeSet");
+        QTest::addColumn<bool>("placesNamed");
+        QTest::newRow("HOME unset") << false << false;
+        QTest::newRow("HOME empty") << true << false;
+        QTest::newRow("HOME empty, XDG_DATA_HOME and XDG_CONFIG_HOME named") << true << true;
+    }
+
+    void withoutAHomeNothingLiesAtTheRoot()
+    {
+        QFETCH(bool, homeSet);
+        QFETCH(bool, placesNamed);
+        QTemporaryDir folder;
+        const QList<QByteArray> names{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+        QList<QByteArray> previous;
+        for (const QByteArray& name : names) {
+            previous << qgetenv(name.constData());
+            qunsetenv(name.constData());
+        }
+        if (homeSet)
+            qputenv("HOME", "");
+        if (placesNamed) {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath("data")));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config")));
+        }
+        platform::QtFolders folders;
+        const QStringList places{folders.HomeFolder(), folders.UserDataFolder(),
+                                 platform::SettingsUserStrings::DefaultIniFile()};
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (previous[i].isNull())
+                qunsetenv(names[i].constData());
+            else
+                qputenv(names[i].constData(), previous[i]);
+        }
+        const QStringList expected = placesNamed ? QStringList{QString(), folder.filePath("data") + '/',
+                                                               folder.filePath("config/Korvel/registry.ini")}
+                                                 : QStringList{QString(), QString(), QString()};
+        QCOMPARE(places, expected);
     }
 
     // Windows editors start a file with a byte-order mark: the store reads

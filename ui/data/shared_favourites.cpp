@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/favourites_file.h"
 #include "core/favourites_order.h"
+#include "platform/user_places.h"
 #include "ui/text_conversion.h"
 
 #include <QStandardPaths>
@@ -33,7 +34,7 @@ std::optional<QString> MessageOf(const FileError& error)
 
 QString SharedFavourites::defaultDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return platform::UserLocation(QStandardPaths::GenericDataLocation);
 }
 
 QString SharedFavourites::defaultPath()

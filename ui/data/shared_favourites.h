@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/favourites_store.h"
+#include "platform/user_places.h"
 
-#include <QDir>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,9 +24,10 @@ public:
     static QString defaultPath();
 
     // The favourites file of a per-user data folder; its folders are made
-    // only inside `homeFolder`, which is never made itself.
+    // only inside `homeFolder`, which is never made itself. Without a data
+    // folder there is no file: the list is empty and a change fails.
     explicit SharedFavourites(const QString& dataFolder = defaultDataFolder(),
-                              const QString& homeFolder = QDir::homePath(), QObject* parent = nullptr);
+                              const QString& homeFolder = platform::UserHomeFolder(), QObject* parent = nullptr);
 
     QStringList names() const;
     // The stars of names()[row], 0 to 5.
