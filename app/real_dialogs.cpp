@@ -3,8 +3,6 @@
 #include "ui/dialogs/donate_dialog.h"
 #include "ui/dialogs/save_as_dialog.h"
 
-#include <QFileDialog>
-
 namespace tamsel::app {
 
 QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)
@@ -14,8 +12,7 @@ QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)
 
 QString RealDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)
 {
-    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"), suggestedPath,
-                                        QObject::tr("PNG pictures (*.png);;All files (*)"));
+    return ui::AskPictureSavePath(owner, suggestedPath);
 }
 
 void RealDialogs::RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
