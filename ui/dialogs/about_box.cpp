@@ -93,7 +93,7 @@ ClickLabel* AboutBox::placeAddressRow(QWidget* tab, const char* captionName, con
     // centred in it the same way.
     ClickLabel* link = PlaceLink(tab, linkName, address, {place::kAddressLinkX, y});
     link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    link->resize(link->width(), place::kAddressRowHeight);
+    link->resize(link->width(), place::kAddressRowHeight + 2 * link->margin());
     connectAddressLink(link);
     return link;
 }
