@@ -123,7 +123,27 @@ void ColumnListView::fitColumns()
     const int innerWidth = contentsRect().width();
     const int columnWidth = std::max(1, innerWidth / columns_);
     setViewportMargins(0, 0, std::max(0, innerWidth - columnWidth * columns_), 0);
-    setGridSize({columnWidth, fontMetrics().height() + 2});
+    setGridSize({columnWidth, rowHeight()});
+}
+
+// A line of text, or the height its check box asks for where the names
+// carry check boxes: a row lower than that would cut the box.
+int ColumnListView::rowHeight() const
+{
+    const int textHeight = fontMetrics().height() + 2;
+    if (model() == nullptr || model()->rowCount(rootIndex()) == 0)
+        return textHeight;
+    const QModelIndex first = model()->index(0, modelColumn(), rootIndex());
+    if (!(model()->flags(first) & Qt::ItemIsUserCheckable))
+        return textHeight;
+    return std::max(textHeight, sizeHintForIndex(first).height());
+}
+
+void ColumnListView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QListView::rowsInserted(parent, start, end);
+    if (columns_ > 0)
+        fitColumns();
 }
 
 } // namespace tamsel::ui
