@@ -317,8 +317,9 @@ private slots:
         }
     }
 
-    // Every category row of Generator 2 holds its check box whole, the
-    // first one included.
+    // Every category row of Generator 2 holds its check box whole and clear
+    // of the next: the first box does not touch the list's top edge, where
+    // the list's frame would stand in for its own top line.
     void categoryRowsHoldTheirCheckBoxes()
     {
         putNameLists();
@@ -330,13 +331,20 @@ private slots:
         QVERIFY(list->model()->rowCount() > 0);
         const QModelIndex first = list->model()->index(0, 0);
         QCOMPARE(first.data().toString(), QString("Hawaiian"));
-        Picture(list, "list");
+        const QImage picture = Picture(list, "list");
         const QRect row = list->visualRect(first);
-        QVERIFY2(row.top() >= 0, qPrintable(QString("the first row starts at %1").arg(row.top())));
-        QVERIFY2(row.height() >= list->sizeHintForIndex(first).height(),
-                 qPrintable(QString("a row is %1 high, its check box and text need %2")
-                                .arg(row.height())
+        const int pitch = list->gridSize().isValid() ? list->gridSize().height() : row.height();
+        QVERIFY2(pitch >= list->sizeHintForIndex(first).height() + 2,
+                 qPrintable(QString("a row is %1 high, its check box and text need %2 and two pixels more")
+                                .arg(pitch)
                                 .arg(list->sizeHintForIndex(first).height())));
+        // The first line of pixels inside the frame, over the first column,
+        // is the list's white.
+        const qreal scale = picture.devicePixelRatio();
+        const int edge = qRound(list->frameWidth() * scale);
+        for (int x = edge; x < edge + qRound(list->gridSize().width() * scale); ++x)
+            QVERIFY2(picture.pixel(x, edge) == picture.pixel(picture.width() - 1 - edge, picture.height() - 1 - edge),
+                     qPrintable(QString("the first row touches the frame at x = %1").arg(x)));
     }
 
     // The programs' grid marks no row it does not show: the focus comes in

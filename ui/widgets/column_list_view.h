@@ -40,6 +40,7 @@ private:
     void applyLayout();
     void fitColumns();
     int rowHeight() const;
+    bool holdsCheckBoxes() const;
 
     int columns_ = 0;
 };
