@@ -5,6 +5,7 @@
 // this program twice, at 100 % and with QT_SCALE_FACTOR=2 at 200 %.
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "test_data_folder.h"
 
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/about_box_names.h"
@@ -108,6 +109,7 @@ class LookTest : public QObject {
 private:
     test::FakeDesktop fakes_;
     QTemporaryDir folder_;
+    test::TestDataFolder dataFolder_;
     std::unique_ptr<ui::ProgramSettings> settings_;
     ui::ProgramState state_;
 
@@ -152,7 +154,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder_.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
+        QVERIFY(dataFolder_.isValid());
         fakes_.folders.temporaryFolder = folder_.path() + '/';
         settings_ = std::make_unique<ui::ProgramSettings>(folder_.path());
     }
