@@ -2,8 +2,6 @@
 
 #include "ui/dialogs/save_as_dialog.h"
 
-#include <QFileDialog>
-
 namespace tamsel::app {
 
 QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)
@@ -19,8 +17,7 @@ QString RealDialogs::AskOpenPath(QWidget* owner, const QString& folder)
 
 QString RealDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)
 {
-    return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"), suggestedPath,
-                                        QObject::tr("PNG pictures (*.png);;All files (*)"));
+    return ui::AskPictureSavePath(owner, suggestedPath);
 }
 
 } // namespace tamsel::app

@@ -21,9 +21,10 @@ int PopularityLastYear() noexcept;  // 2024
 // the years of the data.
 long RecordedBirths(int year, Sex sex) noexcept;
 
-// A name's key in the records: an entry's name without its " [n]" number and
-// without blanks at its ends ("Anna [2]" and "Ridgley " give "Anna" and
-// "Ridgley").
+// A name's key in the records: an entry's name without its homonym number
+// (" [n]", or one of its misplaced-bracket forms such as " []1") and without
+// blanks at its ends ("Anna [2]", "Daisy []1" and "Ridgley " give "Anna",
+// "Daisy" and "Ridgley").
 std::string_view PopularityKeyOf(std::string_view entryName) noexcept;
 
 // One name's births per year for one sex, with the figures drawn from them.

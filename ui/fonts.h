@@ -20,6 +20,15 @@ inline QFont BoldFont(int pixelSize = 0)
     return font;
 }
 
+// Only the size in pixels (and the weight) is set; the family follows the
+// widget.
+inline QFont SizedFont(int pixelSize, bool bold = false)
+{
+    QFont font = BoldFont(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 inline QFont WindowFont()
 {
     return FontOf({"MS Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}, 11);

@@ -345,8 +345,7 @@ PopularityPage* MainWindow::builtPopularityPage()
 void MainWindow::connectPopularityRequests(QWidget* page)
 {
     for (PopularityGlance* glance : page->findChildren<PopularityGlance*>())
-        connect(glance, &PopularityGlance::chartRequested, this,
-                [this](const QString& name) { showPopularity({name}); });
+        connect(glance, &PopularityGlance::chartRequested, this, &MainWindow::showTrendChart);
     for (QAction* command : page->findChildren<QAction*>(QLatin1String(widget_names::kShowPopularity))) {
         const auto* list = qobject_cast<QAbstractItemView*>(command->parent());
         if (list != nullptr)
@@ -359,6 +358,12 @@ void MainWindow::showPopularity(const QStringList& names)
     if (names.isEmpty())
         return;
     builtPopularityPage()->showNames(names.mid(0, PopularityPage::kMostNames));
+    showSidebarPage(SidebarPage::Popularity);
+}
+
+void MainWindow::showTrendChart(const QString& name, SexChoice sexes)
+{
+    builtPopularityPage()->showBirthsOf(name, sexes);
     showSidebarPage(SidebarPage::Popularity);
 }
 

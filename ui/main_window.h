@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "ui/data/popularity_figures.h"
 #include "ui/program_state.h"
 #include "ui/settings/program_settings.h"
 #include "ui/widgets/sidebar.h"
@@ -53,6 +54,9 @@ public slots:
     void addFavourites(const QStringList& names);
     // Opens the popularity page with the chart of these names.
     void showPopularity(const QStringList& names);
+    // Opens the popularity page with the births of one name for these
+    // sexes, as its trend line shows them.
+    void showTrendChart(const QString& name, SexChoice sexes);
 
 signals:
     void closed();

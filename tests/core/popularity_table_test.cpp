@@ -1,7 +1,10 @@
 #include "core/name_tables.h"
 #include "core/popularity_table.h"
+#include "table_case.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -102,6 +105,48 @@ TEST(PopularityTable, KeyOfAnEntryDropsItsNumberAndBlanks)
     };
     for (const auto& [entry, key] : cases)
         EXPECT_EQ(PopularityKeyOf(entry), key) << entry;
+}
+
+// The dictionary's homonym marks typed with misplaced brackets: each entry
+// finds the records of its name, as its regular siblings ("Daisy [2]") do.
+struct IrregularMark {
+    std::string_view what;
+    std::string_view entry;
+    std::string_view key;
+};
+
+using test::PrintTo;
+
+class PopularityKeyOfIrregularMark : public testing::TestWithParam<IrregularMark> {};
+
+TEST_P(PopularityKeyOfIrregularMark, FindsTheRecordsOfTheBareName)
+{
+    const IrregularMark& row = GetParam();
+    ASSERT_NE(FindEntryOfName(row.entry), nullptr) << "the dictionary holds this entry";
+    EXPECT_EQ(PopularityKeyOf(row.entry), row.key);
+    EXPECT_FALSE(FindPopularity(PopularityKeyOf(row.entry)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryEntries, PopularityKeyOfIrregularMark,
+                         testing::Values(IrregularMark{"number_after_empty_brackets", "Daisy []1", "Daisy"},
+                                         IrregularMark{"number_after_brackets_long_name", "Krystalyn []1", "Krystalyn"},
+                                         IrregularMark{"number_after_brackets_indian_name", "Nandini []1", "Nandini"},
+                                         IrregularMark{"number_before_empty_brackets", "Laban 1[]", "Laban"},
+                                         IrregularMark{"bracket_opened_again", "Odile [2][", "Odile"}),
+                         test::CaseName{});
+
+// The headword of an entry's meaning ("Daisy [G] : ...") is its name without
+// the homonym mark: every entry's key must be that headword.
+TEST(PopularityTable, KeyOfEveryEntryIsItsMeaningsHeadword)
+{
+    for (const NameEntry& entry : AllEntries()) {
+        const std::string_view meaning = entry.Meaning;
+        // Most meanings tag the headword ("Daisy [G] : ..."); a few number
+        // their senses ("Ananta 1. [B] Eternal 2. [G] ...").
+        const std::size_t end = std::min({meaning.find(" ["), meaning.find(" :"), meaning.find(" 1. ")});
+        ASSERT_NE(end, std::string_view::npos) << entry.Name;
+        EXPECT_EQ(PopularityKeyOf(entry.Name), meaning.substr(0, end)) << entry.Name;
+    }
 }
 
 TEST(PopularityTable, TopNamesFollowTheRanksOfTheYear)

@@ -277,9 +277,9 @@ private slots:
 
         QCOMPARE(page, (QStringList{support_page_names::kContributorListButton, support_page_names::kFacebookShare,
                                     support_page_names::kTwitterTweet, support_page_names::kAlternativeTo,
-                                    "qt_tabwidget_tabbar", support_page_names::kPayeerAccount,
-                                    support_page_names::kCopyPayeerAccount, support_page_names::kPayeerLogo,
-                                    support_page_names::kPayeerLink, support_page_names::kDonationInfoButton,
+                                    "qt_tabwidget_tabbar", support_page_names::kDonationInfoButton,
+                                    support_page_names::kPayeerAccount, support_page_names::kCopyPayeerAccount,
+                                    support_page_names::kPayeerLogo, support_page_names::kPayeerLink,
                                     support_page_names::kFacebookLike}));
     }
 

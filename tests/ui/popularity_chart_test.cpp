@@ -179,9 +179,12 @@ private slots:
         // window manager need not follow.
         QTest::mouseMove(chart->windowHandle(), QPoint(x, plot.center().y()));
         QTRY_COMPARE(chart->hoveredYear(), 1950);
-        // The box of the year shows its figures: dark text right of the line.
+        // The box of the year shows its figures on screen: dark text right of
+        // the line; the picture copied or saved leaves the box out.
+        const QImage shown = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(AnyDarkPixel(shown, QRect(x + 10, plot.top() + 8, 60, 20)));
         const QImage picture = chart->picture(kSize).convertToFormat(QImage::Format_RGB32);
-        QVERIFY(AnyDarkPixel(picture, QRect(x + 10, plot.top() + 8, 60, 20)));
+        QVERIFY(!AnyDarkPixel(picture, QRect(x + 10, plot.top() + 8, 60, 20)));
         QTest::mouseMove(chart->windowHandle(), QPoint(2, 2));
         QTRY_COMPARE(chart->hoveredYear(), 0);
     }

@@ -7,7 +7,10 @@
 #include "find_child.h"
 #include "test_data_folder.h"
 
+#include "core/popularity_table.h"
 #include "core/random_source.h"
+#include "ui/dialogs/save_as_dialog.h"
+#include "ui/dialogs/save_as_dialog_names.h"
 #include "ui/main_window.h"
 #include "ui/main_window_names.h"
 #include "ui/pages/dictionary_page_names.h"
@@ -22,16 +25,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
@@ -39,9 +48,61 @@ namespace main_window_names = tamsel::ui::main_window_names;
 namespace generator_page_names = tamsel::ui::generator_page_names;
 namespace favourites_page_names = tamsel::ui::favourites_page_names;
 namespace popularity_page_names = tamsel::ui::popularity_page_names;
+namespace save_as_dialog_names = tamsel::ui::save_as_dialog_names;
 
 using namespace tamsel;
 using test::Child;
+
+namespace {
+
+// A colour as a reader with a colour blindness sees it (Machado, Oliveira
+// and Fernandes 2009, full severity), in CIELAB, where a distance of about
+// 2 is just noticeable and lines want far more.
+enum class Vision { Normal, Protan, Deutan, Tritan };
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+Matrix SimulationOf(Vision vision)
+{
+    switch (vision) {
+    case Vision::Protan:
+        return {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+    case Vision::Deutan:
+        return {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+    case Vision::Tritan:
+        return {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+    case Vision::Normal:
+        break;
+    }
+    return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+}
+
+double Linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+std::array<double, 3> SeenLab(const QColor& colour, Vision vision)
+{
+    const std::array<double, 3> rgb{Linear(colour.redF()), Linear(colour.greenF()), Linear(colour.blueF())};
+    const Matrix m = SimulationOf(vision);
+    std::array<double, 3> seen{};
+    for (std::size_t i = 0; i < 3; ++i)
+        seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.95047;
+    const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+    const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double SeenDistance(const QColor& a, const QColor& b, Vision vision)
+{
+    const std::array<double, 3> p = SeenLab(a, vision), q = SeenLab(b, vision);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+} // namespace
 
 class PopularityWindowTest : public QObject {
     Q_OBJECT
@@ -251,6 +312,207 @@ private slots:
         QVERIFY(page != nullptr);
         QCOMPARE(SeriesLabels(*page->chart()), QStringList{"Anna"});
         QVERIFY(Child<QToolButton>(started->window.get(), main_window_names::kPopularityButton)->isChecked());
+    }
+
+    // A trend line shows births of the sexes the meaning tags; its chart
+    // shows the same, whatever the page was left showing.
+    void trendLineChartShowsWhatTheTrendLineShowed_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("leftOn");
+        QTest::addColumn<QString>("sexes");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a girls' name, clicked, page left on boys")
+            << "ann"
+            << "Anna [2]" << 0 << popularity_page_names::kBoys << popularity_page_names::kGirls << "Anna";
+        QTest::newRow("a girls' name, Enter, page left on both")
+            << "ann"
+            << "Ann [1]" << int(Qt::Key_Return) << popularity_page_names::kBoth << popularity_page_names::kGirls
+            << "Ann";
+        QTest::newRow("a boys' name with girls' records too, page left on girls")
+            << "liam"
+            << "Liam [1]" << 0 << popularity_page_names::kGirls << popularity_page_names::kBoys << "Liam";
+        QTest::newRow("a name of both sexes, Space, page left on boys")
+            << "aaryn"
+            << "Aaryn" << int(Qt::Key_Space) << popularity_page_names::kBoys << popularity_page_names::kBoth << "Aaryn";
+    }
+
+    void trendLineChartShowsWhatTheTrendLineShowed()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(QString, leftOn);
+        QFETCH(QString, sexes);
+        QFETCH(QString, label);
+        const auto started = Start();
+        ui::MainWindow* window = started->window.get();
+        window->showPopularity({"Olivia"});
+        Child<QAbstractButton>(window, popularity_page_names::kShare)->click();
+        Child<QAbstractButton>(window, leftOn)->click();
+        window->showSidebarPage(ui::SidebarPage::Dictionary);
+        SearchAndSelect(*window, search, name);
+        ui::PopularityGlance* glance = ShownGlance(window);
+        const QList<ui::ChartSeries> shown = glance->trendLine()->series();
+        if (key == 0) {
+            QTest::mouseClick(glance->trendLine(), Qt::LeftButton);
+        } else {
+            glance->trendLine()->setFocus();
+            QTest::keyClick(glance->trendLine(), Qt::Key(key));
+        }
+        ui::PopularityPage* page = ShownPopularityPage(*window);
+        QVERIFY(page != nullptr);
+        QVERIFY(Child<QAbstractButton>(window, popularity_page_names::kBirths)->isChecked());
+        QVERIFY(Child<QAbstractButton>(window, sexes)->isChecked());
+        const QList<ui::ChartSeries> charted = page->chart()->series();
+        QCOMPARE(SeriesLabels(*page->chart()), QStringList{label});
+        // The births of the sexes shown add up to the chart's line, year by year.
+        QList<double> births(charted.front().values.size(), 0.0);
+        for (const ui::ChartSeries& line : shown)
+            for (qsizetype year = 0; year < births.size(); ++year)
+                births[year] += line.values[year];
+        QCOMPARE(charted.front().values, births);
+        if (shown.size() == 1)
+            QCOMPARE(charted.front().colour, shown.front().colour);
+    }
+
+    // A name typed twice, in any of its forms, is one line, one legend
+    // entry and one summary; the names left out are named first.
+    void eachNameIsChartedOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("firstNote");
+        QTest::newRow("a homonym beside its bare name") << "anna, Anna [3]" << QStringList{"Anna"} << QString();
+        QTest::newRow("three forms of one name, another between")
+            << "Emma [1], Mary, emma, EMMA [2]" << QStringList{"Emma", "Mary"} << QString();
+        QTest::newRow("seven names") << "Emma, Mary, Noah, John, Liam, Olivia, Ava"
+                                     << QStringList{"Emma", "Mary", "Noah", "John", "Liam"}
+                                     << "The chart shows the first five names. Left out: Olivia, Ava.";
+        QTest::newRow("seven names, one twice, one without records")
+            << "Emma, Aabida, Mary, emma [2], Noah, John, Liam, Olivia" << QStringList{"Emma", "Mary", "Noah", "John"}
+            << "The chart shows the first five names. Left out: Liam, Olivia.";
+    }
+
+    void eachNameIsChartedOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, firstNote);
+        const auto started = Start();
+        started->window->showPopularity({typed});
+        ui::PopularityPage* page = ShownPopularityPage(*started->window);
+        QCOMPARE(SeriesLabels(*page->chart()), labels);
+        const QStringList summary = page->summary().split('\n');
+        for (const QString& label : labels)
+            QCOMPARE(summary.filter(QRegularExpression('^' + label + ", (boys|girls): ")).size(),
+                     qsizetype(FindPopularity(label.toStdString()).size()));
+        if (!firstNote.isEmpty())
+            QCOMPARE(summary.front(), firstNote);
+    }
+
+    // The year box opened by keyboard closes when what it told of is gone,
+    // and is never part of the picture copied or saved.
+    void yearBoxClosesWithWhatItToldOf_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("new names") << "names";
+        QTest::newRow("a change of measure") << "measure";
+        QTest::newRow("a change of sexes") << "sexes";
+        QTest::newRow("another page") << "page";
+    }
+
+    void yearBoxClosesWithWhatItToldOf()
+    {
+        QFETCH(QString, change);
+        const auto started = Start();
+        ui::MainWindow* window = started->window.get();
+        window->showPopularity({"Olivia, Liam"});
+        ui::PopularityPage* page = ShownPopularityPage(*window);
+        ui::PopularityChart* chart = page->chart();
+        const QImage before = chart->picture(chart->size());
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_End);
+        QCOMPARE(chart->hoveredYear(), 2024);
+        QCOMPARE(chart->picture(chart->size()), before);
+        if (change == "names")
+            page->showNames({"Emma"});
+        else if (change == "measure")
+            Child<QAbstractButton>(window, popularity_page_names::kShare)->click();
+        else if (change == "sexes")
+            Child<QAbstractButton>(window, popularity_page_names::kGirls)->click();
+        else
+            window->showSidebarPage(ui::SidebarPage::Dictionary);
+        QCOMPARE(chart->hoveredYear(), 0);
+    }
+
+    // The real question: under the PNG filter a bare name gets ".png"; the
+    // dialog has the window's font.
+    void savePngAddsPngUnderThePngFilter_data()
+    {
+        QTest::addColumn<bool>("allFiles");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("PNG pictures, no extension") << false << "chart5"
+                                                    << "chart5.png";
+        QTest::newRow("PNG pictures, own extension") << false << "chart5.PNG"
+                                                     << "chart5.PNG";
+        QTest::newRow("all files, no extension") << true << "chart5"
+                                                 << "chart5";
+    }
+
+    void savePngAddsPngUnderThePngFilter()
+    {
+        QFETCH(bool, allFiles);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        const auto started = Start();
+        QFont dialogFont;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogFont = dialog->font();
+            if (allFiles) {
+                auto* filters = dialog->findChild<QComboBox*>(save_as_dialog_names::kFileTypeList);
+                filters->setFocus();
+                QTest::keyClick(filters, Qt::Key_Down);
+            }
+            auto* fileName = dialog->findChild<QLineEdit*>(save_as_dialog_names::kFileNameBox);
+            fileName->setText(typed);
+            QTest::keyClick(fileName, Qt::Key_Return);
+        });
+
+        const QString path = ui::AskPictureSavePath(started->window.get(), dataHome_->filePath("Popularity.png"));
+
+        QCOMPARE(path, dataHome_->filePath(saved));
+        QCOMPARE(dialogFont, started->window->font());
+    }
+
+    // Five lines stay apart for readers with any common colour blindness,
+    // and each has a dash pattern of its own besides.
+    void fiveLinesStayApartForEveryReader()
+    {
+        const auto started = Start();
+        started->window->showPopularity({"Emma, Mary, Noah, John, Liam"});
+        const ui::PopularityChart* chart = ShownPopularityPage(*started->window)->chart();
+        QCOMPARE(chart->series().size(), 5);
+        for (int a = 0; a < 5; ++a) {
+            for (int b = a + 1; b < 5; ++b) {
+                QVERIFY2(chart->linePen(a).style() != chart->linePen(b).style(),
+                         qPrintable(QString("lines %1 and %2 share a dash pattern").arg(a).arg(b)));
+                for (Vision vision : {Vision::Normal, Vision::Protan, Vision::Deutan, Vision::Tritan}) {
+                    const double distance = SeenDistance(chart->series()[a].colour, chart->series()[b].colour, vision);
+                    QVERIFY2(distance >= 15, qPrintable(QString("lines %1 and %2 look alike (%3) to vision %4")
+                                                            .arg(a)
+                                                            .arg(b)
+                                                            .arg(distance)
+                                                            .arg(int(vision))));
+                }
+            }
+        }
     }
 
     void showPopularityFromTheListsMenuAndShortcut()

@@ -42,9 +42,9 @@ constexpr int kForumRowY = 64;
 constexpr QRect kBitcoinDonate(12, 102, 150, 32);
 constexpr QRect kCloseButton(256, 106, 85, 26);
 constexpr QRect kBabyNamesSiteName(12, 16, 320, 18);
-constexpr QPoint kBabyNamesSiteLink(12, 36);
+constexpr QPoint kBabyNamesSiteLink(12, 38);
 constexpr QRect kIconSiteName(12, 72, 320, 18);
-constexpr QPoint kIconSiteLink(12, 92);
+constexpr QPoint kIconSiteLink(12, 94);
 constexpr QRect kPopularityCredit(12, 116, 340, 34);
 constexpr QRect kBevel(4, 202, kClientSize.width() - 8, 2);
 constexpr QRect kFacebookLike(8, 212, 62, 22);
@@ -93,7 +93,7 @@ ClickLabel* AboutBox::placeAddressRow(QWidget* tab, const char* captionName, con
     // centred in it the same way.
     ClickLabel* link = PlaceLink(tab, linkName, address, {place::kAddressLinkX, y});
     link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    link->resize(link->width(), place::kAddressRowHeight);
+    link->resize(link->width(), place::kAddressRowHeight + 2 * link->margin());
     connectAddressLink(link);
     return link;
 }

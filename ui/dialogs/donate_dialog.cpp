@@ -83,7 +83,7 @@ DonateDialog::DonateDialog(platform::Desktop& desktop, const ProgramSettings& se
 void DonateDialog::createTextPart()
 {
     headline_ = PlaceCaption(this, names::kHeadline, tr("Support \"%s\" Development"), place::kHeadline);
-    headline_->setFont(TahomaFont(15, true));
+    headline_->setFont(SizedFont(15, true));
     headline_->setAlignment(Qt::AlignCenter);
     SetColour(headline_, kHeadlineBlue);
     invitation_ = PlaceCaption(this, names::kInvitation,
@@ -91,12 +91,12 @@ void DonateDialog::createTextPart()
                                   "Facebook, Twitter, etc or make a donation via Bitcoin."),
                                place::kInvitation);
     invitation_->setWordWrap(true);
-    invitation_->setFont(TahomaFont(12));
+    invitation_->setFont(SizedFont(12));
     QLabel* appreciation = PlaceCaption(
         this, names::kAppreciation, tr("Your support && contributions are greatly appreciated!"), place::kAppreciation);
-    appreciation->setFont(TahomaFont(12));
+    appreciation->setFont(SizedFont(12));
     QLabel* thanks = PlaceCaption(this, names::kThanks, tr("Thanks!"), place::kThanks);
-    thanks->setFont(TahomaFont(12, true));
+    thanks->setFont(SizedFont(12, true));
 }
 
 void DonateDialog::createActionPart()
@@ -119,7 +119,7 @@ void DonateDialog::createActionPart()
     // As wide as its text, so that its focus frame hugs the words.
     ClickLabel* walletLink = PlaceLink(this, names::kWalletLink, tr("Don't have BitCoin Wallet? Click Here!"),
                                        {0, place::kWalletLinkY}, kWalletOrange);
-    walletLink->move((kClientSize.width() - walletLink->width()) / 2, place::kWalletLinkY);
+    walletLink->move((kClientSize.width() - walletLink->width()) / 2, walletLink->y());
     SetTarget(walletLink, settings_.value(setting_keys::kCoinWalletSignUp));
     connectLink(walletLink);
 }

@@ -12,4 +12,8 @@ namespace tamsel::ui {
 // The dialog speaks in the owner's font and shows its focus mark at once.
 QString AskTextFileSavePath(QWidget* owner, const QString& suggestedPath);
 
+// The same question for PNG pictures: under the PNG filter a name typed
+// without extension gets ".png".
+QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath);
+
 } // namespace tamsel::ui

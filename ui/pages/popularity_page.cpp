@@ -8,6 +8,7 @@
 #include "ui/text_conversion.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/popularity_chart.h"
+#include "ui/widgets/read_only_text_box.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -15,7 +16,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -41,22 +41,44 @@ constexpr QRect kCopyButton(216, 461, 168, 30);
 constexpr QRect kSaveButton(392, 461, 176, 30);
 } // namespace place
 
-// Five colours apart enough to tell five lines from each other.
+// Five colours of the Okabe-Ito palette, apart for readers with any common
+// colour blindness; black first, as it stands for no sex.
 const QColor kNameColours[PopularityPage::kMostNames] = {
-    {31, 119, 180}, {214, 39, 40}, {44, 160, 44}, {255, 127, 14}, {148, 103, 189},
+    {0, 0, 0}, {0, 114, 178}, {213, 94, 0}, {0, 158, 115}, {204, 121, 167},
 };
 
+// What the records know a name by: an entry's name without its homonym
+// number ("Anna [3]" is Anna).
+QString RecordsKeyOf(const QString& name)
+{
+    if (!FitsWindows1252(name))
+        return name;
+    return FromWindows1252(PopularityKeyOf(ToWindows1252(name)));
+}
+
 // The names of the box: comma-separated, blanks at the ends dropped, each
-// once (letter case aside), empty ones skipped.
+// once (letter case and homonym numbers aside), empty ones skipped.
 QStringList NamesOfBox(const QString& text)
 {
-    QStringList names;
+    QStringList names, keys;
     for (const QString& part : text.split(QLatin1Char(','))) {
         const QString name = part.trimmed();
-        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+        const QString key = RecordsKeyOf(name);
+        if (!name.isEmpty() && !keys.contains(key, Qt::CaseInsensitive)) {
             names.append(name);
+            keys.append(key);
+        }
     }
     return names;
+}
+
+// A name charted alone keeps the colour of its sex, as beside its meaning,
+// when its line is of one sex.
+QColor LineColour(const std::vector<NamePopularity>& records, qsizetype line, qsizetype names)
+{
+    if (names == 1 && records.size() == 1)
+        return SexColour(records.front().WhichSex());
+    return kNameColours[line];
 }
 
 QRadioButton* PlaceChoice(QButtonGroup* group, QWidget* parent, const char* name, const QString& caption,
@@ -92,9 +114,7 @@ void PopularityPage::createControls()
     chart_ = Place(new PopularityChart(PopularityChart::Look::Full, this), names::kChart, place::kChart);
     chart_->setYears(PopularityFirstYear(), PopularityLastYear());
     QLabel* summaryLabel = PlaceLabel(this, names::kSummaryLabel, tr("Su&mmary :"), place::kSummaryLabel);
-    summary_ = Place(new QPlainTextEdit(this), names::kSummary, place::kSummary);
-    summary_->setReadOnly(true);
-    summary_->setTabChangesFocus(true);
+    summary_ = Place(new ReadOnlyTextBox(this), names::kSummary, place::kSummary);
     summaryLabel->setBuddy(summary_);
     copyButton_ = Place(new QPushButton(tr("Copy &Picture"), this), names::kCopyButton, place::kCopyButton);
     copyButton_->setIcon(IconOf(Picture::Copy));
@@ -142,6 +162,13 @@ void PopularityPage::showNames(const QStringList& names)
     showChart();
 }
 
+void PopularityPage::showBirthsOf(const QString& name, SexChoice sexes)
+{
+    measures_->button(static_cast<int>(PopularityMeasure::Births))->setChecked(true);
+    sexes_->button(static_cast<int>(sexes))->setChecked(true);
+    showNames({name});
+}
+
 void PopularityPage::focusNameBox()
 {
     names_->setFocus(Qt::OtherFocusReason);
@@ -155,10 +182,11 @@ QString PopularityPage::summary() const
 void PopularityPage::showChart()
 {
     const QStringList names = NamesOfBox(names_->text());
+    const QStringList charted = names.mid(0, kMostNames);
     const PopularityMeasure measure = chosenMeasure();
     QList<ChartSeries> lines;
     QStringList summary, missing;
-    for (const QString& name : names.mid(0, kMostNames)) {
+    for (const QString& name : charted) {
         const std::string key(PopularityKeyOf(FitsWindows1252(name) ? ToWindows1252(name) : std::string()));
         const std::vector<NamePopularity> records = RecordsFor(FindPopularity(key), chosenSexes());
         if (records.empty()) {
@@ -166,14 +194,11 @@ void PopularityPage::showChart()
             continue;
         }
         const QString label = FromWindows1252(records.front().Name());
-        lines.append(SeriesOf(records, measure, label, kNameColours[lines.size()]));
+        lines.append(SeriesOf(records, measure, label, LineColour(records, lines.size(), charted.size())));
         for (const NamePopularity& record : records)
             summary.append(SummaryOf(record));
     }
-    if (!missing.isEmpty())
-        summary.append(tr("No U.S. records of %1.").arg(missing.join(QStringLiteral(", "))));
-    if (names.size() > kMostNames)
-        summary.append(tr("The chart shows the first five names."));
+    summary = notesOn(names.mid(kMostNames), missing) + summary;
     chart_->setFractionalValues(measure == PopularityMeasure::SharePerMillion);
     chart_->setValueCaption(measure == PopularityMeasure::Births ? tr("Births per year")
                                                                  : tr("Per million births of the year"));
@@ -183,6 +208,17 @@ void PopularityPage::showChart()
     summary_->setPlainText(summary.join(QLatin1Char('\n')));
     copyButton_->setEnabled(!lines.isEmpty());
     saveButton_->setEnabled(!lines.isEmpty());
+}
+
+// What the chart leaves out, said first, where the summary opens.
+QStringList PopularityPage::notesOn(const QStringList& leftOut, const QStringList& missing) const
+{
+    QStringList notes;
+    if (!leftOut.isEmpty())
+        notes.append(tr("The chart shows the first five names. Left out: %1.").arg(leftOut.join(QStringLiteral(", "))));
+    if (!missing.isEmpty())
+        notes.append(tr("No U.S. records of %1.").arg(missing.join(QStringLiteral(", "))));
+    return notes;
 }
 
 QImage PopularityPage::chartPicture() const

@@ -8,12 +8,12 @@
 
 class QButtonGroup;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tamsel::ui {
 
 class PopularityChart;
+class ReadOnlyTextBox;
 
 // The chart of U.S. births per year since 1880 for up to five names, typed
 // into a box (comma-separated) or sent from a name list, as births or as
@@ -29,6 +29,9 @@ public:
 
     // Charts these names (entry names such as "Anna [2]" are welcome).
     void showNames(const QStringList& names);
+    // Charts the births of one name for these sexes, the choices set to
+    // match: what its trend line shows.
+    void showBirthsOf(const QString& name, SexChoice sexes);
     void focusNameBox();
 
     PopularityChart* chart() const { return chart_; }
@@ -44,6 +47,7 @@ private:
     void createChoices();
     void connectSignals();
     void setUpTabOrder();
+    QStringList notesOn(const QStringList& leftOut, const QStringList& missing) const;
     PopularityMeasure chosenMeasure() const;
     SexChoice chosenSexes() const;
     QImage chartPicture() const;
@@ -54,7 +58,7 @@ private:
     QButtonGroup* measures_ = nullptr;
     QButtonGroup* sexes_ = nullptr;
     PopularityChart* chart_ = nullptr;
-    QPlainTextEdit* summary_ = nullptr;
+    ReadOnlyTextBox* summary_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -160,6 +161,9 @@ void SupportPage::createDonationPart(int top)
     info->setAutoRaise(true);
     info->setCursor(Qt::PointingHandCursor);
     info->setToolTip(tr("What is my Donation for?"));
+    // The button stands on the row of the tabs: Tab reaches it after them,
+    // before the contents of the tab shown.
+    setTabOrder(tabs_.pages->tabBar(), info);
     connect(info, &QToolButton::clicked, this, &SupportPage::explainDonation);
 }
 

@@ -122,8 +122,35 @@ void ColumnListView::fitColumns()
 {
     const int innerWidth = contentsRect().width();
     const int columnWidth = std::max(1, innerWidth / columns_);
-    setViewportMargins(0, 0, std::max(0, innerWidth - columnWidth * columns_), 0);
-    setGridSize({columnWidth, fontMetrics().height() + 2});
+    // Check boxes keep a pixel clear of the list's frame above the first
+    // row, and of each other below every row.
+    const int gap = holdsCheckBoxes() ? 1 : 0;
+    setViewportMargins(0, gap, std::max(0, innerWidth - columnWidth * columns_), 0);
+    setGridSize({columnWidth, rowHeight()});
+}
+
+// A line of text; where the names carry check boxes, the height the box
+// asks for and two pixels more.
+int ColumnListView::rowHeight() const
+{
+    const int textHeight = fontMetrics().height() + 2;
+    if (!holdsCheckBoxes())
+        return textHeight;
+    return std::max(textHeight, sizeHintForIndex(model()->index(0, modelColumn(), rootIndex())).height() + 2);
+}
+
+bool ColumnListView::holdsCheckBoxes() const
+{
+    if (model() == nullptr || model()->rowCount(rootIndex()) == 0)
+        return false;
+    return (model()->flags(model()->index(0, modelColumn(), rootIndex())) & Qt::ItemIsUserCheckable) != 0;
+}
+
+void ColumnListView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QListView::rowsInserted(parent, start, end);
+    if (columns_ > 0)
+        fitColumns();
 }
 
 } // namespace tamsel::ui

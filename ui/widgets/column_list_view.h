@@ -34,10 +34,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
     void applyLayout();
     void fitColumns();
+    int rowHeight() const;
+    bool holdsCheckBoxes() const;
 
     int columns_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tamsel::ui {
@@ -23,6 +24,47 @@ void DrawFocusFrame(QWidget* widget, const QRect& area)
 
 namespace {
 
+// The style marks a default button and a focused one with the same
+// outline, so a focused default button would look unfocused: this layer
+// over the button adds the focus frame.
+class DefaultButtonFocusMark : public QWidget {
+public:
+    explicit DefaultButtonFocusMark(QPushButton* button) : QWidget(button), button_(button)
+    {
+        setObjectName(QStringLiteral("DefaultButtonFocusMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(button->rect());
+        button->installEventFilter(this);
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            setGeometry(button_->rect());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        if (button_->isDefault() && button_->hasFocus() && button_->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            DrawFocusFrame(this, rect());
+    }
+
+private:
+    QPushButton* button_;
+};
+
+void MarkFocusOfDefaultButtons(QWidget* window)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->findChild<DefaultButtonFocusMark*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+            new DefaultButtonFocusMark(button);
+    }
+}
+
 // Qt drops the mark as a window is shown and activated; it is set again
 // each time.
 class FocusMarkKeeper : public QObject {
@@ -33,8 +75,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        auto* window = static_cast<QWidget*>(watched);
+        if (type == QEvent::Show)
+            MarkFocusOfDefaultButtons(window);
         if (type == QEvent::Show || type == QEvent::WindowActivate)
-            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
         return false;
     }
 };
@@ -44,6 +89,7 @@ protected:
 void ShowFocusAlways(QWidget* window)
 {
     window->setAttribute(Qt::WA_KeyboardFocusChange);
+    MarkFocusOfDefaultButtons(window);
     window->installEventFilter(new FocusMarkKeeper(window));
 }
 

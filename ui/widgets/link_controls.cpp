@@ -2,6 +2,7 @@
 
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/palette_colour.h"
 
 namespace tamsel::ui {
@@ -37,7 +38,11 @@ QString LinkPictureName(SupportPicture picture)
 
 ClickLabel* PlaceLink(QWidget* parent, const char* name, const QString& text, QPoint position, const QColor& colour)
 {
-    auto* label = Place(new ClickLabel(parent), name, {position, QSize(0, 0)});
+    // The focus frame is drawn just inside the label: a margin as wide keeps
+    // it clear of the text, which stays where it was placed.
+    auto* label =
+        Place(new ClickLabel(parent), name, {position - QPoint(kFocusFrameWidth, kFocusFrameWidth), QSize(0, 0)});
+    label->setMargin(kFocusFrameWidth);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "platform/scratch_folder.h"
 #include "ui/text_conversion.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/list_grid_view.h"
 #include "ui/widgets/list_table_model.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ namespace tamsel::ui {
 QTableView* PlaceListGrid(QWidget* parent, const char* name, QRect geometry, ListTableModel* rows,
                           std::span<const int> columnWidths, int sortColumn)
 {
-    auto* grid = Place(new QTableView(parent), name, geometry);
+    auto* grid = Place(new ListGridView(parent), name, geometry);
     grid->setModel(rows);
     grid->setShowGrid(true);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -18,9 +18,14 @@ constexpr int kMostValueSteps = 5;
 constexpr int kMostYearSteps = 8;
 constexpr int kGap = 6;
 constexpr int kSwatch = 12;
+// Long enough to show each line's dash pattern in the legend.
+constexpr int kLegendLine = 28;
 const QColor kAxisColour(96, 96, 96);
 const QColor kGridColour(224, 224, 224);
 const QColor kHoverColour(128, 128, 128);
+
+// Solid first, then patterns that stay apart at any width.
+constexpr Qt::PenStyle kLineStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
 
 QLocale FigureLocale()
 {
@@ -50,6 +55,7 @@ void PopularityChart::setSeries(QList<ChartSeries> series)
     if (series.size() > kMostSeries)
         series.resize(kMostSeries);
     series_ = std::move(series);
+    setHoveredYear(0);
     update();
 }
 
@@ -89,8 +95,17 @@ QImage PopularityChart::picture(QSize size, qreal scale) const
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font());
-    paintChart(painter, size);
+    paintChart(painter, size, false);
     return image;
+}
+
+QPen PopularityChart::linePen(int series) const
+{
+    QPen pen(series_.value(series).colour, look_ == Look::Full ? 2.0 : 1.5);
+    pen.setStyle(kLineStyles[static_cast<std::size_t>(series) % std::size(kLineStyles)]);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
 }
 
 QSize PopularityChart::sizeHint() const
@@ -114,7 +129,7 @@ void PopularityChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    paintChart(painter, size());
+    paintChart(painter, size(), true);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.setBrush(Qt::NoBrush);
@@ -122,7 +137,7 @@ void PopularityChart::paintEvent(QPaintEvent*)
     }
 }
 
-void PopularityChart::paintChart(QPainter& painter, QSize size) const
+void PopularityChart::paintChart(QPainter& painter, QSize size, bool withYearBox) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     if (series_.isEmpty()) {
@@ -136,8 +151,8 @@ void PopularityChart::paintChart(QPainter& painter, QSize size) const
         paintYearAxis(painter, plot);
         paintLegend(painter, size);
     }
-    paintLines(painter, plot, top);
-    if (look_ == Look::Full && hoveredYear_ != 0)
+    paintLines(painter, plot, top, withYearBox);
+    if (look_ == Look::Full && hoveredYear_ != 0 && withYearBox)
         paintHoverBox(painter, plot);
 }
 
@@ -206,11 +221,15 @@ void PopularityChart::paintYearAxis(QPainter& painter, QRect plot) const
     }
 }
 
-void PopularityChart::paintLines(QPainter& painter, QRect plot, double top) const
+void PopularityChart::paintLines(QPainter& painter, QRect plot, double top, bool withYearMark) const
 {
     painter.save();
-    painter.setClipRect(plot);
-    for (const ChartSeries& series : series_) {
+    // A line drawn along the top or the bottom of the plot keeps its whole
+    // width: a peak stays a peak.
+    const int margin = static_cast<int>(std::ceil(linePen(0).widthF()));
+    painter.setClipRect(plot.adjusted(-margin, -margin, margin, margin));
+    for (int index = 0; index < series_.size(); ++index) {
+        const ChartSeries& series = series_[index];
         QPainterPath path;
         for (int i = 0; i < series.values.size() && firstYear_ + i <= lastYear_; ++i) {
             const QPointF point(xOfYear(plot, firstYear_ + i), plot.bottom() - series.values[i] / top * plot.height());
@@ -219,10 +238,10 @@ void PopularityChart::paintLines(QPainter& painter, QRect plot, double top) cons
             else
                 path.lineTo(point);
         }
-        painter.setPen(QPen(series.colour, look_ == Look::Full ? 2.0 : 1.5));
+        painter.setPen(linePen(index));
         painter.drawPath(path);
     }
-    if (hoveredYear_ != 0) {
+    if (hoveredYear_ != 0 && withYearMark) {
         const double x = xOfYear(plot, hoveredYear_);
         painter.setPen(QPen(kHoverColour, 1, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
@@ -235,7 +254,7 @@ int PopularityChart::legendHeight(int width) const
     const int line = fontMetrics().height();
     int x = kGap, rows = 1;
     for (const ChartSeries& series : series_) {
-        const int entry = kSwatch + kGap + fontMetrics().horizontalAdvance(series.label) + kGap * 3;
+        const int entry = kLegendLine + kGap + fontMetrics().horizontalAdvance(series.label) + kGap * 3;
         if (x + entry > width && x > kGap) {
             ++rows;
             x = kGap;
@@ -249,16 +268,19 @@ void PopularityChart::paintLegend(QPainter& painter, QSize size) const
 {
     const int line = fontMetrics().height();
     int x = kGap, y = kGap / 2;
-    for (const ChartSeries& series : series_) {
+    for (int index = 0; index < series_.size(); ++index) {
+        const ChartSeries& series = series_[index];
         const int text = fontMetrics().horizontalAdvance(series.label);
-        const int entry = kSwatch + kGap + text + kGap * 3;
+        const int entry = kLegendLine + kGap + text + kGap * 3;
         if (x + entry > size.width() && x > kGap) {
             x = kGap;
             y += line;
         }
-        painter.fillRect(QRect(x, y + (line - kSwatch / 3) / 2, kSwatch, kSwatch / 3), series.colour);
+        painter.setPen(linePen(index));
+        painter.drawLine(QPointF(x, y + line / 2.0), QPointF(x + kLegendLine, y + line / 2.0));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(x + kSwatch + kGap, y, text + 1, line), Qt::AlignLeft | Qt::AlignVCenter, series.label);
+        painter.drawText(QRect(x + kLegendLine + kGap, y, text + 1, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         series.label);
         x += entry;
     }
 }
@@ -323,6 +345,13 @@ void PopularityChart::mouseReleaseEvent(QMouseEvent* event)
     if (look_ == Look::Glance && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit activated();
     QWidget::mouseReleaseEvent(event);
+}
+
+// A year box left open on a page no longer shown would greet the next visit.
+void PopularityChart::hideEvent(QHideEvent* event)
+{
+    setHoveredYear(0);
+    QWidget::hideEvent(event);
 }
 
 void PopularityChart::leaveEvent(QEvent* event)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPen>
 #include <QString>
 #include <QWidget>
 
@@ -17,10 +18,10 @@ struct ChartSeries {
 };
 
 // A line chart of values per year, drawn by hand: axes with marks at round
-// numbers, up to five lines, a legend, and a box with the figures of the
-// year under the mouse (or chosen with the arrow keys). The glance look is
-// the lines alone, small, for beside a meaning; a click on it asks for the
-// full chart.
+// numbers, up to five lines, each in its colour and its own dash pattern, a
+// legend, and a box with the figures of the year under the mouse (or chosen
+// with the arrow keys). The glance look is the lines alone, small, for
+// beside a meaning; a click on it asks for the full chart.
 class PopularityChart : public QWidget {
     Q_OBJECT
 
@@ -33,7 +34,7 @@ public:
     void setYears(int first, int last);
     int firstYear() const { return firstYear_; }
     int lastYear() const { return lastYear_; }
-    // Lines beyond the fifth are dropped.
+    // Lines beyond the fifth are dropped; the year box closes.
     void setSeries(QList<ChartSeries> series);
     const QList<ChartSeries>& series() const { return series_; }
     // What stands in the chart instead of lines when there are none.
@@ -47,8 +48,12 @@ public:
     int hoveredYear() const { return hoveredYear_; } // 0 when none
     void setHoveredYear(int year);
 
+    // The pen of a line: its series' colour, and a dash pattern of its own
+    // for readers who cannot tell the colours apart.
+    QPen linePen(int series) const;
+
     // The chart drawn on a white picture of `size` (logical pixels) at
-    // `scale` device pixels per pixel.
+    // `scale` device pixels per pixel, without the year box.
     QImage picture(QSize size, qreal scale = 1.0) const;
     // Where the lines are drawn in a chart of `size`.
     QRect plotArea(QSize size) const;
@@ -65,14 +70,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void activateByKey(QKeyEvent* event);
-    void paintChart(QPainter& painter, QSize size) const;
+    void paintChart(QPainter& painter, QSize size, bool withYearBox) const;
     void paintValueAxis(QPainter& painter, QRect plot, double top) const;
     void paintYearAxis(QPainter& painter, QRect plot) const;
-    void paintLines(QPainter& painter, QRect plot, double top) const;
+    void paintLines(QPainter& painter, QRect plot, double top, bool withYearMark) const;
     void paintLegend(QPainter& painter, QSize size) const;
     void paintHoverBox(QPainter& painter, QRect plot) const;
     void paintMessage(QPainter& painter, QSize size) const;

@@ -31,6 +31,13 @@ std::vector<NamePopularity> TaggedRecords(std::vector<NamePopularity> records, s
     return tagged.empty() ? records : tagged;
 }
 
+SexChoice SexesOf(const std::vector<NamePopularity>& records)
+{
+    if (records.size() != 1)
+        return SexChoice::Both;
+    return records.front().WhichSex() == Sex::Boy ? SexChoice::Boys : SexChoice::Girls;
+}
+
 } // namespace
 
 PopularityGlance::PopularityGlance(QWidget* parent) : QFrame(parent)
@@ -51,7 +58,7 @@ PopularityGlance::PopularityGlance(QWidget* parent) : QFrame(parent)
     figures_->setAlignment(Qt::AlignCenter);
     connect(chart_, &PopularityChart::activated, this, [this] {
         if (!name_.isEmpty())
-            emit chartRequested(name_);
+            emit chartRequested(name_, sexes_);
     });
     clear();
 }
@@ -77,6 +84,7 @@ void PopularityGlance::showEntry(std::string_view entryName, std::string_view me
     name_ = FromWindows1252(key);
     chart_->setEnabled(true);
     const std::vector<NamePopularity> records = TaggedRecords(FindPopularity(key), meaning);
+    sexes_ = SexesOf(records);
     QList<ChartSeries> lines;
     for (const NamePopularity& record : records)
         lines.append(SeriesOf({record}, PopularityMeasure::Births, name_, SexColour(record.WhichSex())));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/data/popularity_figures.h"
+
 #include <QFrame>
 
 #include <string_view>
@@ -33,11 +35,15 @@ public:
     void clear();
 
     QString shownName() const { return name_; }
+    // The sexes the trend line shows.
+    SexChoice shownSexes() const { return sexes_; }
     QString figureLine() const;
     PopularityChart* trendLine() const { return chart_; }
 
 signals:
-    void chartRequested(const QString& name);
+    // Asks for the chart of what the trend line shows: the births of the
+    // name for these sexes.
+    void chartRequested(const QString& name, SexChoice sexes);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +52,7 @@ private:
     PopularityChart* chart_ = nullptr;
     QLabel* figures_ = nullptr;
     QString name_;
+    SexChoice sexes_ = SexChoice::Both;
 };
 
 } // namespace tamsel::ui
