@@ -29,6 +29,8 @@ std::span<const Command> Commands()
         {"favourites", {}, kFavouritesUsage, RunFavourites},
         {"popularity", kPopularityOptions, kPopularityUsage, RunPopularity},
         {"top", kTopOptions, kTopUsage, RunTop},
+        {"rising", kChangeOptions, kRisingUsage, RunRising},
+        {"falling", kChangeOptions, kFallingUsage, RunFalling},
     };
     return commands;
 }

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "core/entry_popularity.h"
 #include "core/name_data.h"
 #include "core/search_options.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace tamsel {
 
 // The filter test in the form of the tag bits and category numbers computed
-// at build time; it gives the same answers as MatchesFilter.
+// at build time; it gives the same answers as MatchesFilter. A popularity
+// filter that narrows is tested after them.
 class CompiledFilter {
 public:
-    explicit CompiledFilter(const SearchOptions& options) : categoryOn_(options.CategoryOn)
+    explicit CompiledFilter(const SearchOptions& options)
+        : categoryOn_(options.CategoryOn), popularityFilter_(options.Popularity)
     {
+        if (popularityFilter_.Narrows())
+            popularity_ = EntryPopularity::Of(popularityFilter_);
         if (options.BoyOn)
             tagMask_ |= data::kHoldsBoyTag;
         if (options.GirlOn)
@@ -24,12 +30,20 @@ public:
 
     bool Passes(std::uint32_t number) const
     {
-        return (data::kTagBits[number] & tagMask_) != 0 && categoryOn_[data::kCategoryOf[number]];
+        return (data::kTagBits[number] & tagMask_) != 0 && categoryOn_[data::kCategoryOf[number]] &&
+               PassesPopularity(number);
+    }
+
+    bool PassesPopularity(std::uint32_t number) const
+    {
+        return !popularity_ || popularity_->Passes(number, popularityFilter_);
     }
 
 private:
     std::uint8_t tagMask_ = 0;
     std::array<bool, kCategoryCount> categoryOn_;
+    PopularityFilter popularityFilter_;
+    std::shared_ptr<const EntryPopularity> popularity_; // only while the filter narrows
 };
 
 } // namespace tamsel
