@@ -1,6 +1,7 @@
 #include "app/screenshot_taker.h"
 
 #include "app/first_exposure.h"
+#include "ui/dialogs/search_options_dialog_names.h"
 #include "ui/main_window_names.h"
 #include "ui/pages/dictionary_page_names.h"
 #include "ui/pages/generator_page_names.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -23,6 +25,7 @@ namespace main_window_names = tamsel::ui::main_window_names;
 namespace generator_page_names = tamsel::ui::generator_page_names;
 namespace popularity_page_names = tamsel::ui::popularity_page_names;
 namespace widget_names = tamsel::ui::widget_names;
+namespace search_options_dialog_names = tamsel::ui::search_options_dialog_names;
 
 namespace tamsel::app {
 namespace {
@@ -39,6 +42,12 @@ void Click(const QWidget& window, const char* name)
 {
     if (auto* button = Control<QAbstractButton>(window, name))
         button->click();
+}
+
+void Choose(const QWidget& window, const char* name, int index)
+{
+    if (auto* box = Control<QComboBox>(window, name))
+        box->setCurrentIndex(index);
 }
 
 void SelectFirstRow(const QWidget& window, const char* listName)
@@ -71,6 +80,8 @@ void ScreenshotTaker::takeAll()
     showPopularityChart();
     save(window_, "popularity.png");
     grabSearchOptions(); // returns when the dialog has been grabbed and closed
+    showFilteredSearch();
+    save(window_, "popularity-filter.png");
     QCoreApplication::exit(failed_ ? 1 : 0);
 }
 
@@ -127,14 +138,26 @@ void ScreenshotTaker::grabSearchOptions()
     Click(window_, main_window_names::kDictionaryButton);
     QTimer::singleShot(300, this, [this] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
+            // Names outside the top 500 of the last year, rising, the fastest first.
+            Choose(*dialog, search_options_dialog_names::kRankBand, 2);
+            Choose(*dialog, search_options_dialog_names::kTrend, 1);
+            Choose(*dialog, search_options_dialog_names::kOrder, 2);
             save(*dialog, "search-options.png");
-            dialog->close();
+            Click(*dialog, search_options_dialog_names::kOkButton);
         } else {
             std::fprintf(stderr, "screenshots: the search options did not open\n");
             failed_ = true;
         }
     });
     Click(window_, dictionary_page_names::kOptionsButton);
+}
+
+void ScreenshotTaker::showFilteredSearch()
+{
+    Click(window_, dictionary_page_names::kRelated);
+    if (auto* find = Control<QLineEdit>(window_, dictionary_page_names::kSearchBox))
+        find->setText(QStringLiteral("ai"));
+    Click(window_, dictionary_page_names::kSearchButton);
 }
 
 // The meaning of the dictionary page with the trend line beside it.

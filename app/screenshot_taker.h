@@ -11,7 +11,9 @@ namespace tamsel::app {
 // the window is first shown, searches, generates and opens the search
 // options and charts five names the way a user would, saves a picture of
 // each (dictionary.png, glance.png, generator.png, search-options.png,
-// popularity.png) into that folder, then quits. Unset, it does nothing.
+// popularity.png, popularity-filter.png: a search under the popularity
+// filter chosen in the options) into that folder, then quits. Unset, it does
+// nothing.
 class ScreenshotTaker : public QObject {
 public:
     explicit ScreenshotTaker(QWidget& window);
@@ -24,6 +26,7 @@ private:
     void showPopularityChart();
     void saveGlance();
     void grabSearchOptions();
+    void showFilteredSearch();
     bool save(QWidget& shown, const QString& fileName);
 
     QWidget& window_;

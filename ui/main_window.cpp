@@ -410,6 +410,7 @@ void MainWindow::openSearchOptions()
 {
     SearchOptionsDialog dialog(state_.searchOptions, this);
     dialog.exec();
+    dictionaryPage_->showPopularityFilter();
 }
 
 void MainWindow::openDonateDialog()

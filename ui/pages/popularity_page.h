@@ -14,6 +14,7 @@ class QPushButton;
 namespace tamsel::ui {
 
 class PopularityChart;
+class YearNameLists;
 
 // The chart of U.S. births per year since 1880 for up to five names, typed
 // into a box (comma-separated) or sent from a name list, as births or as
@@ -32,6 +33,7 @@ public:
     void focusNameBox();
 
     PopularityChart* chart() const { return chart_; }
+    YearNameLists* yearLists() const { return yearLists_; }
     QString summary() const;
 
 public slots:
@@ -54,6 +56,7 @@ private:
     QButtonGroup* measures_ = nullptr;
     QButtonGroup* sexes_ = nullptr;
     PopularityChart* chart_ = nullptr;
+    YearNameLists* yearLists_ = nullptr;
     QPlainTextEdit* summary_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
