@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <span>
@@ -90,12 +91,22 @@ ReportRow RatioRow(const SearchCase& searchCase, const SearchOptions& filtered, 
             Verdict(ratio <= kMaxRatio), Formatted("%.3f ms", with) + " against " + Formatted("%.3f ms", plain)};
 }
 
+double CpuMilliseconds()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Measured after a search without the filter, which has read the dictionary.
+// The note gives the CPU time, which a loaded machine inflates less.
 std::vector<ReportRow> FirstUseRows()
 {
+    Search("a", SearchMethod::Related, SearchOptions{});
     const double before = ResidentKb();
     const Clock::time_point start = Clock::now();
+    const double cpuStart = CpuMilliseconds();
     Search("a", SearchMethod::Related, Filtered(ResultOrder::Name));
     const double firstUse = MillisecondsSince(start);
+    const double firstUseCpu = CpuMilliseconds() - cpuStart;
     const double afterFirst = ResidentKb();
     const Clock::time_point yearsStart = Clock::now();
     for (int year = PopularityFirstYear() + 1; year <= PopularityLastYear(); ++year)
@@ -105,10 +116,12 @@ std::vector<ReportRow> FirstUseRows()
     const double gridMb = static_cast<double>(PopularityGrid::Get().MemoryBytes()) / (1024.0 * 1024.0);
     return {
         {"first filtered search (decodes every year)", Milliseconds(firstUse), Formatted("< %.0f ms", kMaxFirstUseMs),
-         Verdict(firstUse < kMaxFirstUseMs), "resident +" + Megabytes(afterFirst - before)},
+         Verdict(firstUse < kMaxFirstUseMs),
+         "cpu " + Milliseconds(firstUseCpu) + ", resident +" + Megabytes(afterFirst - before)},
         {"another year's figures", Milliseconds(perYear), "", "", "each of the 144 years in turn"},
         {"memory with every year decoded", Formatted("%.1f MB", memoryMb), Formatted("<= %.0f MB", kMaxMemoryMb),
-         Verdict(memoryMb <= kMaxMemoryMb), Formatted("the grid holds %.1f MB", gridMb)},
+         Verdict(memoryMb <= kMaxMemoryMb),
+         Formatted("the grid holds %.1f MB; the rest is the records read and one year's figures", gridMb)},
     };
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tamsel {
 
@@ -16,10 +17,8 @@ namespace tamsel {
 class CompiledFilter {
 public:
     explicit CompiledFilter(const SearchOptions& options)
-        : categoryOn_(options.CategoryOn), popularityFilter_(options.Popularity)
+        : categoryOn_(options.CategoryOn), popularityPasses_(PopularityPasses(options.Popularity))
     {
-        if (popularityFilter_.Narrows())
-            popularity_ = EntryPopularity::Of(popularityFilter_);
         if (options.BoyOn)
             tagMask_ |= data::kHoldsBoyTag;
         if (options.GirlOn)
@@ -36,14 +35,13 @@ public:
 
     bool PassesPopularity(std::uint32_t number) const
     {
-        return !popularity_ || popularity_->Passes(number, popularityFilter_);
+        return !popularityPasses_ || (*popularityPasses_)[number] != 0;
     }
 
 private:
     std::uint8_t tagMask_ = 0;
     std::array<bool, kCategoryCount> categoryOn_;
-    PopularityFilter popularityFilter_;
-    std::shared_ptr<const EntryPopularity> popularity_; // only while the filter narrows
+    std::shared_ptr<const std::vector<std::uint8_t>> popularityPasses_; // only while the filter narrows
 };
 
 } // namespace tamsel

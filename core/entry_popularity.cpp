@@ -4,6 +4,7 @@
 #include "core/name_tables.h"
 #include "core/popularity_grid.h"
 #include "core/popularity_trend.h"
+#include "core/text_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -19,25 +20,37 @@ constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 // leave a sex out or the sex has none).
 using EntryRecords = std::array<std::uint32_t, 2>;
 
-std::uint32_t RecordOf(std::string_view key, Sex sex, bool counted)
+// The girls' and boys' records of a name, from its first record on.
+EntryRecords RecordsFrom(std::size_t first, std::string_view key)
 {
-    if (!counted)
-        return kNoRecord;
-    const std::optional<std::size_t> record = PopularityGrid::Get().Find(key, sex);
-    return record ? static_cast<std::uint32_t>(*record) : kNoRecord;
+    const PopularityGrid& grid = PopularityGrid::Get();
+    EntryRecords records{kNoRecord, kNoRecord};
+    for (std::size_t record = first; record < grid.RecordCount() && EqualsNoCase(grid.NameOf(record), key); ++record)
+        records[grid.SexOf(record) == Sex::Girl ? 0 : 1] = static_cast<std::uint32_t>(record);
+    return records;
 }
 
+// Entries are taken in the byte order of their names, so that each search
+// for the records starts near the one before.
 std::vector<EntryRecords> MatchRecords()
 {
     const auto entries = AllEntries();
+    const PopularityGrid& grid = PopularityGrid::Get();
     std::vector<EntryRecords> records(entries.size());
-    for (std::size_t n = 0; n < entries.size(); ++n) {
+    std::size_t hint = 0;
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        const std::uint32_t n = data::kByteOrder[position];
+        const std::string_view key = PopularityKeyOf(entries[n].Name);
+        hint = grid.LowerBound(key, hint);
+        EntryRecords found = RecordsFrom(hint, key);
         const std::uint8_t tags = data::kTagBits[n];
         const bool boy = (tags & data::kHoldsBoyTag) != 0;
         const bool girl = (tags & data::kHoldsGirlTag) != 0;
-        const bool untagged = !boy && !girl;
-        const std::string_view key = PopularityKeyOf(entries[n].Name);
-        records[n] = {RecordOf(key, Sex::Girl, girl || untagged), RecordOf(key, Sex::Boy, boy || untagged)};
+        if (boy && !girl)
+            found[0] = kNoRecord;
+        if (girl && !boy)
+            found[1] = kNoRecord;
+        records[n] = found;
     }
     return records;
 }
@@ -145,12 +158,61 @@ bool EntryPopularity::Passes(std::uint32_t entry, const PopularityFilter& filter
     return PassesBand(entry, filter) && (filter.Direction == Trend::Any || TrendOf(entry) == filter.Direction);
 }
 
-void EntryPopularity::Order(std::vector<std::uint32_t>& entries, ResultOrder order) const
+void EntryPopularity::SortBy(std::vector<std::uint32_t>& entries, ResultOrder order) const
 {
     if (order == ResultOrder::Births)
         std::ranges::stable_sort(entries, std::ranges::greater{}, [this](std::uint32_t n) { return Births(n); });
     else if (order == ResultOrder::Rise)
         std::ranges::stable_sort(entries, std::ranges::greater{}, [this](std::uint32_t n) { return Rise(n); });
+}
+
+const std::vector<std::uint32_t>& EntryPopularity::EveryEntryBy(ResultOrder order) const
+{
+    const bool births = order == ResultOrder::Births;
+    std::vector<std::uint32_t>& every = births ? byBirths_ : byRise_;
+    std::call_once(births ? byBirthsMade_ : byRiseMade_, [&] {
+        every.assign(data::kListOrder, data::kListOrder + data::kEntryCount);
+        SortBy(every, order);
+    });
+    return every;
+}
+
+void EntryPopularity::Order(std::vector<std::uint32_t>& entries, ResultOrder order, bool inNameOrder) const
+{
+    if (order == ResultOrder::Name)
+        return;
+    if (!inNameOrder || entries.size() < data::kEntryCount / 16) {
+        SortBy(entries, order);
+        return;
+    }
+    // Many entries: counting them and walking the whole order beats sorting.
+    std::vector<std::uint8_t> times(data::kEntryCount, 0);
+    for (std::uint32_t n : entries)
+        ++times[n];
+    entries.clear();
+    for (std::uint32_t n : EveryEntryBy(order))
+        entries.insert(entries.end(), times[n], n);
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> PopularityPasses(const PopularityFilter& filter)
+{
+    if (!filter.Narrows())
+        return nullptr;
+    static std::mutex guard;
+    static std::shared_ptr<const std::vector<std::uint8_t>> last;
+    static PopularityFilter lastFilter;
+    PopularityFilter asked = filter;
+    asked.Order = ResultOrder::Name; // the order passes every name alike
+    const auto popularity = EntryPopularity::Of(filter);
+    const std::scoped_lock lock(guard);
+    if (!last || !(lastFilter == asked)) {
+        auto passes = std::make_shared<std::vector<std::uint8_t>>(data::kEntryCount);
+        for (std::uint32_t n = 0; n < data::kEntryCount; ++n)
+            (*passes)[n] = popularity->Passes(n, asked) ? 1 : 0;
+        last = std::move(passes);
+        lastFilter = asked;
+    }
+    return last;
 }
 
 } // namespace tamsel

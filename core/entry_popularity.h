@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace tamsel {
@@ -34,13 +35,17 @@ public:
     bool Passes(std::uint32_t entry, const PopularityFilter& filter) const noexcept;
 
     // Puts entries in the filter's order (births or rise, the larger first);
-    // equal ones keep the order they came in.
-    void Order(std::vector<std::uint32_t>& entries, ResultOrder order) const;
+    // equal ones keep the order they came in. `inNameOrder` tells that they
+    // come in name order, which lets a long list take a walk of the whole
+    // order instead of a sort.
+    void Order(std::vector<std::uint32_t>& entries, ResultOrder order, bool inNameOrder) const;
 
     EntryPopularity(int year, int spanStart);
 
 private:
     bool PassesBand(std::uint32_t entry, const PopularityFilter& filter) const noexcept;
+    void SortBy(std::vector<std::uint32_t>& entries, ResultOrder order) const;
+    const std::vector<std::uint32_t>& EveryEntryBy(ResultOrder order) const;
 
     struct Figures {
         std::uint32_t births = 0;
@@ -50,6 +55,13 @@ private:
         bool hasRecords = false;
     };
     std::vector<Figures> figures_; // by entry number
+    // Every entry by births and by rise, ties in name order; made at first use.
+    mutable std::once_flag byBirthsMade_, byRiseMade_;
+    mutable std::vector<std::uint32_t> byBirths_, byRise_;
 };
+
+// Which entries a popularity filter passes, one byte each (1: passes), for
+// the filter last asked for; nothing when the filter leaves every name in.
+std::shared_ptr<const std::vector<std::uint8_t>> PopularityPasses(const PopularityFilter& filter);
 
 } // namespace tamsel

@@ -17,10 +17,13 @@ public:
     }
 
     void SkipName() noexcept { at_ += 1 + at_[0]; }
+    void SkipHeader() noexcept { at_ += 1 + at_[0] + 3; } // the name, sex, first year and years
     unsigned char Byte() noexcept { return *at_++; }
 
     unsigned long Varint() noexcept
     {
+        if (*at_ < 128)
+            return *at_++;
         unsigned long value = 0;
         for (int shift = 0;; shift += 7) {
             const unsigned char byte = *at_++;
@@ -56,29 +59,21 @@ const PopularityGrid& PopularityGrid::Get()
 
 PopularityGrid::PopularityGrid()
 {
-    records_.resize(data::kPopularityRecordCount);
-    births_.reserve(data::kPopularityRecordCount * 64);
+    ReadShapes();
+    std::uint16_t* births = births_.data();
     for (std::size_t record = 0; record < records_.size(); ++record) {
+        const Record& shape = records_[record];
         RecordReader reader(record);
-        reader.SkipName();
-        Record& shape = records_[record];
-        shape.boy = reader.Byte() == 'M';
-        shape.firstYear = reader.Byte();
-        shape.years = reader.Byte();
+        reader.SkipHeader();
         const unsigned long rankedYears = reader.Varint();
-        shape.birthsAt = static_cast<std::uint32_t>(births_.size());
-        long births = 0;
+        long count = 0;
         for (int i = 0; i < shape.years; ++i) {
-            births += reader.Zigzag();
-            if (births >= kLargeBirths)
-                largeBirths_.emplace_back(static_cast<std::uint32_t>(births_.size()),
-                                          static_cast<std::uint32_t>(births));
-            births_.push_back(static_cast<std::uint16_t>(std::min<long>(births, kLargeBirths)));
+            count += reader.Zigzag();
+            if (count >= kLargeBirths)
+                largeBirths_.emplace_back(static_cast<std::uint32_t>(births - births_.data()),
+                                          static_cast<std::uint32_t>(count));
+            *births++ = static_cast<std::uint16_t>(std::min<long>(count, kLargeBirths));
         }
-        shape.rankAt = rankedYears == 0 ? kNone : static_cast<std::uint32_t>(ranks_.size());
-        if (rankedYears == 0)
-            continue;
-        ranks_.resize(ranks_.size() + shape.years, 0);
         int year = shape.firstYear;
         long rank = 0;
         for (unsigned long i = 0; i < rankedYears; ++i) {
@@ -88,8 +83,31 @@ PopularityGrid::PopularityGrid()
                 static_cast<std::uint16_t>(rank);
         }
     }
-    births_.shrink_to_fit();
-    ranks_.shrink_to_fit();
+}
+
+// The fixed part of each record first, so that births_ and ranks_ are made
+// at their size once.
+void PopularityGrid::ReadShapes()
+{
+    records_.resize(data::kPopularityRecordCount);
+    std::uint32_t birthsAt = 0, rankAt = 0;
+    for (std::size_t record = 0; record < records_.size(); ++record) {
+        RecordReader reader(record);
+        reader.SkipName();
+        Record& shape = records_[record];
+        shape.boy = reader.Byte() == 'M';
+        shape.firstYear = reader.Byte();
+        shape.years = reader.Byte();
+        shape.birthsAt = birthsAt;
+        birthsAt += shape.years;
+        shape.rankAt = kNone;
+        if (reader.Varint() != 0) {
+            shape.rankAt = rankAt;
+            rankAt += shape.years;
+        }
+    }
+    births_.resize(birthsAt);
+    ranks_.resize(rankAt, 0);
 }
 
 std::string_view PopularityGrid::NameOf(std::size_t record) const noexcept
@@ -123,17 +141,34 @@ int PopularityGrid::Rank(std::size_t record, int year) const noexcept
     return index < 0 || shape.rankAt == kNone ? 0 : ranks_[shape.rankAt + static_cast<std::uint32_t>(index)];
 }
 
-std::optional<std::size_t> PopularityGrid::Find(std::string_view name, Sex sex) const noexcept
+std::size_t PopularityGrid::LowerBound(std::string_view name, std::size_t hint) const noexcept
 {
+    const auto below = [&](std::size_t record) { return CompareNoCase(RecordName(record), name) < 0; };
     std::size_t low = 0, high = records_.size();
+    if (hint < high && below(hint)) {
+        // Gallop from the hint: the answer is often near it.
+        std::size_t step = 1;
+        low = hint + 1;
+        while (low + step <= high && below(low + step - 1)) {
+            low += step;
+            step *= 2;
+        }
+        high = std::min(high, low + step);
+    }
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (CompareNoCase(RecordName(middle), name) < 0)
+        if (below(middle))
             low = middle + 1;
         else
             high = middle;
     }
-    for (std::size_t record = low; record < records_.size() && EqualsNoCase(RecordName(record), name); ++record) {
+    return low;
+}
+
+std::optional<std::size_t> PopularityGrid::Find(std::string_view name, Sex sex) const noexcept
+{
+    for (std::size_t record = LowerBound(name); record < records_.size() && EqualsNoCase(RecordName(record), name);
+         ++record) {
         if (SexOf(record) == sex)
             return record;
     }

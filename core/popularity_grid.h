@@ -32,6 +32,10 @@ public:
 
     // The record of a name (letter case aside) and sex.
     std::optional<std::size_t> Find(std::string_view name, Sex sex) const noexcept;
+    // The first record whose name is not below `name`, letter case aside.
+    // A `hint` below it (an earlier answer, when names are asked in order)
+    // makes the search start there.
+    std::size_t LowerBound(std::string_view name, std::size_t hint = 0) const noexcept;
 
     // Bytes the grid holds, for the benchmark.
     std::size_t MemoryBytes() const noexcept;
@@ -49,6 +53,7 @@ private:
     };
 
     PopularityGrid();
+    void ReadShapes();
     int YearIndex(const Record& record, int year) const noexcept;
 
     std::vector<Record> records_;

@@ -143,10 +143,10 @@ EntryNumbers ByCloseness(EntryNumbers found, bool listEverything, const Compiled
     return found;
 }
 
-std::vector<std::string_view> NamesInOrder(EntryNumbers entries, const PopularityFilter& popularity)
+std::vector<std::string_view> NamesInOrder(EntryNumbers entries, const PopularityFilter& popularity, bool inNameOrder)
 {
     if (popularity.Order != ResultOrder::Name)
-        EntryPopularity::Of(popularity)->Order(entries, popularity.Order);
+        EntryPopularity::Of(popularity)->Order(entries, popularity.Order, inNameOrder);
     return NamesOf(entries);
 }
 
@@ -159,7 +159,8 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
     const bool listEverything = text == kListEverythingCode;
     const CompiledFilter filter(options);
     if (method == SearchMethod::SoundsLike)
-        return NamesInOrder(ByCloseness(FindSoundsLike(text, filter), listEverything, filter), options.Popularity);
+        return NamesInOrder(ByCloseness(FindSoundsLike(text, filter), listEverything, filter), options.Popularity,
+                            false);
     const std::string lowered = LowerAscii(text);
     EntryNumbers found;
     bool sorted = false;
@@ -178,7 +179,7 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
     case SearchMethod::SoundsLike:
         break;
     }
-    return NamesInOrder(InListOrder(found, sorted, listEverything, filter), options.Popularity);
+    return NamesInOrder(InListOrder(found, sorted, listEverything, filter), options.Popularity, true);
 }
 
 } // namespace tamsel
