@@ -7,6 +7,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "reference_popularity.h"
+#include "test_data_folder.h"
 
 #include "core/name_tables.h"
 #include "core/search.h"
@@ -26,7 +27,6 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -82,8 +82,7 @@ private:
         std::unique_ptr<ui::MainWindow> window;
     };
 
-    std::unique_ptr<QTemporaryDir> dataHome_;
-    QByteArray previousDataHome_;
+    std::unique_ptr<test::TestDataFolder> dataHome_;
 
     static std::unique_ptr<Started> Start()
     {
@@ -105,17 +104,11 @@ private:
 private slots:
     void init()
     {
-        dataHome_ = std::make_unique<QTemporaryDir>();
+        dataHome_ = std::make_unique<test::TestDataFolder>();
         QVERIFY(dataHome_->isValid());
-        previousDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
     }
 
-    void cleanup()
-    {
-        qputenv("XDG_DATA_HOME", previousDataHome_);
-        dataHome_.reset();
-    }
+    void cleanup() { dataHome_.reset(); }
 
     void groupShowsTheFilterAndOkStoresIt_data()
     {
