@@ -2,6 +2,7 @@
 
 #include "app/first_exposure.h"
 #include "ui/dialogs/compare_dialog_names.h"
+#include "ui/dialogs/search_options_dialog_names.h"
 #include "ui/main_window_names.h"
 #include "ui/pages/dictionary_page_names.h"
 #include "ui/pages/favourites_page_names.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -27,6 +29,7 @@ namespace main_window_names = tamsel::ui::main_window_names;
 namespace generator_page_names = tamsel::ui::generator_page_names;
 namespace popularity_page_names = tamsel::ui::popularity_page_names;
 namespace widget_names = tamsel::ui::widget_names;
+namespace search_options_dialog_names = tamsel::ui::search_options_dialog_names;
 
 namespace tamsel::app {
 namespace {
@@ -43,6 +46,12 @@ void Click(const QWidget& window, const char* name)
 {
     if (auto* button = Control<QAbstractButton>(window, name))
         button->click();
+}
+
+void Choose(const QWidget& window, const char* name, int index)
+{
+    if (auto* box = Control<QComboBox>(window, name))
+        box->setCurrentIndex(index);
 }
 
 void SelectFirstRow(const QWidget& window, const char* listName)
@@ -77,6 +86,8 @@ void ScreenshotTaker::takeAll()
     showPopularityChart();
     save(window_, "popularity.png");
     grabSearchOptions(); // returns when the dialog has been grabbed and closed
+    showFilteredSearch();
+    save(window_, "popularity-filter.png");
     if (!theirList_.isEmpty())
         grabComparedLists(); // the same
     QCoreApplication::exit(failed_ ? 1 : 0);
@@ -135,8 +146,12 @@ void ScreenshotTaker::grabSearchOptions()
     Click(window_, main_window_names::kDictionaryButton);
     QTimer::singleShot(300, this, [this] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
+            // Names outside the top 500 of the last year, rising, the fastest first.
+            Choose(*dialog, search_options_dialog_names::kRankBand, 2);
+            Choose(*dialog, search_options_dialog_names::kTrend, 1);
+            Choose(*dialog, search_options_dialog_names::kOrder, 2);
             save(*dialog, "search-options.png");
-            dialog->close();
+            Click(*dialog, search_options_dialog_names::kOkButton);
         } else {
             std::fprintf(stderr, "screenshots: the search options did not open\n");
             failed_ = true;
@@ -169,33 +184,39 @@ void ScreenshotTaker::grabComparedLists()
     // The file dialog's answer given directly: it returns when the dialog
     // has been grabbed and closed.
     QMetaObject::invokeMethod(page, "compareWith", Q_ARG(QString, theirList_));
-}
+    void ScreenshotTaker::showFilteredSearch()
+    {
+        Click(window_, dictionary_page_names::kRelated);
+        if (auto* find = Control<QLineEdit>(window_, dictionary_page_names::kSearchBox))
+            find->setText(QStringLiteral("ai"));
+        Click(window_, dictionary_page_names::kSearchButton);
+    }
 
-// The meaning of the dictionary page with the trend line beside it.
-void ScreenshotTaker::saveGlance()
-{
-    auto* meaning = Control<QWidget>(window_, dictionary_page_names::kMeaning);
-    auto* glance = Control<QWidget>(window_, widget_names::kPopularityGlance);
-    if (meaning == nullptr || glance == nullptr)
-        return;
-    const QRect area = QRect(meaning->mapTo(&window_, QPoint()), meaning->size())
-                           .united(QRect(glance->mapTo(&window_, QPoint()), glance->size()))
-                           .adjusted(-8, -8, 8, 8);
-    QApplication::processEvents();
-    const QString path = folder_ + QStringLiteral("/glance.png");
-    const bool saved = window_.grab(area).save(path);
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    failed_ = failed_ || !saved;
-}
+    // The meaning of the dictionary page with the trend line beside it.
+    void ScreenshotTaker::saveGlance()
+    {
+        auto* meaning = Control<QWidget>(window_, dictionary_page_names::kMeaning);
+        auto* glance = Control<QWidget>(window_, widget_names::kPopularityGlance);
+        if (meaning == nullptr || glance == nullptr)
+            return;
+        const QRect area = QRect(meaning->mapTo(&window_, QPoint()), meaning->size())
+                               .united(QRect(glance->mapTo(&window_, QPoint()), glance->size()))
+                               .adjusted(-8, -8, 8, 8);
+        QApplication::processEvents();
+        const QString path = folder_ + QStringLiteral("/glance.png");
+        const bool saved = window_.grab(area).save(path);
+        std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        failed_ = failed_ || !saved;
+    }
 
-bool ScreenshotTaker::save(QWidget& shown, const QString& fileName)
-{
-    QApplication::processEvents();
-    const QString path = folder_ + '/' + fileName;
-    const bool saved = shown.grab().save(path);
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    failed_ = failed_ || !saved;
-    return saved;
-}
+    bool ScreenshotTaker::save(QWidget & shown, const QString& fileName)
+    {
+        QApplication::processEvents();
+        const QString path = folder_ + '/' + fileName;
+        const bool saved = shown.grab().save(path);
+        std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        failed_ = failed_ || !saved;
+        return saved;
+    }
 
 } // namespace tamsel::app

@@ -11,10 +11,11 @@ namespace tamsel::app {
 // the window is first shown, searches, generates and opens the search
 // options and charts five names the way a user would, saves a picture of
 // each (dictionary.png, glance.png, generator.png, search-options.png,
-// popularity.png) into that folder. With TAMSEL_SCREENSHOT_THEIRS naming
-// another person's list too, pictures the Favourites page sorted by stars
-// (favourites.png) and the compared lists (compare.png). Then it quits.
-// Unset, it does nothing.
+// popularity.png, popularity-filter.png: a search under the popularity
+// filter chosen in the options) into that folder. With
+// TAMSEL_SCREENSHOT_THEIRS naming another person's list too, pictures the
+// Favourites page sorted by stars (favourites.png) and the compared lists
+// (compare.png). Then it quits. Unset, it does nothing.
 class ScreenshotTaker : public QObject {
 public:
     explicit ScreenshotTaker(QWidget& window);
@@ -28,6 +29,7 @@ private:
     void saveGlance();
     void grabSearchOptions();
     void grabComparedLists();
+    void showFilteredSearch();
     bool save(QWidget& shown, const QString& fileName);
 
     QWidget& window_;

@@ -18,12 +18,15 @@ int RunStats(const ParsedArguments& parsed, const Console& console);
 int RunFavourites(const ParsedArguments& parsed, const Console& console);
 int RunPopularity(const ParsedArguments& parsed, const Console& console);
 int RunTop(const ParsedArguments& parsed, const Console& console);
+int RunRising(const ParsedArguments& parsed, const Console& console);
+int RunFalling(const ParsedArguments& parsed, const Console& console);
 
 // The options of the commands that take any.
 extern const std::span<const OptionSpec> kSearchOptions;
 extern const std::span<const OptionSpec> kGenerateOptions;
 extern const std::span<const OptionSpec> kPopularityOptions;
 extern const std::span<const OptionSpec> kTopOptions;
+extern const std::span<const OptionSpec> kChangeOptions; // rising and falling
 
 // The options of the favourites command, which depend on its subcommand
 // (the first argument that is no option).

@@ -31,6 +31,8 @@ std::span<const Command> Commands()
         {"favourites", {}, kFavouritesUsage, RunFavourites, FavouritesOptions},
         {"popularity", kPopularityOptions, kPopularityUsage, RunPopularity},
         {"top", kTopOptions, kTopUsage, RunTop},
+        {"rising", kChangeOptions, kRisingUsage, RunRising},
+        {"falling", kChangeOptions, kFallingUsage, RunFalling},
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/message.h"
+#include "cli/popularity_choices.h"
 
 #include "core/origin_categories.h"
 #include "core/search.h"
@@ -11,8 +12,9 @@ namespace tamsel::cli {
 namespace {
 
 constexpr OptionSpec kSearchOptionsList[] = {
-    {"--method", true},      {"--no-boy"}, {"--no-girl"}, {"--no-boy-girl"}, {"--only-category", true},
-    {"--no-category", true}, {"--count"},
+    {"--method", true},      {"--no-boy"},      {"--no-girl"},    {"--no-boy-girl"}, {"--only-category", true},
+    {"--no-category", true}, {"--count"},       {"--rank", true}, {"--year", true},  {"--trend", true},
+    {"--span", true},        {"--order", true},
 };
 
 struct SearchRequest {
@@ -61,7 +63,10 @@ SearchRequest ToSearchRequest(const ParsedArguments& parsed)
     SearchRequest request;
     std::vector<int> onlyCategories;
     std::vector<int> droppedCategories;
+    PopularityChoices popularity;
     for (const GivenOption& option : parsed.Options) {
+        if (popularity.Read(option))
+            continue;
         if (option.Name == "--method")
             request.Method = ParseMethod(option.Value);
         else if (option.Name == "--no-boy")
@@ -78,6 +83,7 @@ SearchRequest ToSearchRequest(const ParsedArguments& parsed)
             request.CountOnly = true;
     }
     ChooseCategories(request.Options, onlyCategories, droppedCategories);
+    request.Options.Popularity = popularity.Filter();
     request.Text = SingleOperand(parsed.Operands, "TEXT");
     return request;
 }

@@ -15,6 +15,8 @@ Commands:
   favourites list, add, remove, rate or compare the names kept as favourites
   popularity print how many U.S. babies got a name each year since 1880
   top        list a year's most given names of the dictionary
+  rising     list the names whose share of a year's births rose the most
+  falling    list the names whose share of a year's births fell the most
 
 Run "tamsel-lookup <command> --help" for the options of a command.
 
@@ -45,8 +47,29 @@ Options:
   --no-category CAPTION   leave out this origin category; may be repeated
   --count                 print only the number of names found
 
+Popularity among U.S. births (see "tamsel-lookup rising --help" for the
+trend rule):
+  --rank any|top:N|outside:N|never|none
+                          top:N: among the N most given names (1 to 1000)
+                          of the year; outside:N: not among them; never:
+                          never among the 1,000 most given of any year;
+                          none: no U.S. records at all
+  --year YEAR             the year of --rank, --order and the end of the
+                          trend (1880 to 2024; the default 2024)
+  --trend any|rising|falling|steady
+                          the trend over the years before YEAR
+  --span N                how many years the trend spans (default 10)
+  --order name|births|rise
+                          name: alphabetical (by sound: nearest first; the
+                          default); births: most given in YEAR first;
+                          rise: fastest rising over the span first
+
 A name is found when its meaning holds one of the gender tags still searched
-for and its origin is one of the categories still searched.
+for and its origin is one of the categories still searched. Its popularity
+is that of the sexes its tags name: [B] boys, [G] girls, both tags (or
+none) both, counted together (the better rank, the births and shares of
+both sexes summed). The popularity options also narrow the list of the
+list-everything code.
 )";
 
 const std::string_view kMeaningUsage = R"(Usage: tamsel-lookup meaning [--] NAME

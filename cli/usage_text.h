@@ -12,5 +12,7 @@ extern const std::string_view kStatsUsage;
 extern const std::string_view kFavouritesUsage;
 extern const std::string_view kPopularityUsage;
 extern const std::string_view kTopUsage;
+extern const std::string_view kRisingUsage;
+extern const std::string_view kFallingUsage;
 
 } // namespace tamsel::cli

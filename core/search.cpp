@@ -1,6 +1,7 @@
 #include "core/search.h"
 
 #include "core/compiled_filter.h"
+#include "core/entry_popularity.h"
 #include "core/lowered_texts.h"
 #include "core/name_data.h"
 #include "core/name_order.h"
@@ -103,41 +104,50 @@ std::vector<std::string_view> NamesOf(std::span<const std::uint32_t> numbers)
 }
 
 // Found entries in list order; with the list-everything code every entry
-// stands once more beside them.
-std::vector<std::string_view> NamesInListOrder(EntryNumbers& found, bool sorted, bool listEverything)
+// the popularity filter passes stands once more beside them.
+EntryNumbers InListOrder(EntryNumbers& found, bool sorted, bool listEverything, const CompiledFilter& filter)
 {
     if (!listEverything && (sorted || found.size() < data::kEntryCount / 16)) {
         if (!sorted)
             std::ranges::sort(found, {}, [](std::uint32_t n) { return data::kListRank[n]; });
-        return NamesOf(found);
+        return std::move(found);
     }
-    // Many names: marking them and walking the list order beats sorting.
-    std::vector<std::uint8_t> times(data::kEntryCount, listEverything ? 1 : 0);
+    // Many entries: marking them and walking the list order beats sorting.
+    std::vector<std::uint8_t> times(data::kEntryCount, 0);
+    if (listEverything) {
+        for (std::uint32_t n = 0; n < data::kEntryCount; ++n)
+            times[n] = filter.PassesPopularity(n) ? 1 : 0;
+    }
     for (std::uint32_t n : found)
         ++times[n];
-    const auto entries = AllEntries();
-    std::vector<std::string_view> names;
-    names.reserve(found.size() + (listEverything ? data::kEntryCount : 0));
+    EntryNumbers ordered;
+    ordered.reserve(found.size() + (listEverything ? data::kEntryCount : 0));
     for (std::size_t position = 0; position < data::kEntryCount; ++position) {
         const std::uint32_t n = data::kListOrder[position];
-        for (std::uint8_t time = 0; time < times[n]; ++time)
-            names.push_back(entries[n].Name);
+        ordered.insert(ordered.end(), times[n], n);
     }
-    return names;
+    return ordered;
 }
 
 // Found entries in the order given, then, with the list-everything code,
-// every entry in list order.
-std::vector<std::string_view> NamesByCloseness(const EntryNumbers& found, bool listEverything)
+// every entry the popularity filter passes, in list order.
+EntryNumbers ByCloseness(EntryNumbers found, bool listEverything, const CompiledFilter& filter)
 {
-    std::vector<std::string_view> names = NamesOf(found);
     if (listEverything) {
-        const auto entries = AllEntries();
-        names.reserve(names.size() + data::kEntryCount);
-        for (std::size_t position = 0; position < data::kEntryCount; ++position)
-            names.push_back(entries[data::kListOrder[position]].Name);
+        found.reserve(found.size() + data::kEntryCount);
+        for (std::size_t position = 0; position < data::kEntryCount; ++position) {
+            if (const std::uint32_t n = data::kListOrder[position]; filter.PassesPopularity(n))
+                found.push_back(n);
+        }
     }
-    return names;
+    return found;
+}
+
+std::vector<std::string_view> NamesInOrder(EntryNumbers entries, const PopularityFilter& popularity, bool inNameOrder)
+{
+    if (popularity.Order != ResultOrder::Name)
+        EntryPopularity::Of(popularity)->Order(entries, popularity.Order, inNameOrder);
+    return NamesOf(entries);
 }
 
 } // namespace
@@ -149,7 +159,8 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
     const bool listEverything = text == kListEverythingCode;
     const CompiledFilter filter(options);
     if (method == SearchMethod::SoundsLike)
-        return NamesByCloseness(FindSoundsLike(text, filter), listEverything);
+        return NamesInOrder(ByCloseness(FindSoundsLike(text, filter), listEverything, filter), options.Popularity,
+                            false);
     const std::string lowered = LowerAscii(text);
     EntryNumbers found;
     bool sorted = false;
@@ -168,7 +179,7 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
     case SearchMethod::SoundsLike:
         break;
     }
-    return NamesInListOrder(found, sorted, listEverything);
+    return NamesInOrder(InListOrder(found, sorted, listEverything, filter), options.Popularity, true);
 }
 
 } // namespace tamsel

@@ -20,7 +20,10 @@ constexpr std::string_view kListEverythingCode = "470356-804467";
 //   SoundsLike - the name sounds like the text; nearest first rather than
 //                in name order (core/sounds_like.h)
 // With the list-everything code, every name follows in name order.
-// Only entries that pass the options' gender and origin filter are found.
+// Only entries that pass the options' gender and origin filter are found;
+// the popularity filter (core/popularity_filter.h) narrows the method's
+// names and those of the list-everything code alike, and its order, other
+// than by name, puts the most given or fastest rising first.
 std::vector<std::string_view> Search(std::string_view text, SearchMethod method, const SearchOptions& options);
 
 } // namespace tamsel

@@ -2,6 +2,7 @@
 
 #include "core/name_entry.h"
 #include "core/origin_categories.h"
+#include "core/popularity_filter.h"
 
 #include <array>
 #include <span>
@@ -17,6 +18,7 @@ struct SearchOptions {
     bool GirlOn = true;
     bool BoyGirlOn = true;
     std::array<bool, kCategoryCount> CategoryOn = AllCategoriesOn();
+    PopularityFilter Popularity;
 
     static constexpr std::array<bool, kCategoryCount> AllCategoriesOn()
     {

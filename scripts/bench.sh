@@ -16,6 +16,8 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench
 build-bench/bench/tamsel_bench --benchmark_min_time=0.2 "$@"
 echo
+build-bench/bench/tamsel_popularity_filter_bench
+echo
 build-bench/bench/ui/tamsel_ui_bench --benchmark_min_time=0.2
 echo
 build-bench/bench/ui/tamsel_popularity_bench

@@ -415,6 +415,7 @@ void MainWindow::openSearchOptions()
 {
     SearchOptionsDialog dialog(state_.searchOptions, this);
     dialog.exec();
+    dictionaryPage_->showPopularityFilter();
 }
 
 void MainWindow::openDonateDialog()

@@ -471,6 +471,35 @@ std::vector<BadInput> LookupRows()
          "tamsel-lookup: option \"--year\" needs a number from 1880 to 2024, not \"2025\"; see "
          "\"tamsel-lookup top --help\"",
          {}},
+        {Case::SearchRankUnknown,
+         g,
+         "tamsel-lookup search --rank top:5000 a",
+         Shown::Stderr,
+         "tamsel-lookup: option \"--rank\" needs any, top:N, outside:N (N 1 to 1000), never or none, not "
+         "\"top:5000\"; see \"tamsel-lookup search --help\"",
+         {}},
+        {Case::SearchTrendUnknown, g, "tamsel-lookup search --trend Rising a", Shown::Stderr,
+         "tamsel-lookup: option \"--trend\" needs any, rising, falling or steady, not \"Rising\"; see "
+         "\"tamsel-lookup search --help\"",
+         "the values are lower case"},
+        {Case::SearchOrderUnknown,
+         g,
+         "tamsel-lookup search --order popularity a",
+         Shown::Stderr,
+         "tamsel-lookup: option \"--order\" needs name, births or rise, not \"popularity\"; see "
+         "\"tamsel-lookup search --help\"",
+         {}},
+        {Case::SearchSpanPastTheRecords, g, "tamsel-lookup search --year 1900 --span 21 --trend rising a",
+         Shown::Stderr,
+         "tamsel-lookup: option \"--span\" needs a number from 1 to 20, not \"21\"; see "
+         "\"tamsel-lookup search --help\"",
+         "a span reaches back to 1880 at most"},
+        {Case::RisingWithoutSex,
+         g,
+         "tamsel-lookup rising --year 2024",
+         Shown::Stderr,
+         "tamsel-lookup: give --boy or --girl; see \"tamsel-lookup rising --help\"",
+         {}},
     };
 }
 

@@ -124,6 +124,11 @@ enum class Case {
     LookupHomeMissing,
     PopularityYearOutside,
     TopYearOutside,
+    SearchRankUnknown,
+    SearchTrendUnknown,
+    SearchOrderUnknown,
+    SearchSpanPastTheRecords,
+    RisingWithoutSex,
     PopularityWithoutRecords,
     PopularityControlBytes,
 };

@@ -2,6 +2,7 @@
 
 #include "core/origin_categories.h"
 #include "ui/dialogs/fixed_dialog.h"
+#include "ui/dialogs/popularity_filter_group.h"
 #include "ui/dialogs/search_options_dialog_names.h"
 #include "ui/fonts.h"
 #include "ui/widgets/controls.h"
@@ -33,6 +34,9 @@ constexpr int kGendersHeight = 50;
 constexpr int kGenderRowMargin = 14;
 constexpr int kGenderSpacing = 28;
 constexpr int kAutoSearchGap = 28;
+// The popularity group takes the rest of the top row, down to the categories.
+constexpr int kPopularityGap = 16;
+constexpr int kPopularityHeight = 60;
 constexpr QRect kCategories(8, 62, kClientWidth - 16, 408);
 constexpr int kOkButtonWidth = 240;
 constexpr QRect kOkButton((kClientWidth - kOkButtonWidth) / 2, 476, kOkButtonWidth, 34);
@@ -122,6 +126,7 @@ SearchOptionsDialog::SearchOptionsDialog(SearchOptions& options, QWidget* parent
     SetUpFixedDialog(this, names::kDialog, tr("Search Options"), {kClientWidth, kClientHeight});
     setModal(true);
     createGenderBoxes();
+    createPopularityGroup();
     createCategoryBoxes();
     createCategoryButtons();
     placeCategoryColumns();
@@ -147,6 +152,13 @@ void SearchOptionsDialog::createGenderBoxes()
     autoSearch_ = Place(new QCheckBox(tr("Auto Search"), this), names::kAutoSearch);
     autoSearch_->setGeometry(genders_->geometry().right() + place::kAutoSearchGap, boy.y(),
                              autoSearch_->sizeHint().width(), boy.height());
+}
+
+void SearchOptionsDialog::createPopularityGroup()
+{
+    popularity_ = new PopularityFilterGroup(this);
+    const int left = autoSearch_->geometry().right() + place::kPopularityGap;
+    popularity_->setGeometry(left, 0, place::kCategories.right() - left + 1, place::kPopularityHeight);
 }
 
 void SearchOptionsDialog::createCategoryBoxes()
@@ -230,11 +242,13 @@ void SearchOptionsDialog::forEachBinding(const std::function<void(QCheckBox*, bo
 void SearchOptionsDialog::loadOptions()
 {
     forEachBinding([](QCheckBox* box, bool& flag) { box->setChecked(flag); });
+    popularity_->load(options_.Popularity);
 }
 
 void SearchOptionsDialog::storeOptions()
 {
     forEachBinding([](QCheckBox* box, bool& flag) { flag = box->isChecked(); });
+    options_.Popularity = popularity_->filter();
     accept();
 }
 

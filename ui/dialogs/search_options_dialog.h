@@ -13,7 +13,10 @@ class QPushButton;
 
 namespace tamsel::ui {
 
-// The search options: gender boxes, auto search and the 124 category boxes.
+class PopularityFilterGroup;
+
+// The search options: gender boxes, auto search, the popularity filter and
+// the 124 category boxes.
 // The boxes start from `options`; only OK writes them back, any other way of
 // closing leaves `options` as it was. Run it with exec().
 class SearchOptionsDialog : public QDialog {
@@ -29,6 +32,7 @@ private:
     void applyCategoryTag(int tag);
 
     void createGenderBoxes();
+    void createPopularityGroup();
     void createCategoryBoxes();
     void createCategoryButtons();
     void placeCategoryColumns();
@@ -44,6 +48,7 @@ private:
     QCheckBox* girl_ = nullptr;
     QCheckBox* boyAndGirl_ = nullptr;
     QCheckBox* autoSearch_ = nullptr;
+    PopularityFilterGroup* popularity_ = nullptr;
     std::array<QCheckBox*, kCategoryCount> categoryBoxes_{}; // by category index
     std::array<QPushButton*, 3> categoryButtons_{};          // Check All, Check None, Invert Check
     QPushButton* okButton_ = nullptr;

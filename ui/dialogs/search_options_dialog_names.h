@@ -17,4 +17,18 @@ inline constexpr char kCheckNoneButton[] = "Button3";
 inline constexpr char kInvertCheckButton[] = "Button2";
 inline constexpr char kOkButton[] = "btnOK";
 
+// The popularity group beside "Auto Search".
+inline constexpr char kPopularity[] = "grpPopularity";
+inline constexpr char kRankLabel[] = "lblRank";
+inline constexpr char kRankBand[] = "cboRank";
+inline constexpr char kTopCount[] = "cboTopCount";
+inline constexpr char kYearLabel[] = "lblYear";
+inline constexpr char kYear[] = "spnYear";
+inline constexpr char kTrendLabel[] = "lblTrend";
+inline constexpr char kTrend[] = "cboTrend";
+inline constexpr char kSpanLabel[] = "lblSpan";
+inline constexpr char kSpan[] = "spnSpan";
+inline constexpr char kOrderLabel[] = "lblOrder";
+inline constexpr char kOrder[] = "cboOrder";
+
 } // namespace tamsel::ui::search_options_dialog_names

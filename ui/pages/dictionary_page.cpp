@@ -14,6 +14,7 @@
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/name_list_model.h"
 #include "ui/widgets/popularity_chart.h"
+#include "ui/widgets/popularity_filter_caption.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/shared_mnemonic.h"
 #include "ui/widgets/show_popularity_action.h"
@@ -51,6 +52,8 @@ constexpr QPoint kFoundLabel(16, 80);
 // The count grows to the left from this right edge.
 constexpr int kCountRight = 571;
 constexpr int kCountTop = 80;
+// Between "Name(s) Found :" and the count.
+constexpr QRect kPopularityNote(128, 80, 400, 16);
 constexpr QRect kList(16, 96, 553, 241);
 constexpr QPoint kMeaningLabel(16, 344);
 constexpr QRect kMeaning(16, 360, 553, 97);
@@ -118,6 +121,9 @@ void DictionaryPage::createResultControls()
     count_ = PlaceLabel(this, names::kCount, QStringLiteral("[ 0 ] "), {0, place::kCountTop});
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeCountLabel();
+    popularityNote_ = PlaceText(this, names::kPopularityNote, QString(), place::kPopularityNote);
+    popularityNote_->setForegroundRole(QPalette::Link);
+    showPopularityFilter();
     list_ = Place(new ColumnListView(this), names::kList, place::kList);
     list_->setModel(names_);
     list_->setColumnCount(kStartColumns);
@@ -213,6 +219,7 @@ void DictionaryPage::focusSearchBox()
 
 void DictionaryPage::runSearch()
 {
+    showPopularityFilter();
     meaning_->clear();
     // The dictionary is 8-bit text: a character outside its code page
     // cannot stand in any name or meaning.
@@ -262,6 +269,15 @@ void DictionaryPage::saveRepeatedNames()
     const std::vector<std::string_view> repeated = RepeatedNames(names_->names());
     const NamesFile file{desktop_.folders.CurrentFolder(), QLatin1String(kSameFile), tr("The current folder")};
     SaveNames(this, desktop_, file, repeated);
+}
+
+void DictionaryPage::showPopularityFilter()
+{
+    const QString caption = PopularityFilterCaption(options_.Popularity);
+    popularityNote_->setText(
+        popularityNote_->fontMetrics().elidedText(caption, Qt::ElideRight, place::kPopularityNote.width()));
+    popularityNote_->setToolTip(caption);
+    popularityNote_->setVisible(!caption.isEmpty());
 }
 
 SearchMethod DictionaryPage::chosenMethod() const

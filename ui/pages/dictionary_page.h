@@ -45,6 +45,8 @@ public slots:
     void showSelectedMeaning();
     void copyMeaning();
     void saveRepeatedNames();
+    // Shows whether a popularity filter or order is on (after the options change).
+    void showPopularityFilter();
 
 signals:
     // The search options button was clicked.
@@ -81,6 +83,7 @@ private:
     QLineEdit* columnBox_ = nullptr;
     QSpinBox* columnArrows_ = nullptr;
     QLabel* count_ = nullptr;
+    QLabel* popularityNote_ = nullptr;
     ColumnListView* list_ = nullptr;
     QLabel* meaningLabel_ = nullptr;
     MeaningView* meaning_ = nullptr;

@@ -20,6 +20,8 @@ inline constexpr char kColumnBox[] = "UDT";
 inline constexpr char kColumnArrows[] = "UD";
 inline constexpr char kFoundLabel[] = "Label4";
 inline constexpr char kCount[] = "lblTotal";
+// Says which popularity filter and order the search applies, when any.
+inline constexpr char kPopularityNote[] = "lblPopularityFilter";
 inline constexpr char kList[] = "List";
 inline constexpr char kMeaningLabel[] = "Label5";
 inline constexpr char kMeaning[] = "Mean";

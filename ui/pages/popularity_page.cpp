@@ -9,6 +9,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/popularity_chart.h"
 #include "ui/widgets/read_only_text_box.h"
+#include "ui/widgets/year_name_lists.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -34,7 +35,9 @@ constexpr QRect kShare(92, 54, 190, 17);
 constexpr QRect kBoys(320, 54, 64, 17);
 constexpr QRect kGirls(388, 54, 64, 17);
 constexpr QRect kBoth(456, 54, 64, 17);
-constexpr QRect kChart(16, 78, 553, 262);
+constexpr QRect kChart(16, 78, 409, 262);
+// The year's Top and Rising lists, right of the chart.
+constexpr QRect kYearLists(433, 76, 136, 266);
 constexpr QPoint kSummaryLabel(16, 344);
 constexpr QRect kSummary(16, 360, 553, 97);
 constexpr QRect kCopyButton(216, 461, 168, 30);
@@ -113,6 +116,7 @@ void PopularityPage::createControls()
     showButton_->setIcon(IconOf(Picture::Popularity));
     chart_ = Place(new PopularityChart(PopularityChart::Look::Full, this), names::kChart, place::kChart);
     chart_->setYears(PopularityFirstYear(), PopularityLastYear());
+    yearLists_ = Place(new YearNameLists(this), names::kYearNameLists, place::kYearLists);
     QLabel* summaryLabel = PlaceLabel(this, names::kSummaryLabel, tr("Su&mmary :"), place::kSummaryLabel);
     summary_ = Place(new ReadOnlyTextBox(this), names::kSummary, place::kSummary);
     summaryLabel->setBuddy(summary_);
@@ -145,14 +149,15 @@ void PopularityPage::connectSignals()
     connect(sexes_, &QButtonGroup::idClicked, this, &PopularityPage::showChart);
     connect(copyButton_, &QPushButton::clicked, this, &PopularityPage::copyPicture);
     connect(saveButton_, &QPushButton::clicked, this, &PopularityPage::savePicture);
+    connect(yearLists_, &YearNameLists::nameChosen, this, [this](const QString& name) { showNames({name}); });
 }
 
 void PopularityPage::setUpTabOrder()
 {
-    QWidget* const order[] = {
-        names_,      showButton_, measures_->checkedButton(), sexes_->checkedButton(), chart_, summary_,
-        copyButton_, saveButton_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    QList<QWidget*> order = {names_, showButton_, measures_->checkedButton(), sexes_->checkedButton(), chart_};
+    order += yearLists_->tabStops();
+    order += {summary_, copyButton_, saveButton_};
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 

@@ -14,6 +14,7 @@ namespace tamsel::ui {
 
 class PopularityChart;
 class ReadOnlyTextBox;
+class YearNameLists;
 
 // The chart of U.S. births per year since 1880 for up to five names, typed
 // into a box (comma-separated) or sent from a name list, as births or as
@@ -35,6 +36,7 @@ public:
     void focusNameBox();
 
     PopularityChart* chart() const { return chart_; }
+    YearNameLists* yearLists() const { return yearLists_; }
     QString summary() const;
 
 public slots:
@@ -58,6 +60,7 @@ private:
     QButtonGroup* measures_ = nullptr;
     QButtonGroup* sexes_ = nullptr;
     PopularityChart* chart_ = nullptr;
+    YearNameLists* yearLists_ = nullptr;
     ReadOnlyTextBox* summary_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;

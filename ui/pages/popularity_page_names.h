@@ -21,4 +21,15 @@ inline constexpr char kSummary[] = "PopularitySummary";
 inline constexpr char kCopyButton[] = "CopyChart";
 inline constexpr char kSaveButton[] = "SaveChart";
 
+// The year's lists beside the chart.
+inline constexpr char kYearNameLists[] = "PopularityYearLists";
+inline constexpr char kListsYearLabel[] = "PopularityListsYearLabel";
+inline constexpr char kListsYear[] = "PopularityListsYear";
+inline constexpr char kListsSexLabel[] = "PopularityListsSexLabel";
+inline constexpr char kListsSex[] = "PopularityListsSex";
+inline constexpr char kTopListLabel[] = "PopularityTopLabel";
+inline constexpr char kTopList[] = "PopularityTop";
+inline constexpr char kRisingListLabel[] = "PopularityRisingLabel";
+inline constexpr char kRisingList[] = "PopularityRising";
+
 } // namespace tamsel::ui::popularity_page_names
