@@ -4,6 +4,7 @@
 #include "cli/name_list_places.h"
 
 #include "core/favourites_file.h"
+#include "core/name_list_encoding.h"
 
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@ namespace {
 enum class Change { Add, Remove };
 
 struct FavouritesRequest {
-    std::optional<Change> Action; // none: print the list
-    std::vector<std::string_view> Names;
+    std::optional<Change> Action;   // none: print the list
+    std::vector<std::string> Names; // UTF-8, as the favourites file holds them
 };
 
 std::optional<FavouritesPlace> ThisUsersFavourites()
@@ -50,10 +51,11 @@ FavouritesRequest ToRequest(std::span<const std::string_view> operands)
     if (operands.empty())
         return request;
     request.Action = ToChange(operands.front());
-    request.Names.assign(operands.begin() + 1, operands.end());
+    for (std::string_view typed : operands.subspan(1))
+        request.Names.push_back(NameListTextToUtf8(typed));
     if (request.Names.empty())
         throw UsageError("missing NAME");
-    for (std::string_view name : request.Names)
+    for (const std::string& name : request.Names)
         CheckName(name);
     return request;
 }

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/message.h"
 
+#include "core/name_list_encoding.h"
 #include "core/origin_categories.h"
 #include "core/search.h"
 
@@ -16,7 +17,7 @@ constexpr OptionSpec kSearchOptionsList[] = {
 };
 
 struct SearchRequest {
-    std::string_view Text;
+    std::string Text; // in the dictionary's code page
     SearchMethod Method = SearchMethod::Exact;
     SearchOptions Options;
     bool CountOnly = false;
@@ -78,7 +79,7 @@ SearchRequest ToSearchRequest(const ParsedArguments& parsed)
             request.CountOnly = true;
     }
     ChooseCategories(request.Options, onlyCategories, droppedCategories);
-    request.Text = SingleOperand(parsed.Operands, "TEXT");
+    request.Text = NameListTextToWindows1252(SingleOperand(parsed.Operands, "TEXT"));
     return request;
 }
 

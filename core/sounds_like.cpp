@@ -4,9 +4,12 @@
 #include "core/sound_distance.h"
 #include "core/sound_folding.h"
 #include "core/sound_keys.h"
+#include "core/sound_skeleton.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
+#include <span>
 #include <string>
 
 namespace tamsel {
@@ -19,19 +22,12 @@ constexpr std::uint32_t kNoKey = UINT32_MAX;
 
 // Distances count in quarters of a letter changed (core/sound_distance.h).
 constexpr std::size_t kLetter = kSoundDistanceLetter;
-// A name that shares only the text's alternate reading sounds this much
-// farther; one whose meaning tells of another name stands this much farther
-// back in the list.
+// A name heard like the text only by the text's alternate reading, or only
+// by its skeleton, stands this much farther back; so does one whose meaning
+// tells of another name, when the text is a name.
 constexpr std::size_t kOtherReading = 1 * kLetter;
-constexpr std::size_t kOtherMeaning = 3 * kLetter;
-
-// Names that sound farther than this from the text are left out, however
-// alike their keys: a quarter of a letter per letter of the text, and a
-// letter and a quarter at least.
-constexpr std::size_t FarthestFor(std::size_t letters)
-{
-    return std::max(letters, kLetter + 1);
-}
+constexpr std::size_t kSkeletonOnly = 1 * kLetter;
+constexpr std::size_t kOtherMeaning = 1 * kLetter;
 
 std::string_view SoundKeyText(std::uint32_t key)
 {
@@ -99,10 +95,33 @@ std::size_t LetterCount(std::string_view folded)
     return static_cast<std::size_t>(std::ranges::count_if(folded, [](char c) { return c != ' '; }));
 }
 
+// "Anna [2]" is a spelling "Anna".
+std::string_view SpellingOf(std::string_view name)
+{
+    const std::size_t number = name.rfind(" [");
+    return number == std::string_view::npos || name.back() != ']' ? name : name.substr(0, number);
+}
+
 struct TextKeys {
     std::uint32_t Primary;
     std::uint32_t Alternate;
+    std::uint32_t Skeleton;
 };
+
+// How a name is heard like the text: by the text's first reading, by its
+// alternate reading only, by the skeleton only; or not at all.
+std::optional<std::size_t> ReadingFarness(std::uint32_t n, const TextKeys& keys)
+{
+    const std::uint32_t p = data::kPrimarySoundKey[n];
+    const std::uint32_t a = data::kAlternateSoundKey[n];
+    if (p == keys.Primary || a == keys.Primary)
+        return 0;
+    if (p == keys.Alternate || a == keys.Alternate)
+        return kOtherReading;
+    if (data::kSkeletonSoundKey[n] == keys.Skeleton)
+        return kSkeletonOnly;
+    return std::nullopt;
+}
 
 // A name heard like the text, before ranking.
 struct Heard {
@@ -110,21 +129,9 @@ struct Heard {
     std::size_t Distance; // how far it sounds: its spelling, and its reading
 };
 
-// How far back a name stands; the smaller the nearer. Meanings count only
-// when the text is a name of the dictionary.
-std::size_t FarnessOf(const Heard& h, const std::vector<std::string>& meaningWords)
-{
-    if (!meaningWords.empty() && !SharesAWord(TellingWords(AllEntries()[h.Number].Meaning), meaningWords))
-        return h.Distance + kOtherMeaning;
-    return h.Distance;
-}
-
 class SoundsLikeSearch {
 public:
-    SoundsLikeSearch(std::string folded, TextKeys keys)
-        : folded_(std::move(folded)), keys_(keys), meter_(folded_), farthest_(FarthestFor(folded_.size()))
-    {
-    }
+    SoundsLikeSearch(std::string folded, TextKeys keys) : folded_(std::move(folded)), keys_(keys), meter_(folded_) {}
 
     std::vector<std::uint32_t> Run(const CompiledFilter& filter)
     {
@@ -134,28 +141,36 @@ public:
     }
 
 private:
-    // Keys first: the spelling of only a few names is compared.
+    // Keys first: the spelling of only the names heard alike is compared.
     void Consider(std::uint32_t n, const CompiledFilter& filter)
     {
-        const std::uint32_t p = data::kPrimarySoundKey[n];
-        const std::uint32_t a = data::kAlternateSoundKey[n];
-        const bool hearsFirstReading = p == keys_.Primary || a == keys_.Primary;
-        if (!hearsFirstReading && p != keys_.Alternate && a != keys_.Primary && a != keys_.Alternate)
+        const std::optional<std::size_t> reading = ReadingFarness(n, keys_);
+        if (!reading)
             return;
-        const std::size_t otherReading = hearsFirstReading ? 0 : kOtherReading;
-        const std::size_t distance = meter_.DistanceTo(FoldForSound(AllEntries()[n].Name), farthest_ - otherReading);
+        const std::size_t distance = meter_.DistanceTo(FoldForSound(AllEntries()[n].Name), SIZE_MAX);
         if (distance == 0) // the text is this name: its meanings tell which names are one with it
             for (std::string& word : TellingWords(AllEntries()[n].Meaning))
                 meaningWords_.push_back(std::move(word));
-        if (distance + otherReading <= farthest_ && filter.Passes(n))
-            heard_.push_back({n, distance + otherReading});
+        if (filter.Passes(n))
+            heard_.push_back({n, distance + *reading});
     }
 
-    // Nearest first, ties in name order.
+    // How far back a name stands; the smaller the nearer. Meanings count
+    // only when the text is a name of the dictionary.
+    std::size_t FarnessOf(const Heard& h) const
+    {
+        if (!meaningWords_.empty() && !SharesAWord(TellingWords(AllEntries()[h.Number].Meaning), meaningWords_))
+            return h.Distance + kOtherMeaning;
+        return h.Distance;
+    }
+
+    // Nearest name first, the homonyms of a name together at the place of
+    // the nearest of them, in number order.
     std::vector<std::uint32_t> Ranked() const
     {
         struct Rank {
-            std::size_t Farness;
+            std::size_t Farness;    // of the name's nearest homonym
+            std::uint32_t NameRank; // of the name's first homonym in the list
             std::uint32_t ListRank;
             std::uint32_t Number;
             auto operator<=>(const Rank&) const = default;
@@ -163,7 +178,22 @@ private:
         std::vector<Rank> ranks;
         ranks.reserve(heard_.size());
         for (const Heard& h : heard_)
-            ranks.push_back({FarnessOf(h, meaningWords_), data::kListRank[h.Number], h.Number});
+            ranks.push_back({FarnessOf(h), data::kListRank[h.Number], data::kListRank[h.Number], h.Number});
+        // Homonyms share their name; in name order they stand side by side.
+        std::ranges::sort(ranks, {}, &Rank::ListRank);
+        for (std::size_t first = 0; first < ranks.size();) {
+            std::size_t end = first + 1;
+            const std::string_view spelling = SpellingOf(AllEntries()[ranks[first].Number].Name);
+            while (end < ranks.size() && SpellingOf(AllEntries()[ranks[end].Number].Name) == spelling)
+                ++end;
+            const auto group = std::span(ranks).subspan(first, end - first);
+            const std::size_t nearest = std::ranges::min(group, {}, &Rank::Farness).Farness;
+            for (Rank& r : group) {
+                r.Farness = nearest;
+                r.NameRank = group.front().ListRank;
+            }
+            first = end;
+        }
         std::ranges::sort(ranks);
         std::vector<std::uint32_t> numbers;
         numbers.reserve(ranks.size());
@@ -175,7 +205,6 @@ private:
     std::string folded_;
     TextKeys keys_;
     SoundDistanceMeter meter_;
-    std::size_t farthest_;
     std::vector<Heard> heard_;
     std::vector<std::string> meaningWords_;
 };
@@ -188,7 +217,8 @@ std::vector<std::uint32_t> FindSoundsLike(std::string_view text, const CompiledF
     if (LetterCount(folded) < kSoundsLikeMinLetters)
         return {};
     const MetaphoneKeys keys = SoundKeysOf(folded);
-    const TextKeys numbers{SoundKeyNumber(keys.Primary), SoundKeyNumber(keys.Alternate)};
+    const TextKeys numbers{SoundKeyNumber(keys.Primary), SoundKeyNumber(keys.Alternate),
+                           SoundKeyNumber(SoundSkeletonOf(folded))};
     folded.resize(std::min(folded.size(), kComparedLetters));
     return SoundsLikeSearch(std::move(folded), numbers).Run(filter);
 }

@@ -31,10 +31,14 @@ bool FoundAmongFirst(const std::vector<std::string_view>& results, std::string_v
 std::size_t FirstOtherPosition(const std::vector<std::string_view>& results, const SoundFamily& family,
                                const std::string& searched)
 {
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const std::string_view spelling = SpellingOf(results[i]);
-        if (spelling != searched && std::ranges::find(family, spelling) != family.end())
-            return i + 1;
+    std::size_t position = 0;
+    for (std::string_view name : results) {
+        const std::string_view spelling = SpellingOf(name);
+        if (spelling == searched)
+            continue;
+        ++position;
+        if (std::ranges::find(family, spelling) != family.end())
+            return position;
     }
     return SoundFamilyFigures::kNotFound;
 }

@@ -38,7 +38,9 @@ struct SoundFamilyFigures {
     std::size_t LongestFiveLetterList = 0;
     std::string LongestFiveLetterName;
     // Per spelling searched, where the first other spelling of its family
-    // stands (1 the first result); kNotFound when it is not in the list.
+    // stands among the results of other spellings (1 the first of them: the
+    // homonyms of the spelling searched, which always stand first, are not
+    // counted); kNotFound when it is not in the list.
     std::vector<std::size_t> FirstOtherPositions;
     static constexpr std::size_t kNotFound = SIZE_MAX;
 
