@@ -95,13 +95,6 @@ std::size_t LetterCount(std::string_view folded)
     return static_cast<std::size_t>(std::ranges::count_if(folded, [](char c) { return c != ' '; }));
 }
 
-// "Anna [2]" is a spelling "Anna".
-std::string_view SpellingOf(std::string_view name)
-{
-    const std::size_t number = name.rfind(" [");
-    return number == std::string_view::npos || name.back() != ']' ? name : name.substr(0, number);
-}
-
 struct TextKeys {
     std::uint32_t Primary;
     std::uint32_t Alternate;
@@ -183,8 +176,8 @@ private:
         std::ranges::sort(ranks, {}, &Rank::ListRank);
         for (std::size_t first = 0; first < ranks.size();) {
             std::size_t end = first + 1;
-            const std::string_view spelling = SpellingOf(AllEntries()[ranks[first].Number].Name);
-            while (end < ranks.size() && SpellingOf(AllEntries()[ranks[end].Number].Name) == spelling)
+            const std::string_view spelling = SpellingOfEntryName(AllEntries()[ranks[first].Number].Name);
+            while (end < ranks.size() && SpellingOfEntryName(AllEntries()[ranks[end].Number].Name) == spelling)
                 ++end;
             const auto group = std::span(ranks).subspan(first, end - first);
             const std::size_t nearest = std::ranges::min(group, {}, &Rank::Farness).Farness;
@@ -221,6 +214,30 @@ std::vector<std::uint32_t> FindSoundsLike(std::string_view text, const CompiledF
                            SoundKeyNumber(SoundSkeletonOf(folded))};
     folded.resize(std::min(folded.size(), kComparedLetters));
     return SoundsLikeSearch(std::move(folded), numbers).Run(filter);
+}
+
+std::string_view SpellingOfEntryName(std::string_view entryName)
+{
+    const std::size_t number = entryName.rfind(" [");
+    return number == std::string_view::npos || entryName.back() != ']' ? entryName : entryName.substr(0, number);
+}
+
+std::vector<std::uint32_t> NearestOtherSpellings(std::string_view entryName, std::size_t count)
+{
+    const std::string_view spelling = SpellingOfEntryName(entryName);
+    std::vector<std::uint32_t> spellings;
+    std::string_view last = spelling;
+    for (std::uint32_t n : FindSoundsLike(spelling, CompiledFilter(SearchOptions{}))) {
+        // Homonyms stand together: a new spelling starts where the name changes.
+        const std::string_view found = SpellingOfEntryName(AllEntries()[n].Name);
+        if (found == last || found == spelling)
+            continue;
+        last = found;
+        spellings.push_back(n);
+        if (spellings.size() == count)
+            break;
+    }
+    return spellings;
 }
 
 } // namespace tamsel

@@ -31,4 +31,13 @@ inline constexpr std::size_t kSoundsLikeMinLetters = 2;
 // count (FoldForSound).
 std::vector<std::uint32_t> FindSoundsLike(std::string_view text, const CompiledFilter& filter);
 
+// The spelling of a dictionary name: "Anna [2]" is "Anna".
+std::string_view SpellingOfEntryName(std::string_view entryName);
+
+// The spellings of other names heard like a name, for a line beside its
+// meaning: at most `count`, nearest first as FindSoundsLike lists them,
+// each given by the entry number of its first homonym; none for a name
+// heard like no other.
+std::vector<std::uint32_t> NearestOtherSpellings(std::string_view entryName, std::size_t count);
+
 } // namespace tamsel
