@@ -22,11 +22,12 @@ constexpr std::uint32_t kNoKey = UINT32_MAX;
 
 // Distances count in quarters of a letter changed (core/sound_distance.h).
 constexpr std::size_t kLetter = kSoundDistanceLetter;
-// A name heard like the text only by the text's alternate reading, or only
-// by its skeleton, stands this much farther back; so does one whose meaning
-// tells of another name, when the text is a name.
+// A name heard like the text only by the text's alternate reading stands
+// this much farther back (the skeleton hears as surely as the first
+// reading); so does one whose meaning tells of another name, when the text
+// is a name.
 constexpr std::size_t kOtherReading = 1 * kLetter;
-constexpr std::size_t kSkeletonOnly = 1 * kLetter;
+constexpr std::size_t kSkeletonOnly = 0;
 constexpr std::size_t kOtherMeaning = 1 * kLetter;
 
 std::string_view SoundKeyText(std::uint32_t key)
@@ -120,6 +121,7 @@ std::optional<std::size_t> ReadingFarness(std::uint32_t n, const TextKeys& keys)
 struct Heard {
     std::uint32_t Number;
     std::size_t Distance; // how far it sounds: its spelling, and its reading
+    bool Passes;          // the filter
 };
 
 class SoundsLikeSearch {
@@ -144,8 +146,7 @@ private:
         if (distance == 0) // the text is this name: its meanings tell which names are one with it
             for (std::string& word : TellingWords(AllEntries()[n].Meaning))
                 meaningWords_.push_back(std::move(word));
-        if (filter.Passes(n))
-            heard_.push_back({n, distance + *reading});
+        heard_.push_back({n, distance + *reading, filter.Passes(n)});
     }
 
     // How far back a name stands; the smaller the nearer. Meanings count
@@ -166,13 +167,16 @@ private:
             std::uint32_t NameRank; // of the name's first homonym in the list
             std::uint32_t ListRank;
             std::uint32_t Number;
+            bool Passes;
             auto operator<=>(const Rank&) const = default;
         };
         std::vector<Rank> ranks;
         ranks.reserve(heard_.size());
         for (const Heard& h : heard_)
-            ranks.push_back({FarnessOf(h), data::kListRank[h.Number], data::kListRank[h.Number], h.Number});
+            ranks.push_back({FarnessOf(h), data::kListRank[h.Number], data::kListRank[h.Number], h.Number, h.Passes});
         // Homonyms share their name; in name order they stand side by side.
+        // A name stands where its nearest homonym would, filtered or not, so
+        // that a filter only takes names out of the list.
         std::ranges::sort(ranks, {}, &Rank::ListRank);
         for (std::size_t first = 0; first < ranks.size();) {
             std::size_t end = first + 1;
@@ -191,7 +195,8 @@ private:
         std::vector<std::uint32_t> numbers;
         numbers.reserve(ranks.size());
         for (const Rank& r : ranks)
-            numbers.push_back(r.Number);
+            if (r.Passes)
+                numbers.push_back(r.Number);
         return numbers;
     }
 

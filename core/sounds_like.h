@@ -20,8 +20,7 @@ inline constexpr std::size_t kSoundsLikeMinLetters = 2;
 // apart. Every such name is listed; how near it sounds orders the list:
 // - its spelling's distance from the text, in letters to change, where
 //   changes that keep the sound cost less (SoundSpellingDistance);
-// - a letter more when it shares only the text's alternate reading, or
-//   only its skeleton;
+// - a letter more when it shares only the text's alternate reading;
 // - a letter more when the text is a name of the dictionary and the name's
 //   meaning shares no telling word (by its first four letters) with the
 //   text's meanings, since the spellings of one name mostly mean the same.
