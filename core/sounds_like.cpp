@@ -62,15 +62,14 @@ constexpr std::string_view kCommonWords[] = {"also",    "derived", "descendant",
 // by their first letters.
 constexpr std::size_t kStemLetters = 4;
 
-// The stems of the words of a meaning that tell what the name means: those
-// of four letters or more after its " : ", lowered, but for words any
-// meaning uses.
-std::vector<std::string> TellingWords(std::string_view meaning)
+// Calls `use` with the stem of each word of a meaning that tells what the
+// name means: those of four letters or more after its " : ", lowered, but
+// for words any meaning uses; false as soon as `use` returns true.
+template <typename Use> bool AnyTellingStem(std::string_view meaning, Use use)
 {
     meaning = meaning.substr(0, meaning.find('\r'));
     const std::size_t colon = meaning.find(" : ");
     meaning = colon == std::string_view::npos ? std::string_view{} : meaning.substr(colon + 3);
-    std::vector<std::string> words;
     std::string word;
     for (std::size_t i = 0; i <= meaning.size(); ++i) {
         const char c = i < meaning.size() ? meaning[i] : ' ';
@@ -78,17 +77,28 @@ std::vector<std::string> TellingWords(std::string_view meaning)
             word += static_cast<char>(c | 0x20);
             continue;
         }
-        if (word.size() >= kStemLetters && std::ranges::find(kCommonWords, word) == std::end(kCommonWords))
-            words.push_back(word.substr(0, kStemLetters));
+        if (word.size() >= kStemLetters && std::ranges::find(kCommonWords, word) == std::end(kCommonWords) &&
+            use(std::string_view(word).substr(0, kStemLetters)))
+            return true;
         word.clear();
     }
-    return words;
+    return false;
 }
 
-bool SharesAWord(const std::vector<std::string>& words, const std::vector<std::string>& others)
+std::vector<std::string> TellingStems(std::string_view meaning)
 {
-    return std::ranges::any_of(words,
-                               [&](const std::string& w) { return std::ranges::find(others, w) != others.end(); });
+    std::vector<std::string> stems;
+    AnyTellingStem(meaning, [&](std::string_view stem) {
+        stems.emplace_back(stem);
+        return false;
+    });
+    return stems;
+}
+
+bool SharesAStem(std::string_view meaning, const std::vector<std::string>& stems)
+{
+    return AnyTellingStem(meaning,
+                          [&](std::string_view stem) { return std::ranges::find(stems, stem) != stems.end(); });
 }
 
 std::size_t LetterCount(std::string_view folded)
@@ -144,8 +154,8 @@ private:
             return;
         const std::size_t distance = meter_.DistanceTo(FoldForSound(AllEntries()[n].Name), SIZE_MAX);
         if (distance == 0) // the text is this name: its meanings tell which names are one with it
-            for (std::string& word : TellingWords(AllEntries()[n].Meaning))
-                meaningWords_.push_back(std::move(word));
+            for (std::string& stem : TellingStems(AllEntries()[n].Meaning))
+                meaningWords_.push_back(std::move(stem));
         heard_.push_back({n, distance + *reading, filter.Passes(n)});
     }
 
@@ -153,7 +163,7 @@ private:
     // only when the text is a name of the dictionary.
     std::size_t FarnessOf(const Heard& h) const
     {
-        if (!meaningWords_.empty() && !SharesAWord(TellingWords(AllEntries()[h.Number].Meaning), meaningWords_))
+        if (!meaningWords_.empty() && !SharesAStem(AllEntries()[h.Number].Meaning, meaningWords_))
             return h.Distance + kOtherMeaning;
         return h.Distance;
     }
