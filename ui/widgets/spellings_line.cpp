@@ -120,7 +120,7 @@ void SpellingsLine::layOut(bool more)
         }
         links_[i]->setVisible(shown);
         const bool last = i + 1 == static_cast<std::size_t>(spellings.size());
-        separators_[i]->setText(last ? (more ? QStringLiteral("\u2026") : QString()) : QStringLiteral(", "));
+        separators_[i]->setText(last ? (more ? QString(QChar(0x2026)) : QString()) : QStringLiteral(", "));
         separators_[i]->setVisible(shown);
     }
 }
