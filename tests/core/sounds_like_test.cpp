@@ -7,6 +7,8 @@
 #include "sound_family_figures.h"
 #include "table_case.h"
 
+#include "table_case.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 using Names = std::vector<std::string_view>;
 
@@ -229,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Folding, SoundsLikeText,
                                          SameListCase{"sharp_s", "Ro\xDF", "ross"},
                                          SameListCase{"slashed_o", "\xD8scar", "oscar"},
                                          SameListCase{"two_letters_and_a_number", "Jo [2]", "jo"}),
-                         [](const testing::TestParamInfo<SameListCase>& info) { return std::string(info.param.what); });
+                         test::CaseName{});
 
 struct NothingCase {
     const char* what;
@@ -250,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(TooLittle, SoundsLikeNothing,
                                          NothingCase{"no_letter_of_the_code_page", "\x80\xA9\xD7"},
                                          NothingCase{"silent_letters", "hh"},
                                          NothingCase{"a_sound_no_name_has", "qxqxqxqxqxqx"}),
-                         [](const testing::TestParamInfo<NothingCase>& info) { return std::string(info.param.what); });
+                         test::CaseName{});
 
 TEST(SoundsLike, SearchesTwoLetterNames)
 {
