@@ -113,6 +113,8 @@ void ScreenshotTaker::showSoundsLikeResult()
     if (auto* find = Control<QLineEdit>(window_, dictionary_page_names::kSearchBox))
         find->setText(QStringLiteral("jeffrey"));
     Click(window_, dictionary_page_names::kSearchButton);
+    // The first name's meaning, with the other spellings under it.
+    SelectFirstRow(window_, dictionary_page_names::kList);
 }
 
 void ScreenshotTaker::showGeneratedNames()

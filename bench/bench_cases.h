@@ -24,6 +24,7 @@ inline constexpr std::string_view kMeaningsFindFamily = "MeaningsScan.find";
 inline constexpr std::string_view kMeaningsMemmemFamily = "MeaningsScan.memmem";
 inline constexpr std::string_view kSoundsLikeFamily = "SoundsLike";
 inline constexpr std::string_view kSoundsLikeScanFamily = "SoundsLikeScan.find";
+inline constexpr std::string_view kSpellingsLineFamily = "SpellingsLine";
 
 // "inside_number" ends inside a homonym number, whose names do not stand
 // together in the list order and are sorted after they are found.
@@ -48,12 +49,23 @@ inline constexpr std::array<TextCase, 3> kMeaningTexts{{
     {"none", "eqxz"},
 }};
 
-// Sounds Like compares keys over the whole dictionary, then ranks the few
-// names heard alike: "anna" is heard like some 450 names, the most of these.
-inline constexpr std::array<TextCase, 3> kSoundsLikeTexts{{
+// Sounds Like compares keys over the whole dictionary, then ranks every
+// name heard alike: "anna" is heard like some 700 names, "allan" and
+// "jenny", whose frames (L N, J N) many names share, like some 600.
+inline constexpr std::array<TextCase, 5> kSoundsLikeTexts{{
     {"jeffrey", "jeffrey"},
     {"anna", "anna"},
     {"long", "christopher"},
+    {"allan", "allan"},
+    {"jenny", "jenny"},
+}};
+
+// The spellings line beside a meaning: the nearest other spellings of a
+// dictionary name.
+inline constexpr std::array<TextCase, 3> kSpellingsLineNames{{
+    {"jeffrey", "Jeffrey [1]"},
+    {"anna", "Anna [1]"},
+    {"allan", "Allan [1]"},
 }};
 
 // A name late in the longest table (A) and one in a short table (X).

@@ -13,6 +13,7 @@ constexpr double kMaxRatioToScan = 3.0;
 constexpr double kMaxListEverythingMs = 10.0;
 constexpr double kMaxExactMs = 0.2;
 constexpr double kMaxSoundsLikeMs = 2.0;
+constexpr double kMaxSpellingsLineMs = 1.0;
 
 std::optional<Timing> TimingOf(const Timings& timings, const std::string& name)
 {
@@ -87,6 +88,8 @@ void AddTimeRows(std::vector<ReportRow>& rows, const Timings& timings)
         rows.push_back(TimeRow(timings, BenchmarkName(kExactFamily, textCase.Label), kMaxExactMs));
     for (const TextCase& textCase : kSoundsLikeTexts)
         rows.push_back(SoundsLikeRow(timings, textCase.Label));
+    for (const TextCase& name : kSpellingsLineNames)
+        rows.push_back(TimeRow(timings, BenchmarkName(kSpellingsLineFamily, name.Label), kMaxSpellingsLineMs));
     for (const TextCase& lookup : kLookupNames)
         rows.push_back(TimeRow(timings, BenchmarkName(kLookupFamily, lookup.Label), 0));
 }

@@ -54,6 +54,12 @@ void RegisterSoundsLike()
     }
 }
 
+void RegisterSpellingsLine()
+{
+    for (const TextCase& name : kSpellingsLineNames)
+        Register(kSpellingsLineFamily, name.Label, RunSpellingsLine, name.Text);
+}
+
 void RegisterLookups()
 {
     for (const TextCase& lookup : kLookupNames)
@@ -72,6 +78,7 @@ void RegisterAllBenchmarks()
         kMeaningTexts);
     RegisterListEverything();
     RegisterSoundsLike();
+    RegisterSpellingsLine();
     RegisterLookups();
 }
 

@@ -26,4 +26,7 @@ std::string_view AllLoweredMeanings();
 
 void RunLookup(benchmark::State& state, std::string_view shownName);
 
+// The other spellings the line beside a meaning shows for a dictionary name.
+void RunSpellingsLine(benchmark::State& state, std::string_view entryName);
+
 } // namespace tamsel::bench

@@ -5,6 +5,7 @@
 #include "cli/numbers.h"
 
 #include "core/favourites_file.h"
+#include "core/name_list_encoding.h"
 #include "core/shortlist_comparison.h"
 
 #include <algorithm>
@@ -19,9 +20,11 @@ enum class Action { List, Add, Remove, Rate, Compare };
 
 struct FavouritesRequest {
     Action What = Action::List;
-    std::vector<std::string_view> Names; // or the one file to compare with
-    bool WithStars = false;              // for List
-    int Stars = 0;                       // for Rate
+    // UTF-8, as the favourites file holds them; or the one file to compare
+    // with, as given.
+    std::vector<std::string> Names;
+    bool WithStars = false; // for List
+    int Stars = 0;          // for Rate
 };
 
 constexpr std::string_view kStarsOption = "--stars";
@@ -84,13 +87,14 @@ void ReadStars(const ParsedArguments& parsed, FavouritesRequest& request)
 void ReadOperands(std::span<const std::string_view> operands, FavouritesRequest& request)
 {
     if (request.What == Action::Compare) {
-        request.Names.push_back(SingleOperand(operands, "FILE"));
+        request.Names.emplace_back(SingleOperand(operands, "FILE"));
         return;
     }
-    request.Names.assign(operands.begin(), operands.end());
+    for (std::string_view typed : operands)
+        request.Names.push_back(NameListTextToUtf8(typed));
     if (request.Names.empty())
         throw UsageError("missing NAME");
-    for (std::string_view name : request.Names)
+    for (const std::string& name : request.Names)
         CheckName(name);
 }
 

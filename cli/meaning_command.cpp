@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/message.h"
 
+#include "core/name_list_encoding.h"
 #include "core/name_tables.h"
 
 #include <algorithm>
@@ -11,10 +12,10 @@ namespace tamsel::cli {
 
 int RunMeaning(const ParsedArguments& parsed, const Console& console)
 {
-    const std::string_view name = SingleOperand(parsed.Operands, "NAME");
-    const NameEntry* entry = FindEntryOfName(name);
+    const std::string_view typed = SingleOperand(parsed.Operands, "NAME");
+    const NameEntry* entry = FindEntryOfName(NameListTextToWindows1252(typed));
     if (!entry) {
-        ReportError(console.Err, Concat({"no entry for ", Quoted(name)}));
+        ReportError(console.Err, Concat({"no entry for ", Quoted(typed)}));
         return kExitFailure;
     }
     // The meaning line and the origin line are parted by a carriage return.

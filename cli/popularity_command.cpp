@@ -4,6 +4,7 @@
 #include "cli/numbers.h"
 #include "cli/usage_text.h"
 
+#include "core/name_list_encoding.h"
 #include "core/popularity_table.h"
 
 #include <cstdio>
@@ -83,7 +84,8 @@ int RunPopularity(const ParsedArguments& parsed, const Console& console)
 {
     const PopularityRequest request = ToRequest(parsed);
     int exitCode = kExitOk;
-    for (std::string_view given : parsed.Operands) {
+    for (std::string_view typed : parsed.Operands) {
+        const std::string given = NameListTextToWindows1252(typed);
         bool found = false;
         for (const NamePopularity& name : FindPopularity(PopularityKeyOf(given))) {
             if (request.OnlySex && name.WhichSex() != *request.OnlySex)
@@ -94,7 +96,7 @@ int RunPopularity(const ParsedArguments& parsed, const Console& console)
         if (!found) {
             const std::string_view whose =
                 !request.OnlySex ? "" : (*request.OnlySex == Sex::Boy ? " for boys" : " for girls");
-            ReportError(console.Err, Concat({"no U.S. records", whose, " of ", Quoted(given)}));
+            ReportError(console.Err, Concat({"no U.S. records", whose, " of ", Quoted(typed)}));
             exitCode = kExitFailure;
         }
     }

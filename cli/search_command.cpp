@@ -3,6 +3,7 @@
 #include "cli/message.h"
 #include "cli/popularity_choices.h"
 
+#include "core/name_list_encoding.h"
 #include "core/origin_categories.h"
 #include "core/search.h"
 
@@ -18,7 +19,7 @@ constexpr OptionSpec kSearchOptionsList[] = {
 };
 
 struct SearchRequest {
-    std::string_view Text;
+    std::string Text; // in the dictionary's code page
     SearchMethod Method = SearchMethod::Exact;
     SearchOptions Options;
     bool CountOnly = false;
@@ -84,7 +85,7 @@ SearchRequest ToSearchRequest(const ParsedArguments& parsed)
     }
     ChooseCategories(request.Options, onlyCategories, droppedCategories);
     request.Options.Popularity = popularity.Filter();
-    request.Text = SingleOperand(parsed.Operands, "TEXT");
+    request.Text = NameListTextToWindows1252(SingleOperand(parsed.Operands, "TEXT"));
     return request;
 }
 

@@ -49,6 +49,23 @@ void AppendUtf16(std::u16string& out, std::uint32_t codePoint)
     out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
 }
 
+// A character of the Basic Multilingual Plane, which holds all of Windows-1252.
+void AppendUtf8(std::string& out, char16_t character)
+{
+    const auto byte = [](unsigned value) { return static_cast<char>(value); };
+    const unsigned c = character;
+    if (c < 0x80) {
+        out += byte(c);
+    } else if (c < 0x800) {
+        out += byte(0xC0u | (c >> 6u));
+        out += byte(0x80u | (c & 0x3Fu));
+    } else {
+        out += byte(0xE0u | (c >> 12u));
+        out += byte(0x80u | ((c >> 6u) & 0x3Fu));
+        out += byte(0x80u | (c & 0x3Fu));
+    }
+}
+
 // `text` must be valid UTF-8.
 std::u16string Utf8ToUtf16(std::string_view text)
 {
@@ -93,6 +110,25 @@ bool IsUtf8BeyondAscii(std::string_view text) noexcept
 std::u16string NameListTextToUtf16(std::string_view text)
 {
     return IsUtf8BeyondAscii(text) ? Utf8ToUtf16(text) : Windows1252ToUtf16(text);
+}
+
+} // namespace tamsel
+
+namespace tamsel {
+
+std::string NameListTextToWindows1252(std::string_view text)
+{
+    return IsUtf8BeyondAscii(text) ? Utf16ToWindows1252(Utf8ToUtf16(text)) : std::string(text);
+}
+
+std::string NameListTextToUtf8(std::string_view text)
+{
+    if (IsUtf8BeyondAscii(text))
+        return std::string(text);
+    std::string utf8;
+    for (char16_t c : Windows1252ToUtf16(text))
+        AppendUtf8(utf8, c);
+    return utf8;
 }
 
 } // namespace tamsel

@@ -12,7 +12,7 @@ constexpr std::size_t kSameSoundLetter = 3;
 constexpr std::size_t kLetter = kSoundDistanceLetter;
 
 // Where in a word a group's spellings stand for one another.
-enum class Place { Anywhere, BeforeVowel, AtWordEnd };
+enum class Place { Anywhere, BeforeVowel, AtWordEnd, WordStartBeforeVowel };
 
 // Spellings of one sound, any for any (both ways), where both stand at the
 // group's place.
@@ -29,10 +29,13 @@ constexpr SoundSpellings kSoundSpellings[] = {
     {{"X", "KS", "CS", "CKS"}, kQuarter},
     {{"I", "Y"}, kQuarter},
     {{"AI", "AY"}, kQuarter},
+    {{"AU", "AW"}, kQuarter},
     {{"A", "AI", "AY"}, kHalf},
     {{"V", "PH"}, kSameSoundLetter},
     // A soft G written before a vowel (Gio, Giovanni, Geoffrey).
     {{"J", "GI", "GE"}, kQuarter, Place::BeforeVowel},
+    // The Irish S before E or I is "sh" (Sean Shaun, Siobhan Shivaun).
+    {{"SH", "SE", "SI"}, kQuarter, Place::WordStartBeforeVowel},
     // The closing "ee" of Ashley, Ashlee, Ashleigh, Ashli.
     {{"Y", "I", "IE", "EY", "EE", "EA", "EIGH"}, kQuarter, Place::AtWordEnd},
 };
@@ -50,12 +53,20 @@ bool IsWordEnd(std::string_view text, std::size_t end)
     return end == text.size() || text[end] == ' ';
 }
 
-// Whether a spelling that ends before letter `end` stands at `place`.
-bool StandsAt(std::string_view text, std::size_t end, Place place)
+bool IsWordStart(std::string_view text, std::size_t start)
+{
+    return start == 0 || text[start - 1] == ' ';
+}
+
+// Whether a spelling of `length` letters that ends before letter `end`
+// stands at `place`.
+bool StandsAt(std::string_view text, std::size_t end, std::size_t length, Place place)
 {
     switch (place) {
     case Place::BeforeVowel:
         return end < text.size() && IsVowel(text[end]);
+    case Place::WordStartBeforeVowel:
+        return end >= length && IsWordStart(text, end - length) && end < text.size() && IsVowel(text[end]);
     case Place::AtWordEnd:
         return IsWordEnd(text, end);
     case Place::Anywhere:
@@ -97,11 +108,23 @@ constexpr auto kReplaceCosts = [] {
     return costs;
 }();
 
+// An H that changes no sound: after a vowel and before none (John Jon,
+// Sarah Sara), or after R, K, G, D or J (Rhonda, Khloe, Ghislaine).
+bool IsSilentH(std::string_view text, std::size_t i)
+{
+    if (text[i] != 'H' || i == 0)
+        return false;
+    const char before = text[i - 1];
+    const bool beforeVowel = i + 1 < text.size() && IsVowel(text[i + 1]);
+    return (IsVowel(before) && !beforeVowel) || before == 'R' || before == 'K' || before == 'G' || before == 'D' ||
+           before == 'J';
+}
+
 // Putting in or leaving out letter i of `text`.
 std::size_t InsertCost(std::string_view text, std::size_t i)
 {
     const char c = text[i];
-    if ((i > 0 && text[i - 1] == c) || (i + 1 < text.size() && text[i + 1] == c))
+    if ((i > 0 && text[i - 1] == c) || (i + 1 < text.size() && text[i + 1] == c) || IsSilentH(text, i))
         return kQuarter;
     if (c == 'E' && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
         return kQuarter; // a silent E (Caroline, Carolyn)
@@ -127,11 +150,10 @@ void SoundDistanceMeter::Letters::Read(std::string_view text)
         FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
         for (std::uint8_t g = 0; g < std::size(kSoundSpellings); ++g) {
             const SoundSpellings& group = kSoundSpellings[g];
-            if (!StandsAt(text, end, group.Where))
-                continue;
             for (std::uint8_t w = 0; w < group.Spellings.size(); ++w) {
                 const std::string_view spelling = group.Spellings[w];
-                if (!spelling.empty() && EndsWith(text, end, spelling))
+                if (!spelling.empty() && EndsWith(text, end, spelling) &&
+                    StandsAt(text, end, spelling.size(), group.Where))
                     Spellings.push_back({g, w, static_cast<std::uint8_t>(spelling.size())});
             }
         }

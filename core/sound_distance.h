@@ -13,10 +13,12 @@ inline constexpr std::size_t kSoundDistanceLetter = 4;
 // How many letters (in quarters) turn one spelling of FoldForSound into the
 // other, where the changes that keep a name's sound cost less than a letter:
 // - a quarter: a spelling of one sound for another (C K CK CH Q; F PH;
-//   T TH; X KS CS CKS; I Y; AI AY; and before a vowel J GI GE), a letter
-//   written twice or once, an E left silent at a word's end after a
-//   consonant, and at a word's end the spellings of its "ee" (Y, I, IE, EY,
-//   EE, EA, EIGH);
+//   T TH; X KS CS CKS; I Y; AI AY; AU AW; before a vowel J GI GE; at a
+//   word's start before a vowel the Irish SE SI for SH), a letter written
+//   twice or once, an E left silent at a word's end after a consonant, an H
+//   that changes no sound (after a vowel and before none, or after R K G D
+//   J), and at a word's end the spellings of its "ee" (Y, I, IE, EY, EE,
+//   EA, EIGH);
 // - a half: two letters swapped (Kirsten Kristen), A for AI or AY;
 // - three quarters: a vowel for a vowel, S for C or Z, F for V or PH, G for
 //   J, K for Q, X for Z; a vowel, H or W put in or left out;

@@ -13,7 +13,8 @@ bool IsUnheardStop(const std::string& letters, std::size_t i)
            letters[i + 1] == 'S';
 }
 
-// The letters as they are heard: without a D or T between N and S.
+} // namespace
+
 std::string HeardLetters(std::string_view windows1252Text)
 {
     const std::string folded = FoldForSound(windows1252Text);
@@ -25,8 +26,6 @@ std::string HeardLetters(std::string_view windows1252Text)
     }
     return heard;
 }
-
-} // namespace
 
 MetaphoneKeys SoundKeysOf(std::string_view windows1252Text)
 {

@@ -4,9 +4,12 @@
 #include "core/sound_distance.h"
 #include "core/sound_folding.h"
 #include "core/sound_keys.h"
+#include "core/sound_skeleton.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
+#include <span>
 #include <string>
 
 namespace tamsel {
@@ -19,19 +22,13 @@ constexpr std::uint32_t kNoKey = UINT32_MAX;
 
 // Distances count in quarters of a letter changed (core/sound_distance.h).
 constexpr std::size_t kLetter = kSoundDistanceLetter;
-// A name that shares only the text's alternate reading sounds this much
-// farther; one whose meaning tells of another name stands this much farther
-// back in the list.
+// A name heard like the text only by the text's alternate reading stands
+// this much farther back (the skeleton hears as surely as the first
+// reading); so does one whose meaning tells of another name, when the text
+// is a name.
 constexpr std::size_t kOtherReading = 1 * kLetter;
-constexpr std::size_t kOtherMeaning = 3 * kLetter;
-
-// Names that sound farther than this from the text are left out, however
-// alike their keys: a quarter of a letter per letter of the text, and a
-// letter and a quarter at least.
-constexpr std::size_t FarthestFor(std::size_t letters)
-{
-    return std::max(letters, kLetter + 1);
-}
+constexpr std::size_t kSkeletonOnly = 0;
+constexpr std::size_t kOtherMeaning = 1 * kLetter;
 
 std::string_view SoundKeyText(std::uint32_t key)
 {
@@ -65,15 +62,14 @@ constexpr std::string_view kCommonWords[] = {"also",    "derived", "descendant",
 // by their first letters.
 constexpr std::size_t kStemLetters = 4;
 
-// The stems of the words of a meaning that tell what the name means: those
-// of four letters or more after its " : ", lowered, but for words any
-// meaning uses.
-std::vector<std::string> TellingWords(std::string_view meaning)
+// Calls `use` with the stem of each word of a meaning that tells what the
+// name means: those of four letters or more after its " : ", lowered, but
+// for words any meaning uses; false as soon as `use` returns true.
+template <typename Use> bool AnyTellingStem(std::string_view meaning, Use use)
 {
     meaning = meaning.substr(0, meaning.find('\r'));
     const std::size_t colon = meaning.find(" : ");
     meaning = colon == std::string_view::npos ? std::string_view{} : meaning.substr(colon + 3);
-    std::vector<std::string> words;
     std::string word;
     for (std::size_t i = 0; i <= meaning.size(); ++i) {
         const char c = i < meaning.size() ? meaning[i] : ' ';
@@ -81,17 +77,28 @@ std::vector<std::string> TellingWords(std::string_view meaning)
             word += static_cast<char>(c | 0x20);
             continue;
         }
-        if (word.size() >= kStemLetters && std::ranges::find(kCommonWords, word) == std::end(kCommonWords))
-            words.push_back(word.substr(0, kStemLetters));
+        if (word.size() >= kStemLetters && std::ranges::find(kCommonWords, word) == std::end(kCommonWords) &&
+            use(std::string_view(word).substr(0, kStemLetters)))
+            return true;
         word.clear();
     }
-    return words;
+    return false;
 }
 
-bool SharesAWord(const std::vector<std::string>& words, const std::vector<std::string>& others)
+std::vector<std::string> TellingStems(std::string_view meaning)
 {
-    return std::ranges::any_of(words,
-                               [&](const std::string& w) { return std::ranges::find(others, w) != others.end(); });
+    std::vector<std::string> stems;
+    AnyTellingStem(meaning, [&](std::string_view stem) {
+        stems.emplace_back(stem);
+        return false;
+    });
+    return stems;
+}
+
+bool SharesAStem(std::string_view meaning, const std::vector<std::string>& stems)
+{
+    return AnyTellingStem(meaning,
+                          [&](std::string_view stem) { return std::ranges::find(stems, stem) != stems.end(); });
 }
 
 std::size_t LetterCount(std::string_view folded)
@@ -102,31 +109,36 @@ std::size_t LetterCount(std::string_view folded)
 struct TextKeys {
     std::uint32_t Primary;
     std::uint32_t Alternate;
+    std::uint32_t Skeleton;
 };
+
+// How a name is heard like the text: by the text's first reading, by its
+// alternate reading only, by the skeleton only; or not at all.
+std::optional<std::size_t> ReadingFarness(std::uint32_t n, const TextKeys& keys)
+{
+    const std::uint32_t p = data::kPrimarySoundKey[n];
+    const std::uint32_t a = data::kAlternateSoundKey[n];
+    if (p == keys.Primary || a == keys.Primary)
+        return 0;
+    if (p == keys.Alternate || a == keys.Alternate)
+        return kOtherReading;
+    if (data::kSkeletonSoundKey[n] == keys.Skeleton)
+        return kSkeletonOnly;
+    return std::nullopt;
+}
 
 // A name heard like the text, before ranking.
 struct Heard {
     std::uint32_t Number;
     std::size_t Distance; // how far it sounds: its spelling, and its reading
+    bool Passes;          // the filter
 };
-
-// How far back a name stands; the smaller the nearer. Meanings count only
-// when the text is a name of the dictionary.
-std::size_t FarnessOf(const Heard& h, const std::vector<std::string>& meaningWords)
-{
-    if (!meaningWords.empty() && !SharesAWord(TellingWords(AllEntries()[h.Number].Meaning), meaningWords))
-        return h.Distance + kOtherMeaning;
-    return h.Distance;
-}
 
 // The meter holds a view into folded_: a copy or a move would leave it
 // reading the old object's text.
 class SoundsLikeSearch {
 public:
-    SoundsLikeSearch(std::string folded, TextKeys keys)
-        : folded_(std::move(folded)), keys_(keys), meter_(folded_), farthest_(FarthestFor(folded_.size()))
-    {
-    }
+    SoundsLikeSearch(std::string folded, TextKeys keys) : folded_(std::move(folded)), keys_(keys), meter_(folded_) {}
     SoundsLikeSearch(const SoundsLikeSearch&) = delete;
     SoundsLikeSearch& operator=(const SoundsLikeSearch&) = delete;
 
@@ -138,48 +150,73 @@ public:
     }
 
 private:
-    // Keys first: the spelling of only a few names is compared.
+    // Keys first: the spelling of only the names heard alike is compared.
     void Consider(std::uint32_t n, const CompiledFilter& filter)
     {
-        const std::uint32_t p = data::kPrimarySoundKey[n];
-        const std::uint32_t a = data::kAlternateSoundKey[n];
-        const bool hearsFirstReading = p == keys_.Primary || a == keys_.Primary;
-        if (!hearsFirstReading && p != keys_.Alternate && a != keys_.Primary && a != keys_.Alternate)
+        const std::optional<std::size_t> reading = ReadingFarness(n, keys_);
+        if (!reading)
             return;
-        const std::size_t otherReading = hearsFirstReading ? 0 : kOtherReading;
-        const std::size_t distance = meter_.DistanceTo(FoldForSound(AllEntries()[n].Name), farthest_ - otherReading);
+        const std::size_t distance = meter_.DistanceTo(FoldForSound(AllEntries()[n].Name), SIZE_MAX);
         if (distance == 0) // the text is this name: its meanings tell which names are one with it
-            for (std::string& word : TellingWords(AllEntries()[n].Meaning))
-                meaningWords_.push_back(std::move(word));
-        if (distance + otherReading <= farthest_ && filter.Passes(n))
-            heard_.push_back({n, distance + otherReading});
+            for (std::string& stem : TellingStems(AllEntries()[n].Meaning))
+                meaningWords_.push_back(std::move(stem));
+        heard_.push_back({n, distance + *reading, filter.Passes(n)});
     }
 
-    // Nearest first, ties in name order.
+    // How far back a name stands; the smaller the nearer. Meanings count
+    // only when the text is a name of the dictionary.
+    std::size_t FarnessOf(const Heard& h) const
+    {
+        if (!meaningWords_.empty() && !SharesAStem(AllEntries()[h.Number].Meaning, meaningWords_))
+            return h.Distance + kOtherMeaning;
+        return h.Distance;
+    }
+
+    // Nearest name first, the homonyms of a name together at the place of
+    // the nearest of them, in number order.
     std::vector<std::uint32_t> Ranked() const
     {
         struct Rank {
-            std::size_t Farness;
+            std::size_t Farness;    // of the name's nearest homonym
+            std::uint32_t NameRank; // of the name's first homonym in the list
             std::uint32_t ListRank;
             std::uint32_t Number;
+            bool Passes;
             auto operator<=>(const Rank&) const = default;
         };
         std::vector<Rank> ranks;
         ranks.reserve(heard_.size());
         for (const Heard& h : heard_)
-            ranks.push_back({FarnessOf(h, meaningWords_), data::kListRank[h.Number], h.Number});
+            ranks.push_back({FarnessOf(h), data::kListRank[h.Number], data::kListRank[h.Number], h.Number, h.Passes});
+        // Homonyms share their name; in name order they stand side by side.
+        // A name stands where its nearest homonym would, filtered or not, so
+        // that a filter only takes names out of the list.
+        std::ranges::sort(ranks, {}, &Rank::ListRank);
+        for (std::size_t first = 0; first < ranks.size();) {
+            std::size_t end = first + 1;
+            const std::string_view spelling = SpellingOfEntryName(AllEntries()[ranks[first].Number].Name);
+            while (end < ranks.size() && SpellingOfEntryName(AllEntries()[ranks[end].Number].Name) == spelling)
+                ++end;
+            const auto group = std::span(ranks).subspan(first, end - first);
+            const std::size_t nearest = std::ranges::min(group, {}, &Rank::Farness).Farness;
+            for (Rank& r : group) {
+                r.Farness = nearest;
+                r.NameRank = group.front().ListRank;
+            }
+            first = end;
+        }
         std::ranges::sort(ranks);
         std::vector<std::uint32_t> numbers;
         numbers.reserve(ranks.size());
         for (const Rank& r : ranks)
-            numbers.push_back(r.Number);
+            if (r.Passes)
+                numbers.push_back(r.Number);
         return numbers;
     }
 
     std::string folded_;
     TextKeys keys_;
     SoundDistanceMeter meter_;
-    std::size_t farthest_;
     std::vector<Heard> heard_;
     std::vector<std::string> meaningWords_;
 };
@@ -192,9 +229,34 @@ std::vector<std::uint32_t> FindSoundsLike(std::string_view text, const CompiledF
     if (LetterCount(folded) < kSoundsLikeMinLetters)
         return {};
     const MetaphoneKeys keys = SoundKeysOf(folded);
-    const TextKeys numbers{SoundKeyNumber(keys.Primary), SoundKeyNumber(keys.Alternate)};
+    const TextKeys numbers{SoundKeyNumber(keys.Primary), SoundKeyNumber(keys.Alternate),
+                           SoundKeyNumber(SoundSkeletonOf(folded))};
     folded.resize(std::min(folded.size(), kComparedLetters));
     return SoundsLikeSearch(std::move(folded), numbers).Run(filter);
+}
+
+std::string_view SpellingOfEntryName(std::string_view entryName)
+{
+    const std::size_t number = entryName.rfind(" [");
+    return number == std::string_view::npos || entryName.back() != ']' ? entryName : entryName.substr(0, number);
+}
+
+std::vector<std::uint32_t> NearestOtherSpellings(std::string_view entryName, std::size_t count)
+{
+    const std::string_view spelling = SpellingOfEntryName(entryName);
+    std::vector<std::uint32_t> spellings;
+    std::string_view last = spelling;
+    for (std::uint32_t n : FindSoundsLike(spelling, CompiledFilter(SearchOptions{}))) {
+        // Homonyms stand together: a new spelling starts where the name changes.
+        const std::string_view found = SpellingOfEntryName(AllEntries()[n].Name);
+        if (found == last || found == spelling)
+            continue;
+        last = found;
+        spellings.push_back(n);
+        if (spellings.size() == count)
+            break;
+    }
+    return spellings;
 }
 
 } // namespace tamsel

@@ -7,6 +7,7 @@
 #include "core/name_order.h"
 #include "core/origin_categories.h"
 #include "core/sound_keys.h"
+#include "core/sound_skeleton.h"
 #include "core/text_rules.h"
 #include "data/asset_file.h"
 
@@ -221,11 +222,14 @@ void WriteClassifications(std::ostream& out, const std::vector<AssetEntry>& entr
 void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
 {
     std::vector<MetaphoneKeys> keys;
+    std::vector<std::string> skeletons;
     std::set<std::string> distinct;
     for (const AssetEntry& e : entries) {
         keys.push_back(SoundKeysOf(e.name));
+        skeletons.push_back(SoundSkeletonOf(e.name));
         distinct.insert(keys.back().Primary);
         distinct.insert(keys.back().Alternate);
+        distinct.insert(skeletons.back());
     }
     const std::vector<std::string> sorted(distinct.begin(), distinct.end());
     WriteTexts(out, "kSoundKeyTexts", "kSoundKeyOffset", sorted);
@@ -233,13 +237,15 @@ void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
     const auto numberOf = [&](const std::string& key) {
         return static_cast<std::uint32_t>(std::ranges::lower_bound(sorted, key) - sorted.begin());
     };
-    std::vector<std::uint32_t> primary, alternate;
-    for (const MetaphoneKeys& k : keys) {
-        primary.push_back(numberOf(k.Primary));
-        alternate.push_back(numberOf(k.Alternate));
+    std::vector<std::uint32_t> primary, alternate, skeleton;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        primary.push_back(numberOf(keys[i].Primary));
+        alternate.push_back(numberOf(keys[i].Alternate));
+        skeleton.push_back(numberOf(skeletons[i]));
     }
     WriteNumbers(out, "const std::uint32_t kPrimarySoundKey[]", primary);
     WriteNumbers(out, "const std::uint32_t kAlternateSoundKey[]", alternate);
+    WriteNumbers(out, "const std::uint32_t kSkeletonSoundKey[]", skeleton);
 }
 
 void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)

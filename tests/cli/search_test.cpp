@@ -1,4 +1,5 @@
 #include "lookup_process.h"
+#include "table_case.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,6 @@ TEST(Search, ListsTheFoundNamesOneALineInListOrder)
         {{"--method", "contain", "--no-category", "Rusian Name", "--only-category", "Slavic Name", "--only-category",
           "RUSIAN NAME", "russian name"},
          {"Jan [2]", "Mila [1]"}},
-        // By sound: nearest first, not in list order.
-        {{"--method", "sounds", "YUSUF [2]"},
-         {"Yusuf [1]", "Yusuf [2]", "Yusuf [3]", "Yousuf", "Yusef [1]", "Yusef [2]", "Yusif"}},
     };
     for (const ListingCase& c : cases) {
         const LookupRun run = RunLookup(SearchArguments(c.Options));
@@ -68,6 +66,69 @@ TEST(Search, ListsTheFoundNamesOneALineInListOrder)
         EXPECT_EQ(run.Err, "");
     }
 }
+
+// By sound: nearest first, not in list order.
+TEST(Search, BySoundListsTheNearestSpellingsFirst)
+{
+    const LookupRun run = RunLookup(SearchArguments({"--method", "sounds", "YUSUF [2]"}));
+    EXPECT_EQ(run.ExitCode, 0);
+    const Lines names = run.OutLines();
+    ASSERT_GE(names.size(), 7u);
+    EXPECT_EQ(Lines(names.begin(), names.begin() + 7),
+              (Lines{"Yusuf [1]", "Yusuf [2]", "Yusuf [3]", "Yousuf", "Yusef [1]", "Yusef [2]", "Yusif"}));
+}
+
+// A text typed in a UTF-8 terminal finds what its Windows-1252 bytes find;
+// bytes that are no UTF-8 are read as Windows-1252.
+struct TypedTextCase {
+    const char* what;
+    Arguments Typed;
+    Arguments CodePage;
+};
+
+class SearchTypedText : public testing::TestWithParam<TypedTextCase> {};
+
+TEST_P(SearchTypedText, FindsWhatTheCodePageTextFinds)
+{
+    const LookupRun typed = RunLookup(SearchArguments(GetParam().Typed));
+    const LookupRun codePage = RunLookup(SearchArguments(GetParam().CodePage));
+    EXPECT_EQ(typed.ExitCode, 0);
+    EXPECT_NE(typed.Out, "");
+    EXPECT_EQ(typed.Out, codePage.Out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, SearchTypedText,
+    testing::Values(
+        TypedTextCase{"renee_by_sound",
+                      {"--method", "sounds",
+                       "Ren\xC3\xA9"
+                       "e"},
+                      {"--method", "sounds",
+                       "Ren\xE9"
+                       "e"}},
+        TypedTextCase{"jose_by_sound", {"--method", "sounds", "Jos\xC3\xA9"}, {"--method", "sounds", "Jos\xE9"}},
+        TypedTextCase{"zoe_by_sound", {"--method", "sounds", "Zo\xC3\xAB"}, {"--method", "sounds", "Zo\xEB"}},
+        TypedTextCase{"soren_by_sound",
+                      {"--method", "sounds",
+                       "S\xC3\xB8"
+                       "ren"},
+                      {"--method", "sounds",
+                       "S\xF8"
+                       "ren"}},
+        TypedTextCase{"francois_by_sound",
+                      {"--method", "sounds",
+                       "Fran\xC3\xA7"
+                       "ois"},
+                      {"--method", "sounds",
+                       "Fran\xE7"
+                       "ois"}},
+        TypedTextCase{"windows_1252_bytes_kept",
+                      {"--method", "sounds",
+                       "Ren\xE9"
+                       "e"},
+                      {"--method", "sounds", "Renee"}}),
+    CaseName{});
 
 TEST(Search, BySoundListsTheOtherSpellingsFirst)
 {
@@ -102,7 +163,8 @@ TEST(Search, CountsAgreeWithTheListing)
         {{"470356-804467"}, 44139},
         {{"--method", "related", "470356-804467"}, 44139},
         {{"--method", "contain", "--no-boy", "--no-girl", "--no-boy-girl", "470356-804467"}, 44139},
-        {{"--method", "sounds", "jeffrey"}, 20},
+        // Every name heard like "jeffrey", however far its spelling.
+        {{"--method", "sounds", "jeffrey"}, 99},
         {{"--method", "sounds", "j"}, 0},
         {{"--method", "sounds", "--no-boy", "--no-girl", "--no-boy-girl", "470356-804467"}, 44139},
     };

@@ -4,6 +4,7 @@
 #include "core/sound_folding.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -27,6 +28,21 @@ bool FoundAmongFirst(const std::vector<std::string_view>& results, std::string_v
                        [&](std::string_view name) { return SpellingOf(name) == spelling; });
 }
 
+std::size_t FirstOtherPosition(const std::vector<std::string_view>& results, const SoundFamily& family,
+                               const std::string& searched)
+{
+    std::size_t position = 0;
+    for (std::string_view name : results) {
+        const std::string_view spelling = SpellingOf(name);
+        if (spelling == searched)
+            continue;
+        ++position;
+        if (std::ranges::find(family, spelling) != family.end())
+            return position;
+    }
+    return SoundFamilyFigures::kNotFound;
+}
+
 void MeasureListLength(SoundFamilyFigures& figures, const std::string& spelling, std::size_t resultCount)
 {
     if (FoldForSound(spelling).size() != kListLengthLetters)
@@ -41,9 +57,20 @@ void MeasureListLength(SoundFamilyFigures& figures, const std::string& spelling,
 
 } // namespace
 
+std::size_t SoundFamilyFigures::MedianFirstOtherPosition() const
+{
+    if (FirstOtherPositions.empty())
+        return kNotFound;
+    std::vector<std::size_t> sorted = FirstOtherPositions;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>((sorted.size() - 1) / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    return *middle;
+}
+
 std::string SoundFamiliesPath()
 {
-    return TAMSEL_SOUND_FAMILIES;
+    const char* chosen = std::getenv("TAMSEL_SOUND_FAMILIES");
+    return chosen && *chosen ? chosen : TAMSEL_SOUND_FAMILIES;
 }
 
 std::vector<SoundFamily> ReadSoundFamilies(const std::string& path)
@@ -74,6 +101,7 @@ SoundFamilyFigures MeasureSoundFamilies(const std::vector<SoundFamily>& families
         for (const std::string& searched : family) {
             const std::vector<std::string_view> results = Search(searched, SearchMethod::SoundsLike, SearchOptions{});
             MeasureListLength(figures, searched, results.size());
+            figures.FirstOtherPositions.push_back(FirstOtherPosition(results, family, searched));
             for (const std::string& sought : family) {
                 if (sought == searched)
                     continue;
@@ -93,10 +121,12 @@ void PrintSoundFamilyFigures(std::ostream& out, const SoundFamilyFigures& figure
     out << std::fixed << std::setprecision(1);
     out << "Sounds Like over " << figures.Families << " spelling families:\n"
         << "  recall: " << figures.PairsFound << " of " << figures.PairsSought << " other spellings among the first "
-        << kRecallWindow << " results = " << 100.0 * figures.Recall() << " % (target at least 90 %)\n"
+        << kRecallWindow << " results = " << 100.0 * figures.Recall() << " % (target at least 97 %)\n"
         << "  list length of the " << figures.FiveLetterSearches << " " << kListLengthLetters
         << "-letter spellings: mean " << figures.MeanFiveLetterList() << ", longest " << figures.LongestFiveLetterList
-        << " (" << figures.LongestFiveLetterName << "; target at most 150)\n";
+        << " (" << figures.LongestFiveLetterName << "; target at most 150)\n"
+        << "  first other spelling of the family: median position " << figures.MedianFirstOtherPosition()
+        << " (target at most 3)\n";
     if (!figures.Misses.empty()) {
         out << "  not found:";
         for (const std::string& miss : figures.Misses)

@@ -5,6 +5,7 @@
 // figures and the benchmark prints them.
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ namespace tamsel::test {
 
 using SoundFamily = std::vector<std::string>;
 
-// The families file the figures are measured over.
+// The families file the figures are measured over: the one in the source
+// tree, or the one TAMSEL_SOUND_FAMILIES names, so that families kept out of
+// the tree can be measured the same way.
 std::string SoundFamiliesPath();
 
 // One family a line, its spellings blank-separated; "#" lines and blank
@@ -34,12 +37,20 @@ struct SoundFamilyFigures {
     std::size_t FiveLetterResults = 0; // summed over those searches
     std::size_t LongestFiveLetterList = 0;
     std::string LongestFiveLetterName;
+    // Per spelling searched, where the first other spelling of its family
+    // stands among the results of other spellings (1 the first of them: the
+    // homonyms of the spelling searched, which always stand first, are not
+    // counted); kNotFound when it is not in the list.
+    std::vector<std::size_t> FirstOtherPositions;
+    static constexpr std::size_t kNotFound = SIZE_MAX;
 
     double Recall() const { return PairsSought == 0 ? 0.0 : double(PairsFound) / double(PairsSought); }
     double MeanFiveLetterList() const
     {
         return FiveLetterSearches == 0 ? 0.0 : double(FiveLetterResults) / double(FiveLetterSearches);
     }
+    // The median of FirstOtherPositions (the lower one of an even count).
+    std::size_t MedianFirstOtherPosition() const;
 };
 
 // Searches every spelling with the default options.

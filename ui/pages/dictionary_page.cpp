@@ -18,6 +18,7 @@
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/shared_mnemonic.h"
 #include "ui/widgets/show_popularity_action.h"
+#include "ui/widgets/spellings_line.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -27,6 +28,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace tamsel::ui {
 namespace {
@@ -132,6 +137,7 @@ void DictionaryPage::createResultControls()
     meaning_ = Place(new MeaningView(this), names::kMeaning, place::kMeaning);
     meaningLabel_->setBuddy(meaning_);
     glance_ = PopularityGlance::besideMeaning(meaning_);
+    spellings_ = SpellingsLine::underMeaning(meaning_);
     copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), names::kCopyButton, place::kCopyButton);
     copyButton_->setIcon(IconOf(Picture::Copy));
 }
@@ -162,10 +168,11 @@ void DictionaryPage::setUpTabOrder()
     // As the controls stand: the search box with its button below, the
     // options button beside them, then the row to the right, the list, the
     // meaning and the button under it.
-    QWidget* const order[] = {find_,    searchButton_,        optionsButton_, exact_,        related_,
-                              contain_, soundsLike_,          columnBox_,     columnArrows_, list_,
-                              meaning_, glance_->trendLine(), copyButton_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    std::vector<QWidget*> order = {find_,       searchButton_, optionsButton_, exact_, related_, contain_,
+                                   soundsLike_, columnBox_,    columnArrows_,  list_,  meaning_, glance_->trendLine()};
+    std::ranges::copy(spellings_->links(), std::back_inserter(order));
+    order.push_back(copyButton_);
+    for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 

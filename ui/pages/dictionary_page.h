@@ -18,6 +18,7 @@ namespace tamsel::ui {
 class ColumnListView;
 class MeaningView;
 class PopularityGlance;
+class SpellingsLine;
 class NameListModel;
 
 // The dictionary page: a search box with its four methods, the sorted list
@@ -88,6 +89,7 @@ private:
     QLabel* meaningLabel_ = nullptr;
     MeaningView* meaning_ = nullptr;
     PopularityGlance* glance_ = nullptr;
+    SpellingsLine* spellings_ = nullptr;
     QPushButton* copyButton_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/widgets/meaning_view.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/show_popularity_action.h"
+#include "ui/widgets/spellings_line.h"
 #include "ui/widgets/star_rating_delegate.h"
 
 #include <QCheckBox>
@@ -93,6 +94,7 @@ void FavouritesPage::createControls()
     meaning_ = Place(new MeaningView(this), names::kMeaning, place::kMeaning);
     meaningLabel->setBuddy(meaning_);
     PopularityGlance::besideMeaning(meaning_);
+    SpellingsLine::underMeaning(meaning_);
     removeButton_ = Place(new QPushButton(tr("&Remove"), this), names::kRemoveButton, place::kRemoveButton);
     removeButton_->setIcon(IconOf(Picture::Remove));
     saveButton_ = Place(new QPushButton(tr("&Save As..."), this), names::kSaveAsButton, place::kSaveAsButton);

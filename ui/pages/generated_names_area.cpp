@@ -10,6 +10,7 @@
 #include "ui/widgets/name_list_model.h"
 #include "ui/widgets/popularity_glance.h"
 #include "ui/widgets/show_popularity_action.h"
+#include "ui/widgets/spellings_line.h"
 
 #include <QAction>
 #include <QEvent>
@@ -45,6 +46,7 @@ GeneratedNamesArea::GeneratedNamesArea(platform::Desktop& desktop, QWidget* pare
     meaning_ = Place(new MeaningView(this), names::kMeaning, place::kMeaning);
     meaningLabel_->setBuddy(meaning_);
     PopularityGlance::besideMeaning(meaning_);
+    SpellingsLine::underMeaning(meaning_);
     auto* save = Place(new QPushButton(tr("Save Generated Name(s)"), this), names::kSaveButton, place::kSaveButton);
     save->setIcon(IconOf(Picture::Save));
 

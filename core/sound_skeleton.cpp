@@ -1,0 +1,167 @@
+#include "core/sound_skeleton.h"
+
+#include "core/sound_keys.h"
+
+#include <algorithm>
+
+namespace tamsel {
+namespace {
+
+constexpr bool IsVowel(char c)
+{
+    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
+}
+
+// The letters of one word of FoldForSound, read left to right.
+class SkeletonReader {
+public:
+    SkeletonReader(std::string_view word, std::string& skeleton) : word_(word), skeleton_(skeleton) {}
+
+    void Read()
+    {
+        ReadWordStart();
+        while (at_ < word_.size())
+            ReadSound();
+    }
+
+private:
+    char At(std::size_t i) const { return i < word_.size() ? word_[i] : '\0'; }
+    bool Follows(std::string_view letters) const { return word_.substr(at_, letters.size()) == letters; }
+
+    void Emit(char sound, std::size_t letters)
+    {
+        if (sound != last_)
+            skeleton_ += sound;
+        last_ = sound;
+        at_ += letters;
+    }
+
+    void Skip(std::size_t letters)
+    {
+        at_ += letters;
+        last_ = '\0';
+    }
+
+    // A vowel that begins a word is heard, after an H that is not; a J or
+    // Y before the first vowel is one sound; the Irish S before E or I is
+    // "sh", and the Irish C before I is hard (Ciara, Ciaran).
+    void ReadWordStart()
+    {
+        if (At(0) == 'H' && IsVowel(At(1)))
+            Skip(1);
+        const char first = At(at_);
+        const char second = At(at_ + 1);
+        const bool vowelAfter = IsVowel(second);
+        if (IsVowel(first) || (first == 'Y' && !vowelAfter))
+            Emit('A', 1);
+        else if ((first == 'Y' || first == 'J') && vowelAfter)
+            Emit('J', 1);
+        else if (first == 'S' && (second == 'E' || second == 'I') && IsVowel(At(at_ + 2)))
+            Emit('X', 1);
+        else if (first == 'C' && second == 'I' && IsVowel(At(at_ + 2)))
+            Emit('K', 1);
+        else if (first == 'W' && second == 'L')
+            Emit('F', 1);
+        else if ((first == 'W' && second == 'R') || ((first == 'G' || first == 'K') && second == 'N'))
+            Skip(1); // the silent W of Wren, G of Gnaeus, K of Knut
+    }
+
+    // An S or C before I and another vowel, inside a word, is "sh"
+    // (Alicia Alisha, Kasia Kasha).
+    bool BeforeGlidingI() const { return At(at_ + 1) == 'I' && IsVowel(At(at_ + 2)) && at_ > 0; }
+
+    // A J between a consonant or vowel and a vowel, inside a word, is the
+    // Y of German, Nordic and Slavic spellings (Katja, Freja); after D or N
+    // it is the English J (Benjamin).
+    bool IsGlidingJ() const
+    {
+        const char before = At(at_ - 1);
+        return at_ > 0 && IsVowel(At(at_ + 1)) && before != 'D' && before != 'N';
+    }
+
+    void ReadSound()
+    {
+        const char c = At(at_);
+        const char next = At(at_ + 1);
+        const bool softened = next == 'E' || next == 'I' || next == 'Y';
+        switch (c) {
+        case 'C':
+            if (next == 'H')
+                return Emit(At(at_ + 2) == 'R' || At(at_ + 2) == 'L' ? 'K' : 'X', 2);
+            if (next == 'Z')
+                return Emit('X', 2);
+            if (BeforeGlidingI())
+                return Emit('X', 1);
+            return Emit(softened ? 'S' : 'K', 1);
+        case 'G':
+            if (next == 'H')
+                return Skip(2); // Leigh, Eoghan
+            return Emit(softened ? 'J' : 'G', 1);
+        case 'S':
+            if (next == 'C' && At(at_ + 2) == 'H')
+                return Emit('X', 3);
+            if (next == 'H' || next == 'Z')
+                return Emit('X', 2);
+            return Emit(BeforeGlidingI() ? 'X' : 'S', 1);
+        case 'T':
+            if (next == 'Z' || next == 'S')
+                return Emit('S', 2);
+            return Emit('T', next == 'H' ? 2 : 1);
+        case 'D':
+            return next == 'H' ? Skip(2) : Emit('D', 1);
+        case 'P':
+            return next == 'H' ? Emit('F', 2) : Emit('P', 1);
+        case 'B':
+            return Emit('F', next == 'H' ? 2 : 1);
+        case 'M':
+            return next == 'H' ? Emit('F', 2) : Emit('M', 1);
+        case 'J':
+            return IsGlidingJ() ? Skip(1) : Emit('J', 1);
+        case 'K':
+        case 'Q':
+            return Emit('K', 1);
+        case 'V':
+        case 'F':
+            return Emit('F', 1);
+        case 'Z':
+            return Emit('S', 1);
+        case 'X':
+            Emit('K', 1);
+            return Emit('S', 0);
+        case 'A':
+        case 'E':
+        case 'I':
+        case 'O':
+        case 'U':
+        case 'Y':
+        case 'H':
+        case 'W':
+            return Skip(1);
+        default:
+            return Emit(c, 1);
+        }
+    }
+
+    std::string_view word_;
+    std::string& skeleton_;
+    std::size_t at_ = 0;
+    char last_ = '\0';
+};
+
+} // namespace
+
+std::string SoundSkeletonOf(std::string_view windows1252Text)
+{
+    const std::string heard = HeardLetters(windows1252Text);
+    std::string skeleton;
+    for (std::size_t start = 0; start < heard.size();) {
+        const std::size_t end = std::min(heard.find(' ', start), heard.size());
+        SkeletonReader(std::string_view(heard).substr(start, end - start), skeleton).Read();
+        start = end + 1;
+    }
+    if (skeleton.size() > kSoundSkeletonLength)
+        skeleton.resize(kSoundSkeletonLength);
+    return skeleton;
+}
+
+} // namespace tamsel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tamsel {
+
+// A skeleton key is cut at this many sounds, as the phonetic keys are.
+inline constexpr std::size_t kSoundSkeletonLength = 6;
+
+// A second hearing of a name, for spellings the phonetic key files apart
+// although they are heard alike: the consonants as they sound, vowels left
+// out but for one that begins a word ("A"), so that a name is heard by its
+// frame. How the letters are read:
+// - letters of one sound fall together: C K Q, and CH before R or L; B F V
+//   PH and the Irish BH MH (Gabriel Gavriel, Stefan Steven, Siobhan
+//   Chevonne); S Z, and C before E I Y; J, and G before E I Y; T TH TS TZ
+//   as T or S; X as KS;
+// - silent: a vowel inside a word, H and W but in SH CH PH TH, the Irish DH
+//   and GH and the GH of "Leigh", an H before a word's first vowel (Helena
+//   Elena), the W of WR and the G or K of GN KN at a word's start;
+// - "sh" (X): SH SCH SZ CZ, CH but before R or L, an S or C before I and a
+//   vowel inside a word (Alicia Alisha, Kasia Kasha), and the Irish S before
+//   E or I and a vowel at a word's start (Sean Shaun, Siobhan);
+// - a J or Y before a word's first vowel is one sound (Jasmin Yasmin), a J
+//   between a letter other than D or N and a vowel is the Y of German,
+//   Nordic and Slavic spellings (Katja Katya, Freja Freya), and the Irish C
+//   before I and a vowel at a word's start is hard (Ciara Kiara);
+// - a D or T between N and S is not heard (HeardLetters), and a sound
+//   heard twice in a row counts once.
+std::string SoundSkeletonOf(std::string_view windows1252Text);
+
+} // namespace tamsel
