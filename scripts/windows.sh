@@ -22,13 +22,15 @@ TAMSEL_WINDOWS_QT="$(bash scripts/windows-qt.sh | tail -n 1)"
 nice -n 5 cmake --build --preset windows
 if $run_tests; then
     # The window tests draw on the real Windows platform, so Wine needs a
-    # display; they run one at a time, as windows of two tests on one display
-    # take each other's keyboard focus. The Wine prefix is made first, once:
-    # tests that start at once would race to make it.
+    # display. Each test program gets its own display and its own copy of the
+    # build's Wine prefix (wine-run.sh), so they run at once without taking
+    # each other's keyboard focus; the prefix is made first, once.
     # shellcheck disable=SC2016 # $PWD is the inner shell's
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-        ./build-windows/wine-run.sh wineboot -i >/dev/null 2>&1 && WINEPREFIX="$PWD/build-windows/wine-prefix" wineserver -w &&
-        ctest --preset windows -j4 -LE ui && ctest --preset windows -L ui' >build-windows/ctest.log 2>&1 ||
+        ./build-windows/wine-run.sh wineboot -i >/dev/null 2>&1 &&
+        WINEPREFIX="$PWD/build-windows/wine-prefix" wineserver -w' >build-windows/ctest.log 2>&1 ||
+        { cat build-windows/ctest.log; exit 1; }
+    TAMSEL_WINE_ISOLATED=1 ctest --preset windows -j"${TAMSEL_WINDOWS_TEST_JOBS:-4}" >>build-windows/ctest.log 2>&1 ||
         { cat build-windows/ctest.log; exit 1; }
     grep -E "tests passed|Total Test time" build-windows/ctest.log
 fi

@@ -14,26 +14,26 @@ const QByteArray kEndMarker = "<!-- bad-input-matrix:end -->";
 
 // The text between the markers, without the line ends around it; empty
 // when a marker is missing.
-QString MarkedSection(const QByteArray& readme)
+QString MarkedSection(const QByteArray& manual)
 {
-    const qsizetype begin = readme.indexOf(kBeginMarker);
-    const qsizetype end = readme.indexOf(kEndMarker);
+    const qsizetype begin = manual.indexOf(kBeginMarker);
+    const qsizetype end = manual.indexOf(kEndMarker);
     if (begin < 0 || end < begin)
         return {};
     const qsizetype from = begin + kBeginMarker.size();
-    return QString::fromUtf8(readme.mid(from, end - from)).trimmed();
+    return QString::fromUtf8(manual.mid(from, end - from)).trimmed();
 }
 
 } // namespace
 
-void BadInputMatrixTest::readmeShowsTheTable()
+void BadInputMatrixTest::manualShowsTheTable()
 {
-    QFile readme(TAMSEL_README);
-    QVERIFY2(readme.open(QIODevice::ReadOnly), TAMSEL_README);
-    const QString shown = MarkedSection(readme.readAll());
+    QFile manual(TAMSEL_MANUAL);
+    QVERIFY2(manual.open(QIODevice::ReadOnly), TAMSEL_MANUAL);
+    const QString shown = MarkedSection(manual.readAll());
     if (shown != RenderedTable())
-        qWarning().noquote() << "\nPut this between the markers of README.md:\n\n" + RenderedTable() + "\n";
-    QVERIFY2(shown == RenderedTable(), "README.md's table of bad inputs differs from the test's (printed above)");
+        qWarning().noquote() << "\nPut this between the markers of docs/manual.md:\n\n" + RenderedTable() + "\n";
+    QVERIFY2(shown == RenderedTable(), "docs/manual.md's table of bad inputs differs from the test's (printed above)");
 }
 
 QTEST_MAIN(BadInputMatrixTest)

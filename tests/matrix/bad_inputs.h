@@ -150,7 +150,7 @@ const BadInput& RowOf(Case id);
 
 // The Outcome cell of a row.
 QString OutcomeOf(const BadInput& row);
-// The markdown table of every row, as README.md holds it between its markers.
+// The markdown table of every row, as docs/manual.md holds it between its markers.
 QString RenderedTable();
 
 } // namespace tamsel::matrix

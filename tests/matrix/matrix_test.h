@@ -4,7 +4,7 @@
 
 // Bad inputs, one test row each, grouped by where they enter the program. The
 // rows and their outcomes come from the table of bad_inputs.cpp, which
-// README.md shows.
+// docs/manual.md shows.
 class BadInputMatrixTest : public QObject {
     Q_OBJECT
 
@@ -28,5 +28,5 @@ private slots:
     void lookupArguments_data();
     void lookupArguments();
 
-    void readmeShowsTheTable();
+    void manualShowsTheTable();
 };
