@@ -1,88 +1,87 @@
 #include "core/search.h"
 
 #include "core/compiled_filter.h"
+#include "core/list_marks.h"
 #include "core/lowered_texts.h"
 #include "core/name_data.h"
 #include "core/name_order.h"
 #include "core/name_tables.h"
 #include "core/sounds_like.h"
 #include "core/text_rules.h"
+#include "core/text_scan.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace tamsel {
 namespace {
 
-using EntryNumbers = std::vector<std::uint32_t>;
-
 using EntryOrder = std::span<const std::uint32_t>;
 
 // The stretch of `order` whose lowered names begin with the text; `before`
-// tells whether a name stands before every name of the stretch.
-template <typename Before>
-void FindPrefixIn(EntryOrder order, std::string_view lowered, Before before, const CompiledFilter& filter,
-                  EntryNumbers& found)
+// tells whether a name stands before every name of the stretch. Each entry
+// that passes is marked at the list position `positionOf` gives.
+template <typename Before, typename PositionOf>
+void FindPrefixIn(EntryOrder order, std::string_view lowered, Before before, PositionOf positionOf,
+                  const CompiledFilter& filter, ListMarks& found)
 {
-    auto at = std::ranges::partition_point(order, [&](std::uint32_t n) { return before(data::LoweredName(n)); });
-    for (; at != order.end() && data::LoweredName(*at).starts_with(lowered); ++at) {
+    const auto first =
+        std::ranges::partition_point(order, [&](std::uint32_t n) { return before(data::LoweredName(n)); });
+    for (auto at = first; at != order.end() && data::LoweredName(*at).starts_with(lowered); ++at) {
         if (filter.Passes(*at))
-            found.push_back(*at);
+            found.Mark(positionOf(at - order.begin(), *at));
     }
 }
 
-// Most prefixes make one stretch of the list order and come out sorted. A
-// prefix ending in a digit does not ("a1" takes "a12" but not "a2"), so its
-// names are taken from the byte order, where they do stand together, and
-// sorted afterwards; there are few of them, as names hold digits only in
-// their homonym numbers. Returns whether `found` is in list order.
-bool FindExact(std::string_view lowered, const CompiledFilter& filter, EntryNumbers& found)
+// Most prefixes make one stretch of the list order. A prefix ending in a
+// digit does not ("a1" takes "a12" but not "a2"), so its names are taken
+// from the byte order, where they do stand together.
+void FindExact(std::string_view lowered, const CompiledFilter& filter, ListMarks& found)
 {
     if (!LetterIndexOf(lowered.front()))
-        return true;
+        return;
     if (PrefixIsOneStretch(lowered)) {
         const auto before = [&](std::string_view name) { return CompareNameOrder(name, lowered) < 0; };
-        FindPrefixIn(EntryOrder(data::kListOrder, data::kEntryCount), lowered, before, filter, found);
-        return true;
+        const auto positionOf = [](std::ptrdiff_t at, std::uint32_t) { return static_cast<std::uint32_t>(at); };
+        FindPrefixIn(EntryOrder(data::kListOrder, data::kEntryCount), lowered, before, positionOf, filter, found);
+        return;
     }
     const auto before = [&](std::string_view name) { return name < lowered; };
-    FindPrefixIn(EntryOrder(data::kByteOrder, data::kEntryCount), lowered, before, filter, found);
-    return false;
+    const auto positionOf = [](std::ptrdiff_t, std::uint32_t n) { return data::kListRank[n]; };
+    FindPrefixIn(EntryOrder(data::kByteOrder, data::kEntryCount), lowered, before, positionOf, filter, found);
 }
 
-// glibc's memmem outruns string_view::find on texts of a few bytes and
-// more; on shorter ones its set-up costs more than it saves.
-std::size_t FindFrom(std::string_view texts, std::string_view text, std::size_t from)
+// The entry whose text holds byte `at` of the buffer, looking on from entry
+// `number`, which starts at or before it: a few steps when the byte is
+// near, a binary search when it is far.
+std::uint32_t EntryHolding(const std::uint32_t* offsets, std::uint32_t number, std::size_t at)
 {
-#ifdef __GLIBC__
-    if (text.size() < 4)
-        return texts.find(text, from);
-    const void* hit = memmem(texts.data() + from, texts.size() - from, text.data(), text.size());
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - texts.data()) : std::string_view::npos;
-#else
-    return texts.find(text, from);
-#endif
+    std::size_t low = number, high = number + 1, step = 1;
+    while (offsets[high] <= at) {
+        low = high;
+        high = std::min(high + step, data::kEntryCount); // the last offset is the end of the buffer
+        step *= 2;
+    }
+    return static_cast<std::uint32_t>(std::upper_bound(offsets + low + 1, offsets + high, at) - offsets - 1);
 }
 
 // Scans one buffer of zero-separated texts (entry order) for the text and
-// keeps each entry that holds it within its own text.
+// marks each entry that holds it within its own text.
 void FindInTexts(std::string_view texts, const std::uint32_t* offsets, std::string_view lowered,
-                 const CompiledFilter& filter, EntryNumbers& found)
+                 const CompiledFilter& filter, ListMarks& found)
 {
     std::uint32_t number = 0;
     std::size_t from = 0;
-    while ((from = FindFrom(texts, lowered, from)) != std::string_view::npos) {
-        while (offsets[number + 1] <= from)
-            ++number;
+    while ((from = FindText(texts, lowered, from)) != std::string_view::npos) {
+        number = EntryHolding(offsets, number, from);
         const std::size_t textEnd = offsets[number + 1] - 1;
         if (from + lowered.size() > textEnd) {
             ++from; // the match runs past this entry's text
             continue;
         }
         if (filter.Passes(number))
-            found.push_back(number);
+            found.Mark(data::kListRank[number]);
         from = offsets[number + 1];
     }
 }
@@ -92,50 +91,37 @@ std::string_view AllText(const char* texts, const std::uint32_t* offsets)
     return {texts, offsets[data::kEntryCount]};
 }
 
-std::vector<std::string_view> NamesOf(std::span<const std::uint32_t> numbers)
-{
-    const auto entries = AllEntries();
-    std::vector<std::string_view> names;
-    names.reserve(numbers.size());
-    for (std::uint32_t n : numbers)
-        names.push_back(entries[n].Name);
-    return names;
-}
-
-// Found entries in list order; with the list-everything code every entry
+// The marked names in list order; with the list-everything code every name
 // stands once more beside them.
-std::vector<std::string_view> NamesInListOrder(EntryNumbers& found, bool sorted, bool listEverything)
+std::vector<std::string_view> NamesInListOrder(const ListMarks& found, bool listEverything)
 {
-    if (!listEverything && (sorted || found.size() < data::kEntryCount / 16)) {
-        if (!sorted)
-            std::ranges::sort(found, {}, [](std::uint32_t n) { return data::kListRank[n]; });
-        return NamesOf(found);
-    }
-    // Many names: marking them and walking the list order beats sorting.
-    std::vector<std::uint8_t> times(data::kEntryCount, listEverything ? 1 : 0);
-    for (std::uint32_t n : found)
-        ++times[n];
-    const auto entries = AllEntries();
     std::vector<std::string_view> names;
-    names.reserve(found.size() + (listEverything ? data::kEntryCount : 0));
-    for (std::size_t position = 0; position < data::kEntryCount; ++position) {
-        const std::uint32_t n = data::kListOrder[position];
-        for (std::uint8_t time = 0; time < times[n]; ++time)
-            names.push_back(entries[n].Name);
+    if (!listEverything) {
+        names.reserve(found.Count());
+        found.ForEachMarked([&](std::uint32_t position) { names.push_back(NameAtListPosition(position)); });
+        return names;
+    }
+    names.reserve(found.Count() + data::kEntryCount);
+    for (std::uint32_t position = 0; position < data::kEntryCount; ++position) {
+        names.push_back(NameAtListPosition(position));
+        if (found.IsMarked(position))
+            names.push_back(NameAtListPosition(position));
     }
     return names;
 }
 
 // Found entries in the order given, then, with the list-everything code,
 // every entry in list order.
-std::vector<std::string_view> NamesByCloseness(const EntryNumbers& found, bool listEverything)
+std::vector<std::string_view> NamesByCloseness(std::span<const std::uint32_t> found, bool listEverything)
 {
-    std::vector<std::string_view> names = NamesOf(found);
+    const auto entries = AllEntries();
+    std::vector<std::string_view> names;
+    names.reserve(found.size() + (listEverything ? data::kEntryCount : 0));
+    for (std::uint32_t n : found)
+        names.push_back(entries[n].Name);
     if (listEverything) {
-        const auto entries = AllEntries();
-        names.reserve(names.size() + data::kEntryCount);
-        for (std::size_t position = 0; position < data::kEntryCount; ++position)
-            names.push_back(entries[data::kListOrder[position]].Name);
+        for (std::uint32_t position = 0; position < data::kEntryCount; ++position)
+            names.push_back(NameAtListPosition(position));
     }
     return names;
 }
@@ -151,11 +137,10 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
     if (method == SearchMethod::SoundsLike)
         return NamesByCloseness(FindSoundsLike(text, filter), listEverything);
     const std::string lowered = LowerAscii(text);
-    EntryNumbers found;
-    bool sorted = false;
+    ListMarks found;
     switch (method) {
     case SearchMethod::Exact:
-        sorted = FindExact(lowered, filter, found);
+        FindExact(lowered, filter, found);
         break;
     case SearchMethod::Related:
         FindInTexts(AllText(data::kLoweredNames, data::kLoweredNameOffset), data::kLoweredNameOffset, lowered, filter,
@@ -168,7 +153,7 @@ std::vector<std::string_view> Search(std::string_view text, SearchMethod method,
     case SearchMethod::SoundsLike:
         break;
     }
-    return NamesInListOrder(found, sorted, listEverything);
+    return NamesInListOrder(found, listEverything);
 }
 
 } // namespace tamsel
