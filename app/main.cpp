@@ -1,6 +1,7 @@
 #include "app/real_desktop.h"
 #include "app/screenshot_taker.h"
 #include "app/startup_probe.h"
+#include "ui/dialogs/donate_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pictures/icons.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
 
     tamsel::app::RealDesktop services;
     tamsel::ui::ProgramState state;
+    state.runDonateDialog = tamsel::ui::RunDonateDialog;
     tamsel::ui::MainWindow window(state, services.desktop());
     QObject::connect(&window, &tamsel::ui::MainWindow::closed, &application, &QApplication::quit);
     tamsel::app::StartupProbe probe(window, started);

@@ -1,6 +1,5 @@
 #include "app/real_dialogs.h"
 
-#include "ui/dialogs/donate_dialog.h"
 #include "ui/dialogs/save_as_dialog.h"
 
 #include <QFileDialog>
@@ -16,12 +15,6 @@ QString RealDialogs::AskPictureSavePath(QWidget* owner, const QString& suggested
 {
     return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"), suggestedPath,
                                         QObject::tr("PNG pictures (*.png);;All files (*)"));
-}
-
-void RealDialogs::RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
-                                  int productNumber)
-{
-    ui::RunDonateDialog(owner, desktop, productName, productNumber);
 }
 
 } // namespace tamsel::app

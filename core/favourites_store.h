@@ -22,7 +22,6 @@ class FavouritesStore {
 public:
     explicit FavouritesStore(FavouritesPlace place) : place_(std::move(place)) {}
 
-    const std::string& Path() const { return place_.Path; }
     const FavouriteNames& Names() const { return names_; }
 
     // Reads the file again. On failure the list stays as it was.

@@ -36,11 +36,6 @@ FileLock::Result FileLock::Acquire(const std::string& lockPath, std::chrono::mil
     return {};
 }
 
-bool FileLock::IsHeld() const
-{
-    return handle_ != nullptr;
-}
-
 void FileLock::Release()
 {
     handle_.reset(); // closing the file ends the lock

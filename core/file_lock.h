@@ -36,7 +36,6 @@ public:
     // waiting at most `longestWait` while another holds it.
     Result Acquire(const std::string& lockPath, std::chrono::milliseconds longestWait);
 
-    bool IsHeld() const;
     void Release();
 
 private:

@@ -1,7 +1,7 @@
 #include "core/file_lock.h"
 
 #include "core/file_system.h"
-#include "core/windows_support.h"
+#include "core/system_support_windows.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "core/file_system.h"
 
-#include "core/windows_support.h"
+#include "core/system_support_windows.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "core/private_folder.h"
 
-#include "core/windows_support.h"
+#include "core/system_support_windows.h"
 
 #include <aclapi.h>
 #include <sddl.h>

@@ -119,12 +119,16 @@ std::size_t FarnessOf(const Heard& h, const std::vector<std::string>& meaningWor
     return h.Distance;
 }
 
+// The meter holds a view into folded_: a copy or a move would leave it
+// reading the old object's text.
 class SoundsLikeSearch {
 public:
     SoundsLikeSearch(std::string folded, TextKeys keys)
         : folded_(std::move(folded)), keys_(keys), meter_(folded_), farthest_(FarthestFor(folded_.size()))
     {
     }
+    SoundsLikeSearch(const SoundsLikeSearch&) = delete;
+    SoundsLikeSearch& operator=(const SoundsLikeSearch&) = delete;
 
     std::vector<std::uint32_t> Run(const CompiledFilter& filter)
     {

@@ -1,6 +1,6 @@
 #include "core/system_places.h"
 
-#include "core/windows_support.h"
+#include "core/system_support_windows.h"
 
 #include <shlobj.h>
 

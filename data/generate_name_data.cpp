@@ -8,9 +8,9 @@
 #include "core/origin_categories.h"
 #include "core/sound_keys.h"
 #include "core/text_rules.h"
+#include "data/asset_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -24,6 +24,7 @@
 namespace {
 
 using namespace tamsel;
+using namespace tamsel::assets;
 
 constexpr std::string_view kHeader = "name\tmeaning\torigin_line\torigin\tmark";
 
@@ -38,38 +39,8 @@ struct AssetEntry {
 // The list order's name lengths are kept in one byte each.
 constexpr std::size_t kMostNameBytes = 255;
 
-struct AssetError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::vector<std::string> SplitTabs(const std::string& line)
+AssetEntry ParseEntry(const std::vector<std::string>& fields, char& currentLetter)
 {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos)
-            return fields;
-        start = tab + 1;
-    }
-}
-
-void CheckBytes(const std::string& line)
-{
-    for (char c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte > 127)
-            throw AssetError("non-ASCII byte " + std::to_string(byte));
-        if (byte < 32 && c != '\t')
-            throw AssetError("control character " + std::to_string(byte));
-    }
-}
-
-AssetEntry ParseEntry(const std::string& line, char& currentLetter)
-{
-    CheckBytes(line);
-    const std::vector<std::string> fields = SplitTabs(line);
     if (fields.size() != 5)
         throw AssetError("expected 5 tab-separated fields, found " + std::to_string(fields.size()));
     AssetEntry entry{fields[0], fields[1] + '\r' + fields[2], fields[3], fields[4]};
@@ -92,26 +63,12 @@ AssetEntry ParseEntry(const std::string& line, char& currentLetter)
 
 std::vector<AssetEntry> ReadAsset(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": cannot open the name asset");
+    std::ifstream in = OpenAsset(path);
     std::vector<AssetEntry> entries;
-    std::string line;
-    int lineNumber = 0;
     char currentLetter = 'A';
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        try {
-            if (lineNumber == 1) {
-                if (line != kHeader)
-                    throw AssetError("the header must read \"name<TAB>meaning<TAB>origin_line<TAB>origin<TAB>mark\"");
-                continue;
-            }
-            entries.push_back(ParseEntry(line, currentLetter));
-        } catch (const AssetError& e) {
-            throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": " + e.what());
-        }
-    }
+    ReadAssetLines(in, path, kHeader, [&](const std::vector<std::string>& fields) {
+        entries.push_back(ParseEntry(fields, currentLetter));
+    });
     if (entries.empty())
         throw std::runtime_error(path + ": the name asset holds no entries");
     return entries;
@@ -338,15 +295,7 @@ int main(int argc, char** argv)
     }
     try {
         const std::vector<AssetEntry> entries = ReadAsset(argv[1]);
-        const std::string temporary = std::string(argv[2]) + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary);
-            WriteSource(out, entries);
-            if (!out.flush())
-                throw std::runtime_error(temporary + ": cannot write the generated tables");
-        }
-        if (std::rename(temporary.c_str(), argv[2]) != 0)
-            throw std::runtime_error(std::string(argv[2]) + ": cannot write the generated tables");
+        WriteGeneratedSource(argv[2], [&](std::ostream& out) { WriteSource(out, entries); });
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << '\n';
         return 1;

@@ -4,19 +4,15 @@
 #include "core/favourite_names.h"
 #include "core/name_order.h"
 #include "core/text_rules.h"
+#include "require.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using tamsel::fuzz::Require;
 
 void RequireWellFormed(std::string_view name)
 {

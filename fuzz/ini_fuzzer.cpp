@@ -3,9 +3,9 @@
 // other names around it change nothing, and a section in front wins.
 #include "core/ini_file.h"
 #include "core/text_file.h"
+#include "require.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,11 +13,7 @@ namespace {
 
 constexpr std::string_view kSection = "27";
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using tamsel::fuzz::Require;
 
 bool IsBlank(char c)
 {

@@ -3,10 +3,10 @@
 // same rows whatever its encoding and whatever CRs it holds.
 #include "core/list_file.h"
 #include "core/windows1252.h"
+#include "require.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,11 +21,7 @@ using Rows = std::vector<ListRow>;
 // they find.
 constexpr std::size_t kMaxWideFields = 1 << 16;
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using tamsel::fuzz::Require;
 
 bool HasMark(std::string_view bytes)
 {

@@ -2,10 +2,10 @@
 // other byte, every styled range lies inside the view text where the styling
 // rules put it, and document positions count each line break once.
 #include "core/meaning_style.h"
+#include "require.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -14,11 +14,7 @@ namespace {
 using tamsel::StyleColour;
 using tamsel::StyledRange;
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using tamsel::fuzz::Require;
 
 std::string WithoutBreaks(std::string_view text)
 {

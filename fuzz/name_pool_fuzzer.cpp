@@ -4,21 +4,17 @@
 #include "core/name_pool.h"
 #include "core/text_file.h"
 #include "core/text_rules.h"
+#include "require.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using tamsel::fuzz::Require;
 
 bool ComesBefore(std::string_view a, std::string_view b)
 {

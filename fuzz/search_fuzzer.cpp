@@ -9,10 +9,10 @@
 #include "core/search_options.h"
 #include "core/text_rules.h"
 #include "reference_filter.h"
+#include "require.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +24,7 @@ using test::BuildSearchFilter;
 using test::MatchesFilter;
 using test::SearchFilter;
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using fuzz::Require;
 
 // The input picks one of 8 gender and 5 origin settings.
 constexpr std::size_t kGenderSettings = 8;

@@ -13,10 +13,10 @@
 #include "core/sound_folding.h"
 #include "core/sound_keys.h"
 #include "reference_filter.h"
+#include "require.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +25,7 @@ namespace {
 
 using namespace tamsel;
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using fuzz::Require;
 
 SearchOptions OptionsOf(std::uint8_t genders, std::uint8_t origins)
 {

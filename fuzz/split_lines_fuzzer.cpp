@@ -1,10 +1,10 @@
 // Any text read line by line (name lists, update files): every line break
 // style splits alike, no line holds a break, and no other byte is lost.
 #include "core/text_file.h"
+#include "require.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,11 +12,7 @@
 
 namespace {
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using tamsel::fuzz::Require;
 
 bool IsBreak(char c)
 {

@@ -2,10 +2,10 @@
 // ways, never of itself, transitive), an empty text is never newer nor
 // older, and parts past the third change nothing.
 #include "core/version_compare.h"
+#include "require.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,11 +13,7 @@ namespace {
 
 using tamsel::IsNewer;
 
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
+using tamsel::fuzz::Require;
 
 std::array<std::string_view, 3> ThreeLines(std::string_view text)
 {

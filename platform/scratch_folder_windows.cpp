@@ -1,6 +1,6 @@
 #include "platform/scratch_folder.h"
 
-#include "core/windows_support.h"
+#include "core/system_support_windows.h"
 
 namespace tamsel::platform {
 

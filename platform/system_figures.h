@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace tamsel::platform {
 
@@ -18,5 +19,10 @@ public:
     // Milliseconds since the system started.
     virtual std::uint64_t UptimeMilliseconds() = 0;
 };
+
+// The figures of the system the program runs on, from the one of
+// system_figures_posix.cpp and system_figures_windows.cpp that the build
+// picks.
+std::unique_ptr<SystemFigures> MakeSystemFigures();
 
 } // namespace tamsel::platform

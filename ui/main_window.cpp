@@ -414,7 +414,8 @@ void MainWindow::openSearchOptions()
 
 void MainWindow::openDonateDialog()
 {
-    desktop_.dialogs.RunDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
+    if (state_.runDonateDialog)
+        state_.runDonateDialog(this, desktop_, tr("Tamsel"), kProductNumber);
 }
 
 void MainWindow::showAboutBox()

@@ -4,6 +4,7 @@
 #include "bench/report_table.h"
 #include "core/favourites_file.h"
 #include "fake_desktop.h"
+#include "test_data_folder.h"
 #include "ui/main_window.h"
 #include "ui/pages/favourites_page_names.h"
 #include "ui/program_state.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QListView>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ const std::string kReadFile = BenchmarkName("UiFavouritesPage", "ReadFileBaselin
 // A data folder with the favourites file, and a window whose favourites are
 // kept there.
 struct FavouritesWindow {
-    QTemporaryDir dataHome;
+    tamsel::test::TestDataFolder dataHome;
     test::FakeDesktop fakes;
     std::unique_ptr<tamsel::ui::ProgramState> state;
     std::unique_ptr<tamsel::ui::MainWindow> window;
@@ -52,10 +52,7 @@ struct FavouritesWindow {
         QFile file(Path());
         if (file.open(QIODevice::WriteOnly))
             file.write(names.join('\n').toUtf8() + '\n');
-        const QByteArray previous = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
         state = std::make_unique<tamsel::ui::ProgramState>();
-        qputenv("XDG_DATA_HOME", previous);
         window = std::make_unique<tamsel::ui::MainWindow>(*state, fakes.desktop);
         window->show();
         QCoreApplication::processEvents();

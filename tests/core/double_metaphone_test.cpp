@@ -1,6 +1,8 @@
 #include "core/double_metaphone.h"
 #include "core/sound_folding.h"
 
+#include "table_case.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,23 +10,20 @@
 namespace tamsel {
 namespace {
 
+using test::PrintTo;
+
 struct KeyCase {
-    const char* word;
+    const char* what; // the word, which names its case
     const char* primary;
     const char* alternate; // as the primary when the word has one reading
 };
-
-void PrintTo(const KeyCase& c, std::ostream* out)
-{
-    *out << c.word;
-}
 
 class PublishedKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(PublishedKeys, MatchTheAlgorithmsExamples)
 {
     const KeyCase& c = GetParam();
-    EXPECT_EQ(DoubleMetaphone(c.word), (MetaphoneKeys{c.primary, c.alternate}));
+    EXPECT_EQ(DoubleMetaphone(c.what), (MetaphoneKeys{c.primary, c.alternate}));
 }
 
 // The examples published with the algorithm and its common ports, keys cut
@@ -65,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(DoubleMetaphone, PublishedKeys,
                                          KeyCase{"Zhao", "J", "J"},              // Pinyin ZH
                                          KeyCase{"Jeffrey", "JFR", "AFR"},       //
                                          KeyCase{"Geoffrey", "JFR", "KFR"}),     //
-                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.word); });
+                         test::CaseName{});
 
 TEST(DoubleMetaphone, CutsKeysAtTheLengthAsked)
 {
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Windows1252, SoundFolding,
                                          FoldCase{"digits_and_brackets_inside", "Je(ff)3rey", "JEFFREY"},
                                          FoldCase{"signs_and_controls", "\x80\xA9\xD7\xF7\t\x01?!", ""},
                                          FoldCase{"apostrophe", "O'Neil", "ONEIL"}),
-                         [](const testing::TestParamInfo<FoldCase>& info) { return std::string(info.param.what); });
+                         test::CaseName{});
 
 TEST(DoubleMetaphone, ReadsFoldedLetters)
 {

@@ -1,12 +1,16 @@
 #include "core/sound_distance.h"
 #include "core/sound_keys.h"
 
+#include "table_case.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 struct DistanceCase {
     const char* what;
@@ -45,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"soft_g_not_before_a_consonant", "JR", "GIR", 6},
         DistanceCase{"e_after_a_vowel_not_silent", "ZOE", "ZO", 3},
         DistanceCase{"word_ends_inside_a_text", "MARY ANN", "MARIE ANN", 1}),
-    [](const testing::TestParamInfo<DistanceCase>& info) { return std::string(info.param.what); });
+    test::CaseName{});
 
 // Spellings heard alike come before spellings that only look alike.
 TEST(SoundSpellingDistance, PutsSpellingsOfOneSoundBeforeOtherNames)
@@ -74,9 +78,7 @@ INSTANTIATE_TEST_SUITE_P(SilentT, SoundKeysShared,
                          testing::Values(SharedKeyCase{"d_between_n_and_s", "Lindsey", "Linsey"},
                                          SharedKeyCase{"t_between_n_and_s", "prints", "prince"},
                                          SharedKeyCase{"more_than_once", "Handsandstands", "Hansanstans"}),
-                         [](const testing::TestParamInfo<SharedKeyCase>& info) {
-                             return std::string(info.param.what);
-                         });
+                         test::CaseName{});
 
 TEST(SoundKeys, KeepTheirLengthAndTheOtherTs)
 {

@@ -3,6 +3,8 @@
 #include "reference_filter.h"
 #include "sound_family_figures.h"
 
+#include "table_case.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 using Names = std::vector<std::string_view>;
 
@@ -89,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Folding, SoundsLikeText,
                                          SameListCase{"sharp_s", "Ro\xDF", "ross"},
                                          SameListCase{"slashed_o", "\xD8scar", "oscar"},
                                          SameListCase{"two_letters_and_a_number", "Jo [2]", "jo"}),
-                         [](const testing::TestParamInfo<SameListCase>& info) { return std::string(info.param.what); });
+                         test::CaseName{});
 
 struct NothingCase {
     const char* what;
@@ -110,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(TooLittle, SoundsLikeNothing,
                                          NothingCase{"no_letter_of_the_code_page", "\x80\xA9\xD7"},
                                          NothingCase{"silent_letters", "hh"},
                                          NothingCase{"a_sound_no_name_has", "qxqxqxqxqxqx"}),
-                         [](const testing::TestParamInfo<NothingCase>& info) { return std::string(info.param.what); });
+                         test::CaseName{});
 
 TEST(SoundsLike, SearchesTwoLetterNames)
 {

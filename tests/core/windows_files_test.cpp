@@ -8,9 +8,9 @@
 #include "core/favourites_file.h"
 #include "core/file_system.h"
 #include "core/private_folder.h"
+#include "core/system_support_windows.h"
 #include "core/text_file.h"
 #include "core/utf8_path.h"
-#include "core/windows_support.h"
 
 #include <gtest/gtest.h>
 

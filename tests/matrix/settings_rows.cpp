@@ -133,7 +133,8 @@ void VerifyMarkDropped(const QString& file, const QString& programFile)
 
 // Starts the program's first window on the settings file, under the row's
 // conditions: a watch on a pipe, a full disk.
-std::unique_ptr<WindowFixture> StartOn(Case id, const QString& file, tamsel::platform::Desktop& desktop)
+std::unique_ptr<WindowFixture> StartOn(Case id, const QString& file, tamsel::platform::Desktop& desktop,
+                                       tamsel::test::DonateDialogRecorder& donateDialogs)
 {
     std::optional<PipeWatch> watch;
     if (id == Case::SettingsFileIsAPipe)
@@ -141,7 +142,7 @@ std::unique_ptr<WindowFixture> StartOn(Case id, const QString& file, tamsel::pla
     std::unique_ptr<FileSizeLimit> fullDisk;
     if (id == Case::SettingsFileOnFullDisk)
         fullDisk = std::make_unique<FileSizeLimit>(16);
-    auto started = std::make_unique<WindowFixture>(desktop);
+    auto started = std::make_unique<WindowFixture>(desktop, donateDialogs.Runner());
     if (watch && watch->Caught())
         return nullptr;
     return started;
@@ -164,24 +165,25 @@ void BadInputMatrixTest::settings()
     QVERIFY2(!file.isEmpty(), "cannot prepare the row's settings file");
     const QByteArray before = QFileInfo(file).isFile() ? ReadBytes(file) : QByteArray();
     tamsel::test::FakeDesktop fakes;
+    tamsel::test::DonateDialogRecorder donateDialogs;
     tamsel::platform::SettingsUserStrings strings(file);
     tamsel::platform::Desktop desktop{fakes.shell,         fakes.messageBoxes, strings,      fakes.folders,
                                       fakes.systemFigures, fakes.network,      fakes.dialogs};
 
-    const std::unique_ptr<WindowFixture> started = StartOn(id, file, desktop);
+    const std::unique_ptr<WindowFixture> started = StartOn(id, file, desktop, donateDialogs);
 
     QVERIFY2(started, "the program waited on the pipe");
     QCOMPARE(BoxesShown(fakes.messageBoxes), BoxesExpected(RowOf(id), {}));
     if (id == Case::SettingsValueOfWrongType) {
-        QCOMPARE(fakes.dialogs.donateRuns.size(), 0u);
+        QCOMPARE(donateDialogs.runs.size(), 0u);
         VerifyWrongTypeKept(file, fakes.folders.programFile);
         return;
     }
     if (id == Case::SettingsFileWithByteOrderMark) {
-        QCOMPARE(fakes.dialogs.donateRuns.size(), 0u);
+        QCOMPARE(donateDialogs.runs.size(), 0u);
         return VerifyMarkDropped(file, fakes.folders.programFile);
     }
-    QCOMPARE(fakes.dialogs.donateRuns.size(), 1u);
+    QCOMPARE(donateDialogs.runs.size(), 1u);
     if (id == Case::SettingsFileIsALink)
         return VerifyLinkReplaced(file, fakes.folders.programFile);
     if (id == Case::SettingsFileIsALinkInOwnFolder)

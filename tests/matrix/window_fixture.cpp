@@ -6,10 +6,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <utility>
+
 namespace tamsel::matrix {
 
-WindowFixture::WindowFixture(platform::Desktop& desktop)
+WindowFixture::WindowFixture(platform::Desktop& desktop, ui::DonateDialogRunner runDonateDialog)
 {
+    state.runDonateDialog = std::move(runDonateDialog);
     window = std::make_unique<ui::MainWindow>(state, desktop);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))

@@ -11,7 +11,8 @@ namespace tamsel::matrix {
 // The program's first window started on `desktop`, shown.
 class WindowFixture {
 public:
-    explicit WindowFixture(platform::Desktop& desktop);
+    // `runDonateDialog` stands in for the donate dialog; none is run without it.
+    explicit WindowFixture(platform::Desktop& desktop, ui::DonateDialogRunner runDonateDialog = {});
 
     void ClickSidebar(const char* buttonName) const;
     QString PageShown() const;

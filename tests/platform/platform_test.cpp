@@ -1,7 +1,7 @@
 #include "ordinary_user.h"
-#include "platform/linux_system_figures.h"
 #include "platform/qt_shell.h"
 #include "platform/settings_user_strings.h"
+#include "platform/system_figures_posix.h"
 #include "ui/settings/show_at_start.h"
 
 #include <QCoreApplication>
@@ -205,7 +205,7 @@ private slots:
 
     void liveFiguresAreInRange()
     {
-        platform::LinuxSystemFigures figures;
+        platform::PosixSystemFigures figures;
         const int load = figures.MemoryLoadPercent();
         QVERIFY(load >= 0 && load <= 100);
         const int charge = figures.BatteryChargePercent();

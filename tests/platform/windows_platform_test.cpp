@@ -3,7 +3,7 @@
 // folder named for this user.
 #include "platform/scratch_folder.h"
 #include "platform/settings_user_strings.h"
-#include "platform/windows_system_figures.h"
+#include "platform/system_figures_windows.h"
 
 #include <QSettings>
 #include <QTest>

@@ -82,9 +82,11 @@ QString FakeDialogs::AskPictureSavePath(QWidget* owner, const QString& suggested
     return AskSavePath(owner, suggestedPath);
 }
 
-void FakeDialogs::RunDonateDialog(QWidget*, platform::Desktop&, const QString& productName, int productNumber)
+ui::DonateDialogRunner DonateDialogRecorder::Runner()
 {
-    donateRuns.push_back({productName, productNumber});
+    return [this](QWidget*, platform::Desktop&, const QString& productName, int productNumber) {
+        runs.push_back({productName, productNumber});
+    };
 }
 
 } // namespace tamsel::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "ui/dialogs/donate_dialog.h"
 
 #include <QMap>
 #include <QPair>
@@ -102,23 +103,28 @@ public:
     bool connected = true;
 };
 
-// Answers the program's questions instead of the user and records the donate
-// dialogs that would have been run.
+// Answers the program's questions instead of the user.
 class FakeDialogs : public platform::Dialogs {
 public:
-    struct DonateRun {
+    QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
+    QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) override;
+
+    QString savePath; // the answer to every save question; empty: cancelled
+    QStringList suggestedPaths;
+};
+
+// Records the donate dialogs a window would have run, instead of running
+// them.
+struct DonateDialogRecorder {
+    struct Run {
         QString ProductName;
         int ProductNumber = 0;
     };
 
-    QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
-    QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) override;
-    void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
-                         int productNumber) override;
+    // For ui::ProgramState::runDonateDialog.
+    ui::DonateDialogRunner Runner();
 
-    QString savePath; // the answer to every save question; empty: cancelled
-    QStringList suggestedPaths;
-    std::vector<DonateRun> donateRuns;
+    std::vector<Run> runs;
 };
 
 // Every desktop service faked; `desktop` hands them to a window.

@@ -4,6 +4,7 @@
 // kept. Each test has a data folder of its own.
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "test_data_folder.h"
 
 #include "core/random_source.h"
 #include "test_files.h"
@@ -28,7 +29,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -105,8 +105,7 @@ private:
         std::unique_ptr<ui::MainWindow> window;
     };
 
-    std::unique_ptr<QTemporaryDir> dataHome_;
-    QByteArray previousDataHome_;
+    std::unique_ptr<test::TestDataFolder> dataHome_;
 
     QString FavouritesFile() const { return dataHome_->filePath("Korvel/Tamsel/Favourites.txt"); }
 
@@ -180,17 +179,11 @@ private:
 private slots:
     void init()
     {
-        dataHome_ = std::make_unique<QTemporaryDir>();
+        dataHome_ = std::make_unique<test::TestDataFolder>();
         QVERIFY(dataHome_->isValid());
-        previousDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
     }
 
-    void cleanup()
-    {
-        qputenv("XDG_DATA_HOME", previousDataHome_);
-        dataHome_.reset();
-    }
+    void cleanup() { dataHome_.reset(); }
 
     void theFileIsInThePerUserDataFolder() { QCOMPARE(ui::SharedFavourites::defaultPath(), FavouritesFile()); }
 

@@ -3,6 +3,7 @@
 // runs this program twice, at 100 % and with QT_SCALE_FACTOR=2 at 200 %.
 #include "fake_desktop.h"
 #include "layout_check.h"
+#include "test_data_folder.h"
 
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/donate_dialog.h"
@@ -71,6 +72,8 @@ class LayoutTest : public QObject {
 private:
     test::FakeDesktop fakes_;
     QTemporaryDir folder_;
+    // The favourites page reads the per-user data folder: never the real one.
+    test::TestDataFolder dataFolder_;
     std::unique_ptr<ui::ProgramSettings> settings_;
     std::unique_ptr<ui::ProgramState> state_;
 
@@ -86,8 +89,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder_.isValid());
-        // The favourites page reads the per-user data folder: never the real one.
-        qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
+        QVERIFY(dataFolder_.isValid());
         fakes_.folders.temporaryFolder = folder_.path() + '/';
         settings_ = std::make_unique<ui::ProgramSettings>(folder_.path());
         state_ = std::make_unique<ui::ProgramState>();

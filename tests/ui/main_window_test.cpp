@@ -2,6 +2,7 @@
 #include "find_child.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/scratch_folder.h"
+#include "test_data_folder.h"
 
 #include "test_files.h"
 #include "ui/dialogs/search_options_dialog.h"
@@ -59,15 +60,16 @@ class MainWindowTest : public QObject {
 private:
     struct Started {
         test::FakeDesktop fakes;
+        test::DonateDialogRecorder donateDialogs;
         ui::ProgramState state;
         // The donate dialogs run, each for "Tamsel", number 27.
         int DonateShown() const
         {
-            for (const test::FakeDialogs::DonateRun& run : fakes.dialogs.donateRuns) {
+            for (const test::DonateDialogRecorder::Run& run : donateDialogs.runs) {
                 if (run.ProductName != "Tamsel" || run.ProductNumber != 27)
                     return -1;
             }
-            return static_cast<int>(fakes.dialogs.donateRuns.size());
+            return static_cast<int>(donateDialogs.runs.size());
         }
         std::unique_ptr<ui::MainWindow> window;
     };
@@ -80,6 +82,7 @@ private:
             started->fakes.userStrings.values[{"Software\\Korvel\\Support", "27"}] = *showAtStart;
         started->fakes.userStrings.failWrites = failWrites;
         started->fakes.userStrings.readsWrongType = wrongType;
+        started->state.runDonateDialog = started->donateDialogs.Runner();
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
         return started;
     }
@@ -92,14 +95,10 @@ private:
     }
 
     // The favourites page reads the per-user data folder: never the real one.
-    QTemporaryDir dataHome_;
+    test::TestDataFolder dataHome_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dataHome_.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
-    }
+    void initTestCase() { QVERIFY(dataHome_.isValid()); }
 
     void showAtStartDecidesTheDonateDialog_data()
     {

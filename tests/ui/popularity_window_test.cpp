@@ -5,6 +5,7 @@
 // Popularity" and by keyboard alone, its picture copied and saved.
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "test_data_folder.h"
 
 #include "core/random_source.h"
 #include "ui/main_window.h"
@@ -26,9 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -54,8 +53,7 @@ private:
         std::unique_ptr<ui::MainWindow> window;
     };
 
-    std::unique_ptr<QTemporaryDir> dataHome_;
-    QByteArray previousDataHome_;
+    std::unique_ptr<test::TestDataFolder> dataHome_;
 
     static std::unique_ptr<Started> Start()
     {
@@ -108,17 +106,11 @@ private:
 private slots:
     void init()
     {
-        dataHome_ = std::make_unique<QTemporaryDir>();
+        dataHome_ = std::make_unique<test::TestDataFolder>();
         QVERIFY(dataHome_->isValid());
-        previousDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
     }
 
-    void cleanup()
-    {
-        qputenv("XDG_DATA_HOME", previousDataHome_);
-        dataHome_.reset();
-    }
+    void cleanup() { dataHome_.reset(); }
 
     void dictionaryMeaningHasItsTrendLine_data()
     {
@@ -220,8 +212,6 @@ private slots:
 
     void favouritesMeaningHasTheTrendLine()
     {
-        if (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) != dataHome_->path())
-            QSKIP("this system's data folder does not follow $XDG_DATA_HOME");
         QDir().mkpath(dataHome_->filePath("Korvel/Tamsel"));
         QFile file(dataHome_->filePath("Korvel/Tamsel/Favourites.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));

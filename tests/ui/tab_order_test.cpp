@@ -36,24 +36,11 @@ class TabOrderTest : public QObject {
     Q_OBJECT
 
 private:
-    // The fakes, but the real donate dialog, to be walked too.
-    class RealDonateDialog : public test::FakeDialogs {
-    public:
-        void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName,
-                             int productNumber) override
-        {
-            if (showDonateDialog)
-                ui::RunDonateDialog(owner, desktop, productName, productNumber);
-        }
-        bool showDonateDialog = false;
-    };
-
     test::FakeDesktop fakes_;
-    RealDonateDialog dialogs_;
-    platform::Desktop desktop_{fakes_.shell,   fakes_.messageBoxes,  fakes_.userStrings,
-                               fakes_.folders, fakes_.systemFigures, fakes_.network,
-                               dialogs_};
+    platform::Desktop& desktop_ = fakes_.desktop;
     ui::ProgramState state_;
+    // The real donate dialog, to be walked too, once a test asks for it.
+    bool showDonateDialog_ = false;
     std::unique_ptr<ui::MainWindow> window_;
     QTemporaryDir temporary_;
     QStringList faults_;
@@ -141,6 +128,11 @@ private slots:
     {
         fakes_.folders.temporaryFolder = temporary_.path() + "/";
         fakes_.folders.programFolder = temporary_.path() + "/";
+        state_.runDonateDialog = [this](QWidget* owner, platform::Desktop& desktop, const QString& productName,
+                                        int productNumber) {
+            if (showDonateDialog_)
+                ui::RunDonateDialog(owner, desktop, productName, productNumber);
+        };
         window_ = std::make_unique<ui::MainWindow>(state_, desktop_);
         window_->show();
         window_->activateWindow();
@@ -151,7 +143,7 @@ private slots:
     void cleanup()
     {
         window_.reset();
-        dialogs_.showDonateDialog = false;
+        showDonateDialog_ = false;
     }
 
     void everyPageFollowsTheScreen()
@@ -171,7 +163,7 @@ private slots:
 
     void everyDialogFollowsTheScreen()
     {
-        dialogs_.showDonateDialog = true;
+        showDonateDialog_ = true;
         for (const char* opener :
              {main_window_names::kAboutButton, main_window_names::kUpdateButton, main_window_names::kDonateButton})
             checkDialogOf(Child<QAbstractButton>(window_.get(), opener));
@@ -184,7 +176,7 @@ private slots:
     // the focus, marked at once (no Tab needed first).
     void dialogsOpenWithAMarkedFocus()
     {
-        dialogs_.showDonateDialog = true;
+        showDonateDialog_ = true;
         for (const char* opener : {main_window_names::kAboutButton, main_window_names::kUpdateButton,
                                    main_window_names::kDonateButton, dictionary_page_names::kOptionsButton}) {
             bool marked = false;

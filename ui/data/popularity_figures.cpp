@@ -1,6 +1,7 @@
 #include "ui/data/popularity_figures.h"
 
 #include "ui/colours.h"
+#include "ui/text_conversion.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -94,7 +95,7 @@ QString SummaryOf(const NamePopularity& records)
 {
     const int last = PopularityLastYear();
     QString text = Tr("%1, %2: peak %3 with %4")
-                       .arg(QString::fromLatin1(records.Name()), SexWord(records.WhichSex()))
+                       .arg(FromWindows1252(records.Name()), SexWord(records.WhichSex()))
                        .arg(records.PeakYear())
                        .arg(FigureText(records.PeakBirths()));
     if (records.BestRank() != 0)

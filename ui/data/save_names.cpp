@@ -2,22 +2,17 @@
 
 #include "core/save_folder.h"
 #include "core/text_file.h"
+#include "ui/text_conversion.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace tamsel::ui {
 namespace {
 
-std::string Encoded(const QString& path)
-{
-    return path.toStdString();
-}
-
 QString FallbackMessage(const NamesFile& file, const std::string& path)
 {
     return QCoreApplication::translate("SaveNames", "%1 cannot be written, so the names were saved in \"%2\".")
-        .arg(file.folderDescription, QString::fromStdString(path));
+        .arg(file.folderDescription, FromUtf8(path));
 }
 
 } // namespace
@@ -26,9 +21,9 @@ void SaveNames(QWidget* owner, platform::Desktop& desktop, const NamesFile& file
                std::span<const std::string_view> names)
 {
     const SavePath target =
-        ChooseSavePath(Encoded(file.folder), Encoded(desktop.folders.DocumentsFolder()), Encoded(file.fileName));
+        ChooseSavePath(ToUtf8(file.folder), ToUtf8(desktop.folders.DocumentsFolder()), ToUtf8(file.fileName));
     if (const FileError error = WriteLinesCrLf(target.Path, names))
-        desktop.messageBoxes.Error(owner, QString::fromStdString(*error));
+        desktop.messageBoxes.Error(owner, FromUtf8(*error));
     else if (target.InFallback)
         desktop.messageBoxes.Information(owner, FallbackMessage(file, target.Path));
 }

@@ -2,8 +2,8 @@
 
 #include "core/atomic_file.h"
 #include "core/favourites_file.h"
+#include "ui/text_conversion.h"
 
-#include <QFile>
 #include <QStandardPaths>
 
 #include <string>
@@ -12,17 +12,12 @@
 namespace tamsel::ui {
 namespace {
 
-std::string FileNameOf(const QString& path)
-{
-    return path.toStdString();
-}
-
 std::vector<std::string> Utf8Texts(const QStringList& texts)
 {
     std::vector<std::string> converted;
     converted.reserve(static_cast<std::size_t>(texts.size()));
     for (const QString& text : texts)
-        converted.push_back(text.toUtf8().toStdString());
+        converted.push_back(ToUtf8(text));
     return converted;
 }
 
@@ -30,7 +25,7 @@ std::optional<QString> MessageOf(const FileError& error)
 {
     if (!error)
         return std::nullopt;
-    return QString::fromStdString(*error);
+    return FromUtf8(*error);
 }
 
 } // namespace
@@ -42,12 +37,11 @@ QString SharedFavourites::defaultDataFolder()
 
 QString SharedFavourites::defaultPath()
 {
-    return QFile::decodeName(FavouritesPathIn(FileNameOf(defaultDataFolder())).c_str());
+    return FromUtf8(FavouritesPathIn(ToUtf8(defaultDataFolder())));
 }
 
 SharedFavourites::SharedFavourites(const QString& dataFolder, const QString& homeFolder, QObject* parent)
-    : QObject(parent), store_(FavouritesPlaceIn(FileNameOf(dataFolder), FileNameOf(homeFolder))),
-      path_(QFile::decodeName(store_.Path().c_str()))
+    : QObject(parent), store_(FavouritesPlaceIn(ToUtf8(dataFolder), ToUtf8(homeFolder)))
 {
 }
 
@@ -55,7 +49,7 @@ QStringList SharedFavourites::names() const
 {
     QStringList names;
     for (const std::string& name : store_.Names().Names())
-        names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        names.append(FromUtf8(name));
     return names;
 }
 
@@ -85,7 +79,7 @@ std::optional<QString> SharedFavourites::removeAt(const QList<int>& rows)
 
 std::optional<QString> SharedFavourites::saveCopy(const QString& path) const
 {
-    return MessageOf(WriteFileAtomically(FileNameOf(path), store_.Names().ToBytes()));
+    return MessageOf(WriteFileAtomically(ToUtf8(path), store_.Names().ToBytes()));
 }
 
 // The list may have changed even when the file failed: the change is kept.

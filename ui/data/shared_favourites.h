@@ -28,7 +28,6 @@ public:
     explicit SharedFavourites(const QString& dataFolder = defaultDataFolder(),
                               const QString& homeFolder = QDir::homePath(), QObject* parent = nullptr);
 
-    QString path() const { return path_; }
     QStringList names() const;
 
     // Reads the file again, which another run or tamsel-lookup may have
@@ -50,7 +49,6 @@ private:
     std::optional<QString> reported(const FileError& error, const std::string& bytesBefore);
 
     FavouritesStore store_;
-    QString path_;
 };
 
 } // namespace tamsel::ui

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -59,5 +61,11 @@ private:
 
 // Creates the donate dialog for a product, shows it modally and discards it.
 void RunDonateDialog(QWidget* owner, platform::Desktop& desktop, const QString& productName, int productNumber);
+
+// How a main window runs the donate dialog of the program `productName`,
+// whose per-user strings are numbered `productNumber`: RunDonateDialog in
+// the program, a recorder in tests.
+using DonateDialogRunner =
+    std::function<void(QWidget* owner, platform::Desktop& desktop, const QString& productName, int productNumber)>;
 
 } // namespace tamsel::ui

@@ -122,7 +122,7 @@ std::string SectionOf(int productNumber)
 // Only a file this check has just saved is read, never one of an earlier check.
 std::string UpdateFileText(const QString& filePath)
 {
-    const FileContent content = ReadWholeFile(filePath.toStdString(), UpdateDownload::kSizeLimit);
+    const FileContent content = ReadWholeFile(ToUtf8(filePath), UpdateDownload::kSizeLimit);
     return content.Error ? std::string() : content.Bytes;
 }
 

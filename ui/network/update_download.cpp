@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "platform/web_address.h"
+#include "ui/text_conversion.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -43,7 +44,7 @@ bool Succeeded(const QNetworkReply& reply)
 // replaced rather than written through.
 bool SaveWhole(const QByteArray& body, const QString& filePath)
 {
-    return !WriteFileAtomically(filePath.toStdString(), std::string_view(body.data(), body.size()));
+    return !WriteFileAtomically(ToUtf8(filePath), std::string_view(body.data(), body.size()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/pages/category_generator_tab.h"
 
 #include "ui/pages/generator_page_names.h"
+#include "ui/text_conversion.h"
 #include "ui/widgets/column_list_view.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/count_chooser.h"
@@ -90,9 +91,9 @@ void CategoryGeneratorTab::fill(std::vector<NameList> lists)
     lists_ = std::move(lists);
     for (const NameList& list : lists_) {
         // File names are the system's, not the 8-bit text of the name lists.
-        auto* item = new QStandardItem(QString::fromStdString(list.File.Name));
+        auto* item = new QStandardItem(FromUtf8(list.File.Name));
         // Lists come from several folders: the tip tells which file is drawn from.
-        item->setToolTip(QString::fromStdString(list.Path()));
+        item->setToolTip(FromUtf8(list.Path()));
         item->setEditable(false);
         item->setCheckable(true);
         item->setCheckState(Qt::Unchecked);

@@ -8,6 +8,7 @@
 #include "ui/pages/generated_names_area.h"
 #include "ui/pages/generator_page_names.h"
 #include "ui/pages/letter_generator_tab.h"
+#include "ui/text_conversion.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/shared_mnemonic.h"
 
@@ -30,11 +31,6 @@ namespace place {
 constexpr QRect kGeneratorTabs(16, 0, 553, 169);
 constexpr QRect kGeneratedNames(0, 176, 585, 323);
 } // namespace place
-
-std::string EncodedPath(const QString& path)
-{
-    return path.toStdString();
-}
 
 } // namespace
 
@@ -130,7 +126,7 @@ void GeneratorPage::reloadPool()
 void GeneratorPage::reportEmptyPool()
 {
     if (poolError_)
-        desktop_.messageBoxes.Error(this, QString::fromStdString(*poolError_));
+        desktop_.messageBoxes.Error(this, FromUtf8(*poolError_));
     else
         desktop_.messageBoxes.Information(this, tr("The chosen lists hold no names."));
 }
@@ -160,8 +156,7 @@ void GeneratorPage::saveGeneratedNames()
 
 std::vector<std::string> GeneratorPage::nameListFolders() const
 {
-    return NameListFolders(EncodedPath(desktop_.folders.ProgramFolder()),
-                           EncodedPath(desktop_.folders.UserDataFolder()));
+    return NameListFolders(ToUtf8(desktop_.folders.ProgramFolder()), ToUtf8(desktop_.folders.UserDataFolder()));
 }
 
 // An empty folder where the program looks shows the user where lists go.
@@ -169,9 +164,9 @@ std::vector<std::string> GeneratorPage::nameListFolders() const
 // the shipped lists, without a message.
 void GeneratorPage::makeUserNameFolder() const
 {
-    const std::string userData = EncodedPath(desktop_.folders.UserDataFolder());
+    const std::string userData = ToUtf8(desktop_.folders.UserDataFolder());
     if (!userData.empty())
-        (void)MakeUserFolder(UserNameFolder(userData), userData, EncodedPath(desktop_.folders.HomeFolder()));
+        (void)MakeUserFolder(UserNameFolder(userData), userData, ToUtf8(desktop_.folders.HomeFolder()));
 }
 
 } // namespace tamsel::ui

@@ -14,7 +14,6 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -206,9 +205,9 @@ void PopularityPage::savePicture()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     chartPicture().save(&buffer, "PNG");
-    const FileError error = WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString());
+    const FileError error = WriteFileAtomically(ToUtf8(path), bytes.toStdString());
     if (error)
-        desktop_.messageBoxes.Error(this, QString::fromLocal8Bit(error->c_str()));
+        desktop_.messageBoxes.Error(this, FromUtf8(*error));
 }
 
 PopularityMeasure PopularityPage::chosenMeasure() const

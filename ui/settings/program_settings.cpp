@@ -3,6 +3,7 @@
 #include "core/ini_file.h"
 #include "core/text_file.h"
 #include "ui/settings/setting_keys.h"
+#include "ui/text_conversion.h"
 
 #include <QDebug>
 #include <QDir>
@@ -27,9 +28,9 @@ constexpr std::size_t kLargestSettingsFile = 1024 * 1024;
 // opens it by name.
 std::optional<QString> OverrideFileProblem(const QString& path)
 {
-    const FileContent content = ReadSettingsFile(path.toStdString(), kLargestSettingsFile);
+    const FileContent content = ReadSettingsFile(ToUtf8(path), kLargestSettingsFile);
     if (content.Error)
-        return QString::fromStdString(*content.Error);
+        return FromUtf8(*content.Error);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/list_grid.h"
 
 #include "platform/scratch_folder.h"
+#include "ui/text_conversion.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/list_table_model.h"
 
@@ -45,8 +46,8 @@ std::optional<QString> FillListGridIfEmpty(const QTableView& grid, ListTableMode
     if (scratch.Error)
         return scratch.Error;
     const QString path = scratch.Path + fileName;
-    if (const FileError error = write(path.toStdString()))
-        return QString::fromStdString(*error);
+    if (const FileError error = write(ToUtf8(path)))
+        return FromUtf8(*error);
     if (std::optional<QString> error = rows.loadFile(path))
         return error;
     if (afterLoad)

@@ -1,4 +1,5 @@
 #include "ui/widgets/list_table_model.h"
+#include "ui/text_conversion.h"
 
 #include <QFile>
 
@@ -33,9 +34,9 @@ ListTableModel::ListTableModel(std::vector<ListColumn> columns, QObject* parent)
 std::optional<QString> ListTableModel::loadFile(const QString& path)
 {
     setRows({});
-    const FileContent content = ReadWholeFile(path.toStdString(), kLargestListFile);
+    const FileContent content = ReadWholeFile(ToUtf8(path), kLargestListFile);
     if (content.Error)
-        return QString::fromStdString(*content.Error);
+        return FromUtf8(*content.Error);
     setRows(LoadListRows(content.Bytes, columns_.size()));
     return std::nullopt;
 }

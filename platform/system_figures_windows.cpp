@@ -1,4 +1,4 @@
-#include "platform/windows_system_figures.h"
+#include "platform/system_figures_windows.h"
 
 #include <windows.h>
 
@@ -25,6 +25,11 @@ int WindowsSystemFigures::BatteryChargePercent()
 std::uint64_t WindowsSystemFigures::UptimeMilliseconds()
 {
     return GetTickCount64();
+}
+
+std::unique_ptr<SystemFigures> MakeSystemFigures()
+{
+    return std::make_unique<WindowsSystemFigures>();
 }
 
 } // namespace tamsel::platform

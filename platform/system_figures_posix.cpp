@@ -1,4 +1,4 @@
-#include "platform/linux_system_figures.h"
+#include "platform/system_figures_posix.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,7 +44,7 @@ std::optional<long long> MeminfoField(std::string_view meminfo, std::string_view
 
 } // namespace
 
-LinuxSystemFigures::LinuxSystemFigures(std::string meminfoFile, std::string powerSupplyFolder)
+PosixSystemFigures::PosixSystemFigures(std::string meminfoFile, std::string powerSupplyFolder)
     : meminfoFile_(std::move(meminfoFile)), powerSupplyFolder_(std::move(powerSupplyFolder))
 {
 }
@@ -81,7 +81,7 @@ int BatteryChargeFromPowerSupply(const std::string& folder)
     return batteries == 0 ? kNoBatteryFigure : static_cast<int>(sum / batteries);
 }
 
-int LinuxSystemFigures::MemoryLoadPercent()
+int PosixSystemFigures::MemoryLoadPercent()
 {
     std::ifstream in(meminfoFile_);
     std::ostringstream text;
@@ -89,17 +89,22 @@ int LinuxSystemFigures::MemoryLoadPercent()
     return MemoryLoadFromMeminfo(text.str()).value_or(0);
 }
 
-int LinuxSystemFigures::BatteryChargePercent()
+int PosixSystemFigures::BatteryChargePercent()
 {
     return BatteryChargeFromPowerSupply(powerSupplyFolder_);
 }
 
-std::uint64_t LinuxSystemFigures::UptimeMilliseconds()
+std::uint64_t PosixSystemFigures::UptimeMilliseconds()
 {
     // Boot time includes time spent suspended, as the system's tick count does.
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
+}
+
+std::unique_ptr<SystemFigures> MakeSystemFigures()
+{
+    return std::make_unique<PosixSystemFigures>();
 }
 
 } // namespace tamsel::platform

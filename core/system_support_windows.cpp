@@ -1,4 +1,4 @@
-#include "core/windows_support.h"
+#include "core/system_support_windows.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -8,10 +8,11 @@
 
 namespace tamsel::platform {
 
-// The figures from /proc and /sys. The roots can be pointed elsewhere for tests.
-class LinuxSystemFigures : public SystemFigures {
+// The figures from Linux's /proc and /sys. The roots can be pointed elsewhere
+// for tests.
+class PosixSystemFigures : public SystemFigures {
 public:
-    explicit LinuxSystemFigures(std::string meminfoFile = "/proc/meminfo",
+    explicit PosixSystemFigures(std::string meminfoFile = "/proc/meminfo",
                                 std::string powerSupplyFolder = "/sys/class/power_supply");
 
     int MemoryLoadPercent() override;
