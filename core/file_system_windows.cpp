@@ -107,7 +107,7 @@ Failure SystemFile::SetPermissions(unsigned permissions)
     if (!::GetFileInformationByHandleEx(Handle(handle_), FileBasicInfo, &info, sizeof info))
         return LastReason();
     if (permissions & 0200)
-        info.FileAttributes &= ~FILE_ATTRIBUTE_READONLY;
+        info.FileAttributes &= ~DWORD{FILE_ATTRIBUTE_READONLY};
     else
         info.FileAttributes |= FILE_ATTRIBUTE_READONLY;
     if (info.FileAttributes == 0)

@@ -19,7 +19,7 @@ public:
 
     bool Takes(std::size_t entryNumber) const { return chosen_[data::kGenderClass[entryNumber]]; }
 
-    bool TakesAnyOf(int letter) const
+    bool TakesAnyOf(std::size_t letter) const
     {
         for (std::uint32_t n = data::kTableStart[letter]; n < data::kTableStart[letter + 1]; ++n) {
             if (Takes(n))
@@ -32,7 +32,7 @@ private:
     std::array<bool, 4> chosen_{}; // indexed by GenderClass; None is never chosen
 };
 
-std::size_t DrawEntry(int letter, const ClassChoice& choice, RandomSource& random)
+std::size_t DrawEntry(std::size_t letter, const ClassChoice& choice, RandomSource& random)
 {
     const std::uint32_t first = data::kTableStart[letter];
     const std::size_t length = data::kTableStart[letter + 1] - first;
@@ -57,13 +57,13 @@ LetterGeneration GenerateFromLetters(const std::array<bool, kLetterCount>& lette
     // A letter with no entry of a chosen class would make its draw loop
     // endless; it yields nothing instead.
     std::array<bool, kLetterCount> drawable{};
-    for (int letter = 0; letter < kLetterCount; ++letter)
+    for (std::size_t letter = 0; letter < drawable.size(); ++letter)
         drawable[letter] = result.Letters[letter] && choice.TakesAnyOf(letter);
 
     std::vector<std::uint32_t> drawn;
     for (int pass = 0; pass < std::clamp(passes, 0, kMaxPasses); ++pass) {
         random.Reseed();
-        for (int letter = 0; letter < kLetterCount; ++letter) {
+        for (std::size_t letter = 0; letter < drawable.size(); ++letter) {
             if (drawable[letter])
                 drawn.push_back(static_cast<std::uint32_t>(DrawEntry(letter, choice, random)));
         }

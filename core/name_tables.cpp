@@ -29,6 +29,17 @@ std::span<const NameEntry> Entries()
 
 } // namespace data
 
+namespace {
+
+// The first entry of a letter's table, letters counted from 0 for A; the
+// letter after Z gives the end of the entries.
+std::uint32_t TableStart(int letter) noexcept
+{
+    return data::kTableStart[static_cast<std::size_t>(letter)];
+}
+
+} // namespace
+
 std::span<const NameEntry> AllEntries() noexcept
 {
     return data::Entries();
@@ -41,8 +52,8 @@ std::size_t EntryCount() noexcept
 
 std::span<const NameEntry> NameTable(int letter) noexcept
 {
-    const std::uint32_t first = data::kTableStart[letter];
-    return AllEntries().subspan(first, data::kTableStart[letter + 1] - first);
+    const std::uint32_t first = TableStart(letter);
+    return AllEntries().subspan(first, TableStart(letter + 1) - first);
 }
 
 std::optional<int> LetterIndexOf(char c) noexcept
@@ -58,7 +69,7 @@ LetterList::LetterList(int letter) noexcept : letter_(letter), table_(NameTable(
 int LetterList::IndexOf(std::string_view text) const
 {
     const std::string lowered = LowerAscii(text);
-    const std::uint32_t first = data::kTableStart[letter_];
+    const std::uint32_t first = TableStart(letter_);
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (data::LoweredName(first + i) == lowered)
             return static_cast<int>(i);

@@ -4,6 +4,7 @@
 #include "core/text_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tamsel {
 
@@ -14,9 +15,19 @@ int SexIndex(Sex sex) noexcept
     return sex == Sex::Boy ? 1 : 0;
 }
 
-int YearCount() noexcept
+std::size_t YearCount() noexcept
 {
-    return data::kPopularityLastYear - data::kPopularityFirstYear + 1;
+    return static_cast<std::size_t>(data::kPopularityLastYear - data::kPopularityFirstYear + 1);
+}
+
+// The place of `year` in a record's years, which run from the first year of
+// the records; nothing for a year outside them.
+std::optional<std::size_t> IndexOfYear(int year, std::size_t years) noexcept
+{
+    if (year < data::kPopularityFirstYear)
+        return std::nullopt;
+    const auto index = static_cast<std::size_t>(year - data::kPopularityFirstYear);
+    return index < years ? std::optional(index) : std::nullopt;
 }
 
 std::string_view RecordName(std::size_t record) noexcept
@@ -61,21 +72,22 @@ public:
         result.name_ = {reinterpret_cast<const char*>(at_ + 1), at_[0]};
         at_ += 1 + at_[0];
         result.sex_ = *at_++ == 'M' ? Sex::Boy : Sex::Girl;
-        const int first = *at_++;
-        const int years = *at_++;
+        const std::size_t first = *at_++;
+        const std::size_t years = *at_++;
         const unsigned long rankedYears = Varint();
         result.births_.assign(YearCount(), 0);
         result.ranks_.assign(YearCount(), 0);
         long births = 0;
-        for (int i = 0; i < years; ++i)
+        for (std::size_t i = 0; i < years; ++i)
             result.births_[first + i] = births += Zigzag();
-        int year = first;
+        std::size_t year = first;
         long rank = 0;
         for (unsigned long i = 0; i < rankedYears; ++i) {
-            year += static_cast<int>(Varint());
+            year += Varint();
             result.ranks_[year] = static_cast<int>(rank += Zigzag());
         }
-        Summarise(result, first + data::kPopularityFirstYear, first + years - 1 + data::kPopularityFirstYear);
+        const int firstYear = data::kPopularityFirstYear + static_cast<int>(first);
+        Summarise(result, firstYear, firstYear + static_cast<int>(years) - 1);
         return result;
     }
 
@@ -169,14 +181,14 @@ std::string_view PopularityKeyOf(std::string_view entryName) noexcept
 
 long NamePopularity::Births(int year) const noexcept
 {
-    const int index = year - data::kPopularityFirstYear;
-    return index >= 0 && index < static_cast<int>(births_.size()) ? births_[index] : 0;
+    const std::optional<std::size_t> index = IndexOfYear(year, births_.size());
+    return index ? births_[*index] : 0;
 }
 
 int NamePopularity::Rank(int year) const noexcept
 {
-    const int index = year - data::kPopularityFirstYear;
-    return index >= 0 && index < static_cast<int>(ranks_.size()) ? ranks_[index] : 0;
+    const std::optional<std::size_t> index = IndexOfYear(year, ranks_.size());
+    return index ? ranks_[*index] : 0;
 }
 
 double NamePopularity::SharePerMillion(int year) const noexcept

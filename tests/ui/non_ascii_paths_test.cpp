@@ -68,6 +68,7 @@ private slots:
         }
         QCOMPARE(Bytes(InFolder("Korvel/Tamsel/Favourites.txt")), name.toUtf8() + '\n');
         ui::SharedFavourites again(InFolder(QString()), root_->path());
+        QCOMPARE(again.reload().value_or(QString()), QString());
         QCOMPARE(again.names(), QStringList{name});
     }
 
