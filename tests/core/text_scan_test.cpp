@@ -1,4 +1,5 @@
 #include "core/text_scan.h"
+#include "table_case.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace tamsel {
 namespace {
+
+using test::PrintTo;
 
 struct ScanCase {
     const char* what;
@@ -51,8 +54,7 @@ TEST_P(TextScan, AnswersAsStringFindDoes)
     EXPECT_EQ(FindTextByWords(c.texts, c.text, c.from), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextScan, testing::ValuesIn(kScanCases),
-                         [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextScan, testing::ValuesIn(kScanCases), test::CaseName{});
 
 // Every hit of texts of one to twenty bytes (long texts take another way)
 // over a buffer of few letters, where candidates are many, from every
