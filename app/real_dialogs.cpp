@@ -11,6 +11,12 @@ QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)
     return ui::AskTextFileSavePath(owner, suggestedPath);
 }
 
+QString RealDialogs::AskOpenPath(QWidget* owner, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(owner, QObject::tr("Open"), folder,
+                                        QObject::tr("Text files (*.txt);;All files (*)"));
+}
+
 QString RealDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)
 {
     return QFileDialog::getSaveFileName(owner, QObject::tr("Save As"), suggestedPath,

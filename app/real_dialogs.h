@@ -8,6 +8,7 @@ namespace tamsel::app {
 class RealDialogs : public platform::Dialogs {
 public:
     QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
+    QString AskOpenPath(QWidget* owner, const QString& folder) override;
     QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) override;
 };
 

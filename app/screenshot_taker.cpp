@@ -1,8 +1,10 @@
 #include "app/screenshot_taker.h"
 
 #include "app/first_exposure.h"
+#include "ui/dialogs/compare_dialog_names.h"
 #include "ui/main_window_names.h"
 #include "ui/pages/dictionary_page_names.h"
+#include "ui/pages/favourites_page_names.h"
 #include "ui/pages/generator_page_names.h"
 #include "ui/pages/popularity_page_names.h"
 #include "ui/widgets/widget_names.h"
@@ -18,7 +20,9 @@
 
 #include <cstdio>
 
+namespace compare_dialog_names = tamsel::ui::compare_dialog_names;
 namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
+namespace favourites_page_names = tamsel::ui::favourites_page_names;
 namespace main_window_names = tamsel::ui::main_window_names;
 namespace generator_page_names = tamsel::ui::generator_page_names;
 namespace popularity_page_names = tamsel::ui::popularity_page_names;
@@ -50,7 +54,9 @@ void SelectFirstRow(const QWidget& window, const char* listName)
 
 } // namespace
 
-ScreenshotTaker::ScreenshotTaker(QWidget& window) : window_(window), folder_(qEnvironmentVariable("TAMSEL_SCREENSHOTS"))
+ScreenshotTaker::ScreenshotTaker(QWidget& window)
+    : window_(window), folder_(qEnvironmentVariable("TAMSEL_SCREENSHOTS")),
+      theirList_(qEnvironmentVariable("TAMSEL_SCREENSHOT_THEIRS"))
 {
     if (folder_.isEmpty())
         return;
@@ -71,6 +77,8 @@ void ScreenshotTaker::takeAll()
     showPopularityChart();
     save(window_, "popularity.png");
     grabSearchOptions(); // returns when the dialog has been grabbed and closed
+    if (!theirList_.isEmpty())
+        grabComparedLists(); // the same
     QCoreApplication::exit(failed_ ? 1 : 0);
 }
 
@@ -135,6 +143,32 @@ void ScreenshotTaker::grabSearchOptions()
         }
     });
     Click(window_, dictionary_page_names::kOptionsButton);
+}
+
+// The Favourites page sorted by stars, then the other list compared.
+void ScreenshotTaker::grabComparedLists()
+{
+    Click(window_, main_window_names::kFavouritesButton);
+    Click(window_, favourites_page_names::kSortByStars);
+    SelectFirstRow(window_, favourites_page_names::kList);
+    save(window_, "favourites.png");
+    auto* page = Control<QWidget>(window_, favourites_page_names::kPage);
+    if (page == nullptr)
+        return;
+    QTimer::singleShot(300, this, [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != QLatin1String(compare_dialog_names::kDialog)) {
+            std::fprintf(stderr, "screenshots: the compared lists did not open\n");
+            failed_ = true;
+            return;
+        }
+        SelectFirstRow(*dialog, compare_dialog_names::kOnlyTheirs);
+        save(*dialog, "compare.png");
+        dialog->close();
+    });
+    // The file dialog's answer given directly: it returns when the dialog
+    // has been grabbed and closed.
+    QMetaObject::invokeMethod(page, "compareWith", Q_ARG(QString, theirList_));
 }
 
 // The meaning of the dictionary page with the trend line beside it.

@@ -11,7 +11,10 @@ namespace tamsel::app {
 // the window is first shown, searches, generates and opens the search
 // options and charts five names the way a user would, saves a picture of
 // each (dictionary.png, glance.png, generator.png, search-options.png,
-// popularity.png) into that folder, then quits. Unset, it does nothing.
+// popularity.png) into that folder. With TAMSEL_SCREENSHOT_THEIRS naming
+// another person's list too, pictures the Favourites page sorted by stars
+// (favourites.png) and the compared lists (compare.png). Then it quits.
+// Unset, it does nothing.
 class ScreenshotTaker : public QObject {
 public:
     explicit ScreenshotTaker(QWidget& window);
@@ -24,10 +27,12 @@ private:
     void showPopularityChart();
     void saveGlance();
     void grabSearchOptions();
+    void grabComparedLists();
     bool save(QWidget& shown, const QString& fileName);
 
     QWidget& window_;
     QString folder_;
+    QString theirList_;
     bool failed_ = false;
 };
 

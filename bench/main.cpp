@@ -5,6 +5,7 @@
 #include "bench/name_pool_bench.h"
 #include "bench/ratio_report.h"
 #include "bench/registration.h"
+#include "bench/shortlist_compare_bench.h"
 #include "bench/timing_reporter.h"
 #include "sound_family_figures.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     tamsel::bench::RegisterAllBenchmarks();
     tamsel::bench::RegisterNamePoolBenchmarks();
     tamsel::bench::RegisterBigListBenchmarks();
+    tamsel::bench::RegisterShortlistCompareBenchmarks();
 
     tamsel::bench::TimingReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                                  : benchmark::ConsoleReporter::OO_Tabular);
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
     tamsel::bench::PrintRatioReport(std::cout, reporter.Times());
     tamsel::bench::PrintNamePoolReport(std::cout, reporter.Times());
     tamsel::bench::PrintBigListReport(std::cout, reporter.Times());
+    tamsel::bench::PrintShortlistCompareReport(std::cout, reporter.Times());
     std::cout << '\n';
     tamsel::test::PrintSoundFamilyFigures(std::cout, tamsel::test::MeasureSoundFamilies(tamsel::test::ReadSoundFamilies(
                                                          tamsel::test::SoundFamiliesPath())));

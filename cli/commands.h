@@ -25,6 +25,10 @@ extern const std::span<const OptionSpec> kGenerateOptions;
 extern const std::span<const OptionSpec> kPopularityOptions;
 extern const std::span<const OptionSpec> kTopOptions;
 
+// The options of the favourites command, which depend on its subcommand
+// (the first argument that is no option).
+std::span<const OptionSpec> FavouritesOptions(std::span<const std::string_view> arguments);
+
 // A year of the popularity records given to `option`; any other is a UsageError.
 int ParseYear(std::string_view option, std::string_view value);
 

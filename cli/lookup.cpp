@@ -16,6 +16,8 @@ struct Command {
     std::span<const OptionSpec> Options;
     std::string_view Usage;
     int (*Run)(const ParsedArguments&, const Console&);
+    // For a command whose options depend on its arguments: replaces Options.
+    std::span<const OptionSpec> (*OptionsFor)(std::span<const std::string_view>) = nullptr;
 };
 
 // Built at first use, once every command's options and usage exist.
@@ -26,7 +28,7 @@ std::span<const Command> Commands()
         {"meaning", {}, kMeaningUsage, RunMeaning},
         {"generate", kGenerateOptions, kGenerateUsage, RunGenerate},
         {"stats", {}, kStatsUsage, RunStats},
-        {"favourites", {}, kFavouritesUsage, RunFavourites},
+        {"favourites", {}, kFavouritesUsage, RunFavourites, FavouritesOptions},
         {"popularity", kPopularityOptions, kPopularityUsage, RunPopularity},
         {"top", kTopOptions, kTopUsage, RunTop},
     };
@@ -35,7 +37,8 @@ std::span<const Command> Commands()
 
 int RunCommand(const Command& command, std::span<const std::string_view> arguments, const Console& console)
 {
-    const ParsedArguments parsed = ParseArguments(arguments, command.Options);
+    const ParsedArguments parsed =
+        ParseArguments(arguments, command.OptionsFor ? command.OptionsFor(arguments) : command.Options);
     if (parsed.HelpAsked) {
         console.Out << command.Usage;
         return kExitOk;

@@ -12,7 +12,7 @@ Commands:
   meaning    print the meaning of a name
   generate   draw random names, by first letter or from name-list files
   stats      print the number of entries per letter and per gender
-  favourites list, add or remove the names kept as favourites
+  favourites list, add, remove, rate or compare the names kept as favourites
   popularity print how many U.S. babies got a name each year since 1880
   top        list a year's most given names of the dictionary
 
@@ -92,17 +92,31 @@ Prints the number of entries of each letter, the total, and the number of
 entries of each gender: Boy, Girl, Boy & Girl, None.
 )";
 
-const std::string_view kFavouritesUsage = R"(Usage: tamsel-lookup favourites
+const std::string_view kFavouritesUsage = R"(Usage: tamsel-lookup favourites [--stars]
        tamsel-lookup favourites add [--] NAME...
        tamsel-lookup favourites remove [--] NAME...
+       tamsel-lookup favourites rate [--] NAME... --stars N
+       tamsel-lookup favourites compare [--] FILE
 
 The favourites are the user's shortlist of names, shared with the desktop
-program. Without a command, prints them one a line, in alphabetical order.
+program. Without a command, prints them one a line, in alphabetical order;
+with --stars, each as name<TAB>stars.
 
-  add      puts each NAME on the list; a name already there, letter case
-           aside, is left as it is
+  add      puts each NAME on the list, with no stars; a name already there,
+           letter case aside, is left as it is
   remove   takes each NAME off the list, letter case aside; a NAME not on
            the list is reported and the others are still taken off
+  rate     gives each NAME on the list N stars, 0 (not rated) to 5; a NAME
+           not on the list is reported and the others are still rated
+  compare  lays the list beside another person's: FILE is their
+           favourites file, a list saved from the Favourites page or any
+           list of names, one a line (UTF-8, Windows-1252 or UTF-16). Prints
+             both|mine|theirs<TAB>name<TAB>my stars<TAB>their stars
+           first the names on both lists, then those only on this one, then
+           those only on theirs; each part by the stars added up, most
+           first, then alphabetically. A stars field is empty where the name
+           is not on that list. Homonyms ("Anna [1]", "Anna [2]") are one
+           name. FILE is only read.
 
 A NAME is any one-line text, e.g. "Aaron [2]"; it must not be empty. Blanks
 at its ends are dropped and it is cut to 255 bytes. Use "--" before a NAME
@@ -110,8 +124,9 @@ that begins with "-".
 
 The list is kept in $XDG_DATA_HOME/Korvel/Tamsel/Favourites.txt
 (~/.local/share/Korvel/Tamsel/Favourites.txt when XDG_DATA_HOME is not set),
-one name a line. Exits with 1 when that file cannot be read or written, or
-when a NAME to remove was not on the list.
+one name a line; a rated name is followed by a line of one tab per star.
+Exits with 1 when a file cannot be read or written, or when a NAME to remove
+or rate was not on the list.
 )";
 
 const std::string_view kPopularityUsage = R"(Usage: tamsel-lookup popularity [--boy|--girl] [--from YEAR] [--to YEAR]

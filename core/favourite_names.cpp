@@ -5,6 +5,7 @@
 #include "core/text_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tamsel {
 namespace {
@@ -42,6 +43,49 @@ std::string_view TrimmedName(std::string_view text)
     }
 }
 
+// A line of nothing but tabs, one per star.
+std::optional<unsigned char> StarsOfLine(std::string_view line)
+{
+    if (line.empty() || line.find_first_not_of('\t') != std::string_view::npos)
+        return std::nullopt;
+    return static_cast<unsigned char>(std::min<std::size_t>(line.size(), kMaxStars));
+}
+
+std::string StarsLine(unsigned char stars)
+{
+    return std::string(stars, '\t') + '\n';
+}
+
+unsigned char ClampedStars(int stars)
+{
+    return static_cast<unsigned char>(std::clamp(stars, 0, kMaxStars));
+}
+
+struct RatedLine {
+    std::string Name;
+    unsigned char Stars = 0;
+};
+
+// The names of a file in reading order, each with the stars of the line of
+// tabs right below it.
+std::vector<RatedLine> RatedLines(std::string_view bytes)
+{
+    std::vector<RatedLine> lines;
+    bool afterName = false;
+    for (const std::string& line : SplitLines(bytes)) {
+        if (const std::optional<unsigned char> stars = StarsOfLine(line); stars && afterName) {
+            lines.back().Stars = *stars;
+            afterName = false;
+        } else if (std::string favourite = FavouriteFromText(line); !favourite.empty()) {
+            lines.push_back({std::move(favourite), 0});
+            afterName = true;
+        } else {
+            afterName = false;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 std::string FavouriteFromText(std::string_view text)
@@ -57,16 +101,19 @@ std::string FavouriteFromText(std::string_view text)
 // one into the sorted list would take minutes.
 FavouriteNames FavouriteNames::FromBytes(std::string_view bytes)
 {
+    std::vector<RatedLine> lines = RatedLines(bytes);
+    // A file this program wrote is in the name order already.
+    if (!std::ranges::is_sorted(lines, NameOrderLess{}, &RatedLine::Name))
+        std::ranges::stable_sort(lines, NameOrderLess{}, &RatedLine::Name);
     FavouriteNames favourites;
-    for (const std::string& line : SplitLines(bytes)) {
-        if (std::string favourite = FavouriteFromText(line); !favourite.empty())
-            favourites.names_.push_back(std::move(favourite));
+    for (RatedLine& line : lines) {
+        if (!favourites.names_.empty() && CompareNameOrder(favourites.names_.back(), line.Name) == 0) {
+            favourites.stars_.back() = std::max(favourites.stars_.back(), line.Stars);
+            continue;
+        }
+        favourites.names_.push_back(std::move(line.Name));
+        favourites.stars_.push_back(line.Stars);
     }
-    std::ranges::stable_sort(favourites.names_, NameOrderLess{});
-    auto& names = favourites.names_;
-    names.erase(std::unique(names.begin(), names.end(),
-                            [](const std::string& a, const std::string& b) { return CompareNameOrder(a, b) == 0; }),
-                names.end());
     return favourites;
 }
 
@@ -92,8 +139,24 @@ FavouriteNames::AddOutcome FavouriteNames::Add(std::string_view name)
     const auto place = PlaceOf(favourite);
     if (place != names_.end() && CompareNameOrder(*place, favourite) == 0)
         return AddOutcome::AlreadyThere;
+    stars_.insert(stars_.begin() + (place - names_.begin()), 0);
     names_.insert(place, std::move(favourite));
     return AddOutcome::Added;
+}
+
+bool FavouriteNames::Rate(std::string_view name, int stars)
+{
+    const auto place = Find(name);
+    if (place == names_.end())
+        return false;
+    stars_[static_cast<std::size_t>(place - names_.begin())] = ClampedStars(stars);
+    return true;
+}
+
+int FavouriteNames::StarsOf(std::string_view name) const
+{
+    const auto place = Find(name);
+    return place == names_.end() ? 0 : stars_[static_cast<std::size_t>(place - names_.begin())];
 }
 
 bool FavouriteNames::Remove(std::string_view name)
@@ -101,6 +164,7 @@ bool FavouriteNames::Remove(std::string_view name)
     const auto place = Find(name);
     if (place == names_.end())
         return false;
+    stars_.erase(stars_.begin() + (place - names_.begin()));
     names_.erase(place);
     return true;
 }
@@ -113,8 +177,11 @@ bool FavouriteNames::Contains(std::string_view name) const
 std::string FavouriteNames::ToBytes() const
 {
     std::string bytes;
-    for (const std::string& name : names_)
-        bytes.append(name).append("\n");
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        bytes.append(names_[i]).append("\n");
+        if (stars_[i] > 0)
+            bytes.append(StarsLine(stars_[i]));
+    }
     return bytes;
 }
 

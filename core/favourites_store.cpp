@@ -6,11 +6,12 @@
 namespace tamsel {
 namespace {
 
-template <typename Change> std::vector<Change> ChangesOf(std::span<const std::string> names, bool adds)
+template <typename Change>
+std::vector<Change> ChangesOf(std::span<const std::string> names, typename Change::Kind what, int stars = 0)
 {
     std::vector<Change> changes;
     for (const std::string& name : names)
-        changes.push_back({adds, name});
+        changes.push_back({what, name, stars});
     return changes;
 }
 
@@ -28,12 +29,17 @@ FileError FavouritesStore::Reload()
 
 FileError FavouritesStore::Add(std::span<const std::string> names)
 {
-    return Make(ChangesOf<Change>(names, true));
+    return Make(ChangesOf<Change>(names, Change::Kind::Add));
 }
 
 FileError FavouritesStore::Remove(std::span<const std::string> names)
 {
-    return Make(ChangesOf<Change>(names, false));
+    return Make(ChangesOf<Change>(names, Change::Kind::Remove));
+}
+
+FileError FavouritesStore::Rate(std::span<const std::string> names, int stars)
+{
+    return Make(ChangesOf<Change>(names, Change::Kind::Rate, stars));
 }
 
 FileError FavouritesStore::Make(std::vector<Change> changes)
@@ -63,10 +69,17 @@ void FavouritesStore::ApplyUnsaved(FavouriteNames& names) const
 
 void FavouritesStore::Apply(const Change& change, FavouriteNames& names)
 {
-    if (change.Adds)
+    switch (change.What) {
+    case Change::Kind::Add:
         names.Add(change.Name);
-    else
+        break;
+    case Change::Kind::Remove:
         names.Remove(change.Name);
+        break;
+    case Change::Kind::Rate:
+        names.Rate(change.Name, change.Stars);
+        break;
+    }
 }
 
 } // namespace tamsel

@@ -31,11 +31,15 @@ public:
     // and writes the file.
     FileError Add(std::span<const std::string> names);
     FileError Remove(std::span<const std::string> names);
+    // Gives each name on the list `stars` (0 to kMaxStars) and writes the
+    // file; names not on the list are left alone.
+    FileError Rate(std::span<const std::string> names, int stars);
 
 private:
     struct Change {
-        bool Adds;
+        enum class Kind { Add, Remove, Rate } What;
         std::string Name;
+        int Stars = 0; // for Rate
     };
 
     FileError Make(std::vector<Change> changes);

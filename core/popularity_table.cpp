@@ -1,5 +1,6 @@
 #include "core/popularity_table.h"
 
+#include "core/homonym_number.h"
 #include "core/popularity_data.h"
 #include "core/text_rules.h"
 
@@ -168,15 +169,7 @@ long RecordedBirths(int year, Sex sex) noexcept
 
 std::string_view PopularityKeyOf(std::string_view entryName) noexcept
 {
-    std::string_view name = TrimBlankAndControl(entryName);
-    if (!name.empty() && name.back() == ']') {
-        const std::size_t open = name.rfind(" [");
-        const std::string_view number =
-            open == std::string_view::npos ? std::string_view() : name.substr(open + 2, name.size() - open - 3);
-        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
-            name = TrimBlankAndControl(name.substr(0, open));
-    }
-    return name;
+    return WithoutHomonymNumber(entryName);
 }
 
 long NamePopularity::Births(int year) const noexcept

@@ -18,6 +18,13 @@ config="$(mktemp -d)"
 trap 'rm -rf "$config"' EXIT
 mkdir -p "$config/Korvel" "$out"
 printf '[Software]\nKorvel\\Support\\27=0\n' > "$config/Korvel/registry.ini"
+# Two people's shortlists, rated: a line of one tab per star below a name.
+mkdir -p "$config/data/Korvel/Tamsel"
+printf 'Anna [2]\n\t\t\t\t\nCara\n\t\t\nElla\n\t\t\t\t\t\nJoel\n\t\nLiam\n\t\t\t\nMaya\n\t\t\t\nNoah\nOscar\n\t\t\nRuby\n\t\n' \
+    > "$config/data/Korvel/Tamsel/Favourites.txt"
+printf 'anna\n\t\t\t\t\t\nElla\n\t\t\t\nFreya\n\t\t\t\t\nIsla\n\t\nLiam\n\t\t\nLuca\n\t\t\t\nMaya\n\t\nTheo\n\t\t\t\t\n' \
+    > "$config/Their Favourites.txt"
 
 XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config/data" QT_QPA_PLATFORM=offscreen TAMSEL_SCREENSHOTS="$out" \
+    TAMSEL_SCREENSHOT_THEIRS="$config/Their Favourites.txt" \
     timeout 120 build/app/tamsel

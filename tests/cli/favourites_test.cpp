@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,6 +66,74 @@ TEST_F(Favourites, AddRemoveAndPrintRoundTrip)
     EXPECT_EQ(listing.Err, "");
 }
 
+TEST_F(Favourites, RateAndPrintWithStars)
+{
+    EXPECT_EQ(Run({"add", "Bea", "Anna", "Cara"}).ExitCode, 0);
+    EXPECT_EQ(Run({"rate", "anna", "CARA", "--stars", "4"}).ExitCode, 0);
+    EXPECT_EQ(Run({"rate", "--stars=1", "--", "Cara"}).ExitCode, 0);
+    const LookupRun missing = Run({"rate", "Dora", "Bea", "--stars", "2"});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_EQ(missing.Err, "tamsel-lookup: \"Dora\" is not among the favourites\n");
+    EXPECT_EQ(FileBytes(), "Anna\n\t\t\t\t\nBea\n\t\t\nCara\n\t\n");
+    EXPECT_EQ(Run({"--stars"}).OutLines(), (Lines{"Anna\t4", "Bea\t2", "Cara\t1"}));
+    EXPECT_EQ(Run({}).OutLines(), (Lines{"Anna", "Bea", "Cara"}));
+    EXPECT_EQ(Run({"rate", "Bea", "--stars", "0"}).ExitCode, 0);
+    EXPECT_EQ(FileBytes(), "Anna\n\t\t\t\t\nBea\nCara\n\t\n");
+}
+
+// Rating from many runs at once, as adding: every star is kept.
+TEST_F(Favourites, RatingsAtOnceLoseNoStars)
+{
+    constexpr int kRuns = 12;
+    WriteFile("Anna\n");
+    std::vector<std::thread> runs;
+    std::vector<int> exitCodes(kRuns, -1);
+    for (int i = 0; i < kRuns; ++i) {
+        runs.emplace_back([this, i, &exitCodes] {
+            const std::string name = "Name " + std::to_string(i);
+            exitCodes[i] =
+                Run({"add", name}).ExitCode + Run({"rate", name, "--stars", std::to_string(i % 5 + 1)}).ExitCode;
+        });
+    }
+    for (std::thread& run : runs)
+        run.join();
+    EXPECT_EQ(exitCodes, std::vector<int>(kRuns, 0));
+    const Lines listed = Run({"--stars"}).OutLines();
+    ASSERT_EQ(listed.size(), std::size_t{kRuns + 1});
+    for (int i = 0; i < kRuns; ++i)
+        EXPECT_NE(std::ranges::find(listed, "Name " + std::to_string(i) + "\t" + std::to_string(i % 5 + 1)),
+                  listed.end());
+}
+
+TEST_F(Favourites, CompareWithAnotherPersonsList)
+{
+    WriteFile("Anna [2]\n\t\t\nBea\nCara\n\t\t\t\t\t\nDora\n\t\n");
+    const fs::path theirs = Folder() / "Theirs.txt";
+    const std::string theirBytes = "\xEF\xBB\xBF"
+                                   "cara\r\n\t\r\nAnna\r\n\t\t\t\t\r\nEve\r\nZo\xEB\r\n\t\t\r\nDORA\r\n";
+    std::ofstream(theirs, std::ios::binary) << theirBytes;
+    const LookupRun run = Run({"compare", theirs.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.OutLines(), (Lines{"both\tAnna [2]\t2\t4", "both\tCara\t5\t1", "both\tDora\t1\t0", "mine\tBea\t0\t",
+                                     "theirs\tZo\xC3\xAB\t\t2", "theirs\tEve\t\t0"}));
+    EXPECT_EQ(FileBytes(), "Anna [2]\n\t\t\nBea\nCara\n\t\t\t\t\t\nDora\n\t\n") << "nothing of theirs is written";
+    std::ostringstream after;
+    after << std::ifstream(theirs, std::ios::binary).rdbuf();
+    EXPECT_EQ(after.str(), theirBytes);
+}
+
+TEST_F(Favourites, CompareWithAFileThatCannotBeReadChangesNothing)
+{
+    WriteFile("Anna\n");
+    fs::create_directory(Folder() / "Folder.txt");
+    const LookupRun run = Run({"compare", (Folder() / "Folder.txt").string()});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "tamsel-lookup: Cannot open file \"" + (Folder() / "Folder.txt").string() +
+                           "\". It is not an ordinary file.\n");
+    EXPECT_EQ(FileBytes(), "Anna\n");
+}
+
 TEST_F(Favourites, ReadsTheFileTheProgramWrites)
 {
     WriteFile("Kalani\r\n\r\nAaron [2]\r\naaron [2]\r\n" + std::string(300, 'x') + "\r\n");
@@ -96,8 +165,17 @@ TEST_F(Favourites, WrongCommandLinesChangeNothing)
         {{"remove", "Anna", ""}, "a NAME must not be empty, not \"\""},
         {{"add", "Ann\nLee"}, "a NAME must be one line, not \"Ann\\x0aLee\""},
         {{"add"}, "missing NAME"},
-        {{"list"}, "unknown favourites command \"list\" (use add or remove)"},
+        {{"list"}, "unknown favourites command \"list\" (use add, remove, rate or compare)"},
         {{"add", "--all"}, "unknown option \"--all\""},
+        {{"rate", "Anna"}, "missing --stars N"},
+        {{"rate", "--stars", "3"}, "missing NAME"},
+        {{"rate", "Anna", "--stars", "6"}, "option \"--stars\" needs a number from 0 to 5, not \"6\""},
+        {{"rate", "Anna", "--stars", "-1"}, "option \"--stars\" needs a number from 0 to 5, not \"-1\""},
+        {{"rate", "Anna", "--stars"}, "option \"--stars\" needs a value"},
+        {{"--stars=2"}, "option \"--stars\" takes no value"},
+        {{"add", "Bea", "--stars", "2"}, "option \"--stars\" goes with listing or rate only"},
+        {{"compare"}, "missing FILE"},
+        {{"compare", "a", "b"}, "expected one FILE, got 2 (quote a text that holds blanks)"},
     };
     for (const MistakeCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));

@@ -77,6 +77,11 @@ QString FakeDialogs::AskSavePath(QWidget*, const QString& suggestedPath)
     return savePath;
 }
 
+QString FakeDialogs::AskOpenPath(QWidget*, const QString&)
+{
+    return openPath;
+}
+
 QString FakeDialogs::AskPictureSavePath(QWidget* owner, const QString& suggestedPath)
 {
     return AskSavePath(owner, suggestedPath);

@@ -107,9 +107,11 @@ public:
 class FakeDialogs : public platform::Dialogs {
 public:
     QString AskSavePath(QWidget* owner, const QString& suggestedPath) override;
+    QString AskOpenPath(QWidget* owner, const QString& folder) override;
     QString AskPictureSavePath(QWidget* owner, const QString& suggestedPath) override;
 
     QString savePath; // the answer to every save question; empty: cancelled
+    QString openPath; // the answer to every open question; empty: cancelled
     QStringList suggestedPaths;
 };
 

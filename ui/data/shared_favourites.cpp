@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/favourites_file.h"
+#include "core/favourites_order.h"
 #include "ui/text_conversion.h"
 
 #include <QStandardPaths>
@@ -65,7 +66,22 @@ std::optional<QString> SharedFavourites::add(const QStringList& names)
     return reported(store_.Add(Utf8Texts(names)), before);
 }
 
-std::optional<QString> SharedFavourites::removeAt(const QList<int>& rows)
+int SharedFavourites::starsAt(int row) const
+{
+    const FavouriteNames& stored = store_.Names();
+    return row >= 0 && static_cast<std::size_t>(row) < stored.size() ? stored.StarsAt(static_cast<std::size_t>(row))
+                                                                     : 0;
+}
+
+QList<int> SharedFavourites::rowsByStars() const
+{
+    QList<int> rows;
+    for (std::size_t place : PlacesByStars(store_.Names()))
+        rows.append(static_cast<int>(place));
+    return rows;
+}
+
+std::vector<std::string> SharedFavourites::namesAt(const QList<int>& rows) const
 {
     const std::span<const std::string> stored = store_.Names().Names();
     std::vector<std::string> names;
@@ -73,8 +89,19 @@ std::optional<QString> SharedFavourites::removeAt(const QList<int>& rows)
         if (row >= 0 && static_cast<std::size_t>(row) < stored.size())
             names.push_back(stored[static_cast<std::size_t>(row)]);
     }
+    return names;
+}
+
+std::optional<QString> SharedFavourites::removeAt(const QList<int>& rows)
+{
     const std::string before = store_.Names().ToBytes();
-    return reported(store_.Remove(names), before);
+    return reported(store_.Remove(namesAt(rows)), before);
+}
+
+std::optional<QString> SharedFavourites::rateAt(const QList<int>& rows, int stars)
+{
+    const std::string before = store_.Names().ToBytes();
+    return reported(store_.Rate(namesAt(rows), stars), before);
 }
 
 std::optional<QString> SharedFavourites::saveCopy(const QString& path) const

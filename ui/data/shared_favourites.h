@@ -29,6 +29,10 @@ public:
                               const QString& homeFolder = QDir::homePath(), QObject* parent = nullptr);
 
     QStringList names() const;
+    // The stars of names()[row], 0 to 5.
+    int starsAt(int row) const;
+    // The rows of names() ordered by stars, most first, then as names().
+    QList<int> rowsByStars() const;
 
     // Reads the file again, which another run or tamsel-lookup may have
     // changed.
@@ -38,8 +42,13 @@ public:
     // no UTF-8 is shown with stand-in characters; by place it is still
     // removed.
     std::optional<QString> removeAt(const QList<int>& rows);
-    // Writes the names, one a line, to another file.
+    // Gives the names at these places of names() `stars` (0 to 5).
+    std::optional<QString> rateAt(const QList<int>& rows, int stars);
+    // Writes the names, one a line, each rated one followed by its stars as
+    // the favourites file has them, to another file.
     std::optional<QString> saveCopy(const QString& path) const;
+    // The list as the core keeps it, for comparing with another.
+    const FavouriteNames& list() const { return store_.Names(); }
 
 signals:
     void changed();
@@ -47,6 +56,7 @@ signals:
 private:
     static QString defaultDataFolder();
     std::optional<QString> reported(const FileError& error, const std::string& bytesBefore);
+    std::vector<std::string> namesAt(const QList<int>& rows) const;
 
     FavouritesStore store_;
 };

@@ -6,12 +6,13 @@
 
 #include <optional>
 
+class QCheckBox;
 class QPushButton;
-class QStringListModel;
 
 namespace tamsel::ui {
 
 class ColumnListView;
+class FavouritesModel;
 class MeaningView;
 class SharedFavourites;
 
@@ -33,6 +34,13 @@ public slots:
     void removeSelected();
     void copyNames();
     void saveNamesAs();
+    // Gives the selected names `stars` (0 to 5).
+    void rateSelected(int stars);
+    void orderByStars(bool byStars);
+    // Asks for another person's list and shows it beside this one.
+    void compareWithList();
+    // Shows the list in the file at `path` beside this one.
+    void compareWith(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,15 +49,19 @@ private:
     void createControls();
     void connectSignals();
     void reportFailure(const std::optional<QString>& error);
+    void addRatingKeys();
+    QList<int> selectedFavouriteRows() const;
 
     SharedFavourites& favourites_;
     platform::Desktop& desktop_;
-    QStringListModel* names_ = nullptr;
+    FavouritesModel* names_ = nullptr;
     ColumnListView* list_ = nullptr;
     MeaningView* meaning_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
+    QPushButton* compareButton_ = nullptr;
+    QCheckBox* sortByStars_ = nullptr;
 };
 
 } // namespace tamsel::ui

@@ -13,5 +13,7 @@ inline constexpr char kMeaning[] = "FavouriteMeaning";
 inline constexpr char kRemoveButton[] = "FavouriteRemove";
 inline constexpr char kSaveAsButton[] = "FavouriteSaveAs";
 inline constexpr char kCopyButton[] = "FavouriteCopy";
+inline constexpr char kSortByStars[] = "FavouriteSortByStars";
+inline constexpr char kCompareButton[] = "FavouriteCompare";
 
 } // namespace tamsel::ui::favourites_page_names
