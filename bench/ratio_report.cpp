@@ -9,7 +9,10 @@
 namespace tamsel::bench {
 namespace {
 
-constexpr double kMaxRatioToScan = 3.0;
+// A search and the list it returns, against memmem over the same texts
+// gathering its hits in a vector; on processor time, which a machine busy
+// with other work inflates far less than the real time.
+constexpr double kMaxRatioToMemmem = 1.2;
 constexpr double kMaxListEverythingMs = 10.0;
 constexpr double kMaxExactMs = 0.2;
 constexpr double kMaxSoundsLikeMs = 2.0;
@@ -31,17 +34,18 @@ std::string Duration(double nanoseconds)
 ReportRow RatioRow(const Timings& timings, std::string_view searchFamily, std::string_view findFamily,
                    std::string_view memmemFamily, std::string_view label)
 {
-    ReportRow row{BenchmarkName(searchFamily, label) + " / " + BenchmarkName(findFamily, label), "n/a",
-                  Formatted("<= %.0fx", kMaxRatioToScan), "-", ""};
+    ReportRow row{BenchmarkName(searchFamily, label) + " / " + BenchmarkName(memmemFamily, label), "n/a",
+                  Formatted("<= %.1fx", kMaxRatioToMemmem), "-", ""};
     const std::optional<Timing> search = TimingOf(timings, BenchmarkName(searchFamily, label));
-    const std::optional<Timing> find = TimingOf(timings, BenchmarkName(findFamily, label));
-    if (search && find) {
-        const double ratio = search->RealNs / find->RealNs;
+    const std::optional<Timing> memmem = TimingOf(timings, BenchmarkName(memmemFamily, label));
+    if (search && memmem) {
+        const double ratio = search->CpuNs / memmem->CpuNs;
         row.Value = Formatted("%.2fx", ratio);
-        row.Result = Verdict(ratio <= kMaxRatioToScan);
+        row.Result = Verdict(ratio <= kMaxRatioToMemmem);
+        row.Note = Formatted("real %.2fx", search->RealNs / memmem->RealNs);
     }
-    if (const std::optional<Timing> memmem = TimingOf(timings, BenchmarkName(memmemFamily, label)); search && memmem)
-        row.Note = Formatted("%.2fx of memmem", search->RealNs / memmem->RealNs);
+    if (const std::optional<Timing> find = TimingOf(timings, BenchmarkName(findFamily, label)); search && find)
+        row.Note += (row.Note.empty() ? "" : "; ") + Formatted("%.2fx of find", search->CpuNs / find->CpuNs);
     return row;
 }
 
@@ -101,7 +105,8 @@ void PrintRatioReport(std::ostream& out, const Timings& timings)
     std::vector<ReportRow> rows;
     AddRatioRows(rows, timings);
     AddTimeRows(rows, timings);
-    PrintReport(out, "Ratios (real time; targets are reported, not enforced)", rows);
+    PrintReport(out, "Searches against memmem (cpu time) and times (real time); targets are reported, not enforced",
+                rows);
 }
 
 } // namespace tamsel::bench

@@ -14,7 +14,8 @@ namespace tamsel::bench {
 void RunSearch(benchmark::State& state, SearchMethod method, std::string_view text);
 
 // The plain-scan floor: counts the matches of `text` in one contiguous
-// buffer of lowered texts, with std::string_view::find or with memmem.
+// buffer of lowered texts, with std::string_view::find, or with memmem
+// gathering the hits in a vector.
 using CountMatches = std::size_t (*)(std::string_view texts, std::string_view text);
 std::size_t CountWithFind(std::string_view texts, std::string_view text);
 std::size_t CountWithMemmem(std::string_view texts, std::string_view text);

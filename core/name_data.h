@@ -47,6 +47,10 @@ extern const std::uint32_t kLoweredMeaningOffset[];
 
 extern const std::uint32_t kListOrder[]; // entry numbers in name order, as sorted lists show them
 extern const std::uint32_t kListRank[];  // position of each entry in kListOrder
+// The name at each position of kListOrder: where it stands in kEntryTexts,
+// and its length.
+extern const std::uint32_t kListNameAt[];
+extern const std::uint8_t kListNameLength[];
 // Entry numbers in plain byte order of the lowered names, where the names
 // that begin with any one text stand together; in name order they need not.
 extern const std::uint32_t kByteOrder[];

@@ -45,6 +45,11 @@ std::span<const NameEntry> AllEntries() noexcept
     return data::Entries();
 }
 
+std::size_t EntryCount() noexcept
+{
+    return data::kEntryCount;
+}
+
 std::span<const NameEntry> NameTable(int letter) noexcept
 {
     const std::uint32_t first = TableStart(letter);

@@ -12,7 +12,11 @@ namespace tamsel {
 constexpr int kLetterCount = 26;
 
 // Every entry of the dictionary in table order: table A, then B, ... Z.
+// Made at first use: 2.5 MB that most starts never need.
 std::span<const NameEntry> AllEntries() noexcept;
+
+// How many entries the dictionary holds, without making them.
+std::size_t EntryCount() noexcept;
 
 // The table of one letter (0 for A ... 25 for Z).
 std::span<const NameEntry> NameTable(int letter) noexcept;

@@ -37,6 +37,9 @@ struct AssetEntry {
     int category = 0;
 };
 
+// The list order's name lengths are kept in one byte each.
+constexpr std::size_t kMostNameBytes = 255;
+
 AssetEntry ParseEntry(const std::vector<std::string>& fields, char& currentLetter)
 {
     if (fields.size() != 5)
@@ -54,6 +57,8 @@ AssetEntry ParseEntry(const std::vector<std::string>& fields, char& currentLette
     entry.category = *category;
     if (entry.mark.size() > 3)
         throw AssetError("mark \"" + entry.mark + "\" is longer than 3 characters");
+    if (entry.name.size() > kMostNameBytes)
+        throw AssetError("name \"" + entry.name + "\" is longer than " + std::to_string(kMostNameBytes) + " bytes");
     return entry;
 }
 
@@ -123,7 +128,8 @@ std::uint8_t TagBitsOf(std::string_view meaning)
     return bits;
 }
 
-void WriteEntries(std::ostream& out, const std::vector<AssetEntry>& entries)
+// Returns where each entry's name stands in kEntryTexts.
+std::vector<std::uint32_t> WriteEntries(std::ostream& out, const std::vector<AssetEntry>& entries)
 {
     std::vector<std::uint32_t> nameAt, meaningAt, originAt;
     std::map<std::string, std::uint32_t> originOffsets;
@@ -149,6 +155,7 @@ void WriteEntries(std::ostream& out, const std::vector<AssetEntry>& entries)
         out << "}}},\n";
     }
     out << "};\n\n";
+    return nameAt;
 }
 
 void WriteTexts(std::ostream& out, std::string_view textsName, std::string_view offsetsName,
@@ -194,7 +201,22 @@ template <typename Less> std::vector<std::uint32_t> EntriesSortedBy(const std::v
     return order;
 }
 
-void WriteListOrder(std::ostream& out, const std::vector<AssetEntry>& entries)
+// The names in list order, where a search's result list reads them one
+// after the other.
+void WriteListNames(std::ostream& out, const std::vector<AssetEntry>& entries, const std::vector<std::uint32_t>& order,
+                    const std::vector<std::uint32_t>& nameAt)
+{
+    std::vector<std::uint32_t> listNameAt;
+    std::vector<std::uint8_t> listNameLength;
+    for (std::uint32_t n : order) {
+        listNameAt.push_back(nameAt[n]);
+        listNameLength.push_back(static_cast<std::uint8_t>(entries[n].name.size()));
+    }
+    WriteNumbers(out, "const std::uint32_t kListNameAt[]", listNameAt);
+    WriteNumbers(out, "const std::uint8_t kListNameLength[]", listNameLength);
+}
+
+void WriteListOrder(std::ostream& out, const std::vector<AssetEntry>& entries, const std::vector<std::uint32_t>& nameAt)
 {
     const std::vector<std::uint32_t> order = EntriesSortedBy(entries, NameOrderLess{});
     std::vector<std::uint32_t> rank(entries.size());
@@ -202,6 +224,7 @@ void WriteListOrder(std::ostream& out, const std::vector<AssetEntry>& entries)
         rank[order[position]] = position;
     WriteNumbers(out, "const std::uint32_t kListOrder[]", order);
     WriteNumbers(out, "const std::uint32_t kListRank[]", rank);
+    WriteListNames(out, entries, order, nameAt);
     WriteNumbers(out, "const std::uint32_t kByteOrder[]", EntriesSortedBy(entries, LessNoCase{}));
 }
 
@@ -254,7 +277,7 @@ void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
            "#include \"core/name_data.h\"\n\nnamespace tamsel::data {\n\n";
     out << "const std::size_t kEntryCount = " << entries.size() << ";\n\n";
     WriteTableStarts(out, entries);
-    WriteEntries(out, entries);
+    const std::vector<std::uint32_t> nameAt = WriteEntries(out, entries);
     std::vector<std::string> names, meanings;
     for (const AssetEntry& e : entries) {
         names.push_back(e.name);
@@ -262,7 +285,7 @@ void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
     }
     WriteLowered(out, "kLoweredNames", "kLoweredNameOffset", names);
     WriteLowered(out, "kLoweredMeanings", "kLoweredMeaningOffset", meanings);
-    WriteListOrder(out, entries);
+    WriteListOrder(out, entries, nameAt);
     WriteSoundKeys(out, entries);
     WriteClassifications(out, entries);
     out << "} // namespace tamsel::data\n";

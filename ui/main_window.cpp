@@ -123,7 +123,7 @@ MainWindow::MainWindow(ProgramState& state, platform::Desktop& desktop, MainWind
     setObjectName(QLatin1String(names::kWindow));
     setFont(WindowFont());
     ShowFocusAlways(this);
-    setWindowTitle(tr("Tamsel [%1 Names]").arg(AllEntries().size()));
+    setWindowTitle(tr("Tamsel [%1 Names]").arg(EntryCount()));
     setWindowIcon(IconOf(Picture::Program));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);

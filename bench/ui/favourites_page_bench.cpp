@@ -31,6 +31,8 @@ constexpr double kMaxOpenMs = 200.0;
 const std::string kOpenPage = BenchmarkName("UiFavouritesPage", "Open100k");
 const std::string kReadFile = BenchmarkName("UiFavouritesPage", "ReadFileBaseline100k");
 
+} // namespace
+
 // A data folder with the favourites file, and a window whose favourites are
 // kept there.
 struct FavouritesWindow {
@@ -59,15 +61,21 @@ struct FavouritesWindow {
     QString Path() const { return dataHome.filePath("Korvel/Tamsel/Favourites.txt"); }
 };
 
-FavouritesWindow& Window()
+FavouritesPageFixture::FavouritesPageFixture() = default;
+FavouritesPageFixture::~FavouritesPageFixture() = default;
+
+FavouritesWindow& FavouritesPageFixture::Window()
 {
-    static FavouritesWindow window;
-    return window;
+    if (!window_)
+        window_ = std::make_unique<FavouritesWindow>();
+    return *window_;
 }
 
-void RunOpenPage(benchmark::State& state)
+namespace {
+
+void RunOpenPage(benchmark::State& state, FavouritesPageFixture* fixture)
 {
-    FavouritesWindow& favourites = Window();
+    FavouritesWindow& favourites = fixture->Window();
     for (auto _ : state) {
         state.PauseTiming();
         favourites.window->showSidebarPage(tamsel::ui::SidebarPage::Dictionary);
@@ -81,9 +89,9 @@ void RunOpenPage(benchmark::State& state)
         state.SkipWithError("the page does not list every name");
 }
 
-void RunReadFile(benchmark::State& state)
+void RunReadFile(benchmark::State& state, FavouritesPageFixture* fixture)
 {
-    const std::string path = QFile::encodeName(Window().Path()).toStdString();
+    const std::string path = QFile::encodeName(fixture->Window().Path()).toStdString();
     for (auto _ : state) {
         FavouriteNames names;
         benchmark::DoNotOptimize(LoadFavourites(path, names));
@@ -92,10 +100,10 @@ void RunReadFile(benchmark::State& state)
 
 } // namespace
 
-void RegisterFavouritesPageBenchmarks()
+void RegisterFavouritesPageBenchmarks(FavouritesPageFixture& fixture)
 {
-    benchmark::RegisterBenchmark(kReadFile.c_str(), RunReadFile)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(kOpenPage.c_str(), RunOpenPage)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(kReadFile.c_str(), RunReadFile, &fixture)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(kOpenPage.c_str(), RunOpenPage, &fixture)->Unit(benchmark::kMillisecond);
 }
 
 void PrintFavouritesPageReport(std::ostream& out, const Timings& timings)

@@ -8,8 +8,9 @@
 namespace tamsel::bench::ui {
 namespace {
 
-constexpr double kMaxStartupRatio = 1.5;
-constexpr double kMaxExtraResidentMb = 25;
+constexpr double kMaxStartupRatio = 1.3;  // real and processor time, process start to first paint
+constexpr double kMaxFromMainRatio = 2.5; // from main() to first paint
+constexpr double kMaxExtraResidentMb = 15;
 
 struct Medians {
     double LaunchMs = 0;
@@ -49,13 +50,18 @@ void AddProgramRows(std::vector<ReportRow>& rows, const ProgramRuns& runs, const
     rows.push_back({"Resident memory " + runs.Name.toStdString(), Megabytes(medians.ResidentKb), "", "", Runs(runs)});
 }
 
+ReportRow RatioRow(const std::string& check, double program, double bare, double target)
+{
+    const double ratio = program / bare;
+    return {"Start-up tamsel / bare window, " + check, Formatted("%.2fx", ratio), Formatted("<= %.1fx", target),
+            Verdict(ratio <= target), Milliseconds(program) + " / " + Milliseconds(bare)};
+}
+
 void AddComparisonRows(std::vector<ReportRow>& rows, const Medians& program, const Medians& bare)
 {
-    const double ratio = program.LaunchMs / bare.LaunchMs;
-    rows.push_back({"Start-up tamsel / bare window", Formatted("%.2fx", ratio), Formatted("<= %.1fx", kMaxStartupRatio),
-                    Verdict(ratio <= kMaxStartupRatio),
-                    Formatted("from main() %.2fx", program.MainMs / bare.MainMs) +
-                        Formatted("; cpu %.2fx", program.CpuMs / bare.CpuMs)});
+    rows.push_back(RatioRow("real", program.LaunchMs, bare.LaunchMs, kMaxStartupRatio));
+    rows.push_back(RatioRow("cpu", program.CpuMs, bare.CpuMs, kMaxStartupRatio));
+    rows.push_back(RatioRow("from main()", program.MainMs, bare.MainMs, kMaxFromMainRatio));
     const double extraMb = (program.ResidentKb - bare.ResidentKb) / 1024;
     rows.push_back({"Resident memory tamsel - bare window", Formatted("%+.1f MB", extraMb),
                     Formatted("<= %g MB", kMaxExtraResidentMb), Verdict(extraMb <= kMaxExtraResidentMb), ""});
@@ -68,7 +74,7 @@ void AddFailureRow(std::vector<ReportRow>& rows, const ProgramRuns& runs)
 
 } // namespace
 
-void PrintStartupReport(std::ostream& out, const ProgramRuns& program, const ProgramRuns& bare)
+void PrintStartupReport(std::ostream& out, const QString& platform, const ProgramRuns& program, const ProgramRuns& bare)
 {
     std::vector<ReportRow> rows;
     for (const ProgramRuns* runs : {&program, &bare}) {
@@ -80,8 +86,8 @@ void PrintStartupReport(std::ostream& out, const ProgramRuns& program, const Pro
     if (!program.Samples.empty() && !bare.Samples.empty())
         AddComparisonRows(rows, MediansOf(program.Samples), MediansOf(bare.Samples));
     PrintReport(out,
-                "Start-up to the first window painted, offscreen (process start to report line; targets are "
-                "reported, not enforced)",
+                "Start-up to the first window painted, " + platform.toStdString() +
+                    " (process start to report line; targets are reported, not enforced)",
                 rows);
 }
 

@@ -6,8 +6,11 @@
 
 namespace tamsel::bench::ui {
 
-// Prints the medians of the program's starts beside the bare window's: the
-// start-up time ratio and the resident memory difference, with PASS or MISS.
-void PrintStartupReport(std::ostream& out, const ProgramRuns& program, const ProgramRuns& bare);
+// Prints the medians of the program's starts beside the bare window's on
+// one window platform: the ratios of the start-up's real time, processor
+// time and time from main(), and the resident memory difference, each with
+// PASS or MISS.
+void PrintStartupReport(std::ostream& out, const QString& platform, const ProgramRuns& program,
+                        const ProgramRuns& bare);
 
 } // namespace tamsel::bench::ui

@@ -91,9 +91,9 @@ std::optional<StartupSample> StartOnce(const QProcessEnvironment& environment, P
 
 } // namespace
 
-StartupEnvironment::StartupEnvironment() : environment_(QProcessEnvironment::systemEnvironment())
+StartupEnvironment::StartupEnvironment(const QString& platform) : environment_(QProcessEnvironment::systemEnvironment())
 {
-    environment_.insert("QT_QPA_PLATFORM", "offscreen");
+    environment_.insert("QT_QPA_PLATFORM", platform);
     environment_.insert("TAMSEL_EXIT_AFTER_SHOW", "1");
     environment_.insert("XDG_CONFIG_HOME", configHome_.path());
     // The program makes the user's name-list folder at start: not in the real home.

@@ -23,12 +23,13 @@ struct ProgramRuns {
     QString Error; // why the last start failed, if one did
 };
 
-// What every start gets: offscreen windows, the exit-after-show hook, and a
-// configuration folder of its own that says "do not show the donate dialog",
-// so the user's own settings are neither read nor written.
+// What every start gets: the window platform (offscreen, or "xcb" for the X
+// server of DISPLAY), the exit-after-show hook, and a configuration folder of
+// its own that says "do not show the donate dialog", so the user's own
+// settings are neither read nor written.
 class StartupEnvironment {
 public:
-    StartupEnvironment();
+    explicit StartupEnvironment(const QString& platform);
 
     bool IsReady() const { return ready_; }
     const QProcessEnvironment& Environment() const { return environment_; }

@@ -24,7 +24,8 @@ int main(int argc, char** argv)
 
     tamsel::bench::ui::ListFillWindow window;
     tamsel::bench::ui::RegisterListFillBenchmarks(window);
-    tamsel::bench::ui::RegisterFavouritesPageBenchmarks();
+    tamsel::bench::ui::FavouritesPageFixture favourites;
+    tamsel::bench::ui::RegisterFavouritesPageBenchmarks(favourites);
     tamsel::bench::TimingReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
