@@ -2,6 +2,9 @@
 
 #include "ui/dialogs/save_as_dialog.h"
 
+#include <QFileDialog>
+#include <QObject>
+
 namespace tamsel::app {
 
 QString RealDialogs::AskSavePath(QWidget* owner, const QString& suggestedPath)

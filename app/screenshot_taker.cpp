@@ -186,39 +186,41 @@ void ScreenshotTaker::grabComparedLists()
     // The file dialog's answer given directly: it returns when the dialog
     // has been grabbed and closed.
     QMetaObject::invokeMethod(page, "compareWith", Q_ARG(QString, theirList_));
-    void ScreenshotTaker::showFilteredSearch()
-    {
-        Click(window_, dictionary_page_names::kRelated);
-        if (auto* find = Control<QLineEdit>(window_, dictionary_page_names::kSearchBox))
-            find->setText(QStringLiteral("ai"));
-        Click(window_, dictionary_page_names::kSearchButton);
-    }
+}
 
-    // The meaning of the dictionary page with the trend line beside it.
-    void ScreenshotTaker::saveGlance()
-    {
-        auto* meaning = Control<QWidget>(window_, dictionary_page_names::kMeaning);
-        auto* glance = Control<QWidget>(window_, widget_names::kPopularityGlance);
-        if (meaning == nullptr || glance == nullptr)
-            return;
-        const QRect area = QRect(meaning->mapTo(&window_, QPoint()), meaning->size())
-                               .united(QRect(glance->mapTo(&window_, QPoint()), glance->size()))
-                               .adjusted(-8, -8, 8, 8);
-        QApplication::processEvents();
-        const QString path = folder_ + QStringLiteral("/glance.png");
-        const bool saved = window_.grab(area).save(path);
-        std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-        failed_ = failed_ || !saved;
-    }
+void ScreenshotTaker::showFilteredSearch()
+{
+    Click(window_, dictionary_page_names::kRelated);
+    if (auto* find = Control<QLineEdit>(window_, dictionary_page_names::kSearchBox))
+        find->setText(QStringLiteral("ai"));
+    Click(window_, dictionary_page_names::kSearchButton);
+}
 
-    bool ScreenshotTaker::save(QWidget & shown, const QString& fileName)
-    {
-        QApplication::processEvents();
-        const QString path = folder_ + '/' + fileName;
-        const bool saved = shown.grab().save(path);
-        std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-        failed_ = failed_ || !saved;
-        return saved;
-    }
+// The meaning of the dictionary page with the trend line beside it.
+void ScreenshotTaker::saveGlance()
+{
+    auto* meaning = Control<QWidget>(window_, dictionary_page_names::kMeaning);
+    auto* glance = Control<QWidget>(window_, widget_names::kPopularityGlance);
+    if (meaning == nullptr || glance == nullptr)
+        return;
+    const QRect area = QRect(meaning->mapTo(&window_, QPoint()), meaning->size())
+                           .united(QRect(glance->mapTo(&window_, QPoint()), glance->size()))
+                           .adjusted(-8, -8, 8, 8);
+    QApplication::processEvents();
+    const QString path = folder_ + QStringLiteral("/glance.png");
+    const bool saved = window_.grab(area).save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    failed_ = failed_ || !saved;
+}
+
+bool ScreenshotTaker::save(QWidget& shown, const QString& fileName)
+{
+    QApplication::processEvents();
+    const QString path = folder_ + '/' + fileName;
+    const bool saved = shown.grab().save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    failed_ = failed_ || !saved;
+    return saved;
+}
 
 } // namespace tamsel::app

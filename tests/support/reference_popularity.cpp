@@ -39,16 +39,20 @@ std::ifstream OpenAsset(const char* path)
     return file;
 }
 
-// "Anna [2]" -> "Anna", "Ridgley " -> "Ridgley".
+// "Anna [2]" -> "Anna", "Daisy []1" -> "Daisy", "Ridgley " -> "Ridgley": a
+// last word of nothing but digits and brackets, at least one of each, is
+// the number that tells homonyms apart, however its brackets stand.
 std::string KeyOfShownName(std::string_view name)
 {
     while (!name.empty() && name.back() == ' ')
         name.remove_suffix(1);
-    const std::size_t open = name.rfind(" [");
-    if (open != std::string_view::npos && name.back() == ']' && name.size() > open + 3) {
-        const std::string_view number = name.substr(open + 2, name.size() - open - 3);
-        if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            name = name.substr(0, open);
+    const std::size_t blank = name.rfind(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view word = name.substr(blank + 1);
+        const auto digits = std::count_if(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const auto brackets = std::count_if(word.begin(), word.end(), [](char c) { return c == '[' || c == ']'; });
+        if (digits > 0 && brackets > 0 && static_cast<std::size_t>(digits + brackets) == word.size())
+            name = name.substr(0, blank);
     }
     while (!name.empty() && name.front() == ' ')
         name.remove_prefix(1);

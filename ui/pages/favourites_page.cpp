@@ -76,7 +76,9 @@ FavouritesPage::FavouritesPage(SharedFavourites& favourites, platform::Desktop& 
 
 void FavouritesPage::createControls()
 {
+    // Made in screen order, which is the Tab order.
     QLabel* listLabel = PlaceLabel(this, names::kListLabel, tr("&Favourite Name(s) :"), place::kListLabel);
+    sortByStars_ = Place(new QCheckBox(tr("Sort by St&ars"), this), names::kSortByStars, place::kSortByStars);
     list_ = Place(new ColumnListView(this), names::kList, place::kList);
     list_->setModel(names_);
     list_->setColumnCount(kNameColumns);
@@ -87,7 +89,6 @@ void FavouritesPage::createControls()
         const int row = names_->favouriteRow(index.row());
         reportFailure(favourites_.rateAt({row}, StarsAfterClick(favourites_.starsAt(row), star)));
     });
-    sortByStars_ = Place(new QCheckBox(tr("Sort by St&ars"), this), names::kSortByStars, place::kSortByStars);
     listLabel->setBuddy(list_);
     AddShowPopularityAction(list_);
     QLabel* meaningLabel = PlaceLabel(this, names::kMeaningLabel, tr("Name &Meaning :"), place::kMeaningLabel);
@@ -97,11 +98,11 @@ void FavouritesPage::createControls()
     SpellingsLine::underMeaning(meaning_);
     removeButton_ = Place(new QPushButton(tr("&Remove"), this), names::kRemoveButton, place::kRemoveButton);
     removeButton_->setIcon(IconOf(Picture::Remove));
+    compareButton_ = Place(new QPushButton(tr("Compare &with..."), this), names::kCompareButton, place::kCompareButton);
     saveButton_ = Place(new QPushButton(tr("&Save As..."), this), names::kSaveAsButton, place::kSaveAsButton);
     saveButton_->setIcon(IconOf(Picture::Save));
     copyButton_ = Place(new QPushButton(tr("Copy &to Clipboard"), this), names::kCopyButton, place::kCopyButton);
     copyButton_->setIcon(IconOf(Picture::Copy));
-    compareButton_ = Place(new QPushButton(tr("Compare &with..."), this), names::kCompareButton, place::kCompareButton);
 }
 
 void FavouritesPage::connectSignals()
