@@ -1,6 +1,8 @@
 #include "cli/descriptor_output.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 
 #include <unistd.h>
 
@@ -36,7 +38,9 @@ bool DescriptorOutput::WritePending()
 {
     const char* next = pbase();
     while (error_ == 0 && next < pptr()) {
-        const ssize_t written = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
+        // Windows' write() counts in unsigned int: a buffer is far smaller.
+        const auto count = static_cast<unsigned int>(std::min<std::ptrdiff_t>(pptr() - next, 1 << 30));
+        const ssize_t written = ::write(fd_, next, count);
         if (written >= 0)
             next += written;
         else if (errno != EINTR)

@@ -24,7 +24,7 @@ public:
     static std::shared_ptr<const EntryPopularity> Of(int year, int spanStart);
     static std::shared_ptr<const EntryPopularity> Of(const PopularityFilter& filter);
 
-    long Births(std::uint32_t entry) const noexcept { return figures_[entry].births; }
+    long Births(std::uint32_t entry) const noexcept { return static_cast<long>(figures_[entry].births); }
     int Rank(std::uint32_t entry) const noexcept { return figures_[entry].rank; } // 0: not ranked
     Trend TrendOf(std::uint32_t entry) const noexcept;
     // The share's growth over the span; 0 for an entry without a trend.

@@ -131,7 +131,7 @@ long PopularityGrid::Births(std::size_t record, int year) const noexcept
     if (births_[at] != kLargeBirths)
         return births_[at];
     const auto large = std::ranges::lower_bound(largeBirths_, at, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-    return large->second;
+    return static_cast<long>(large->second);
 }
 
 int PopularityGrid::Rank(std::size_t record, int year) const noexcept

@@ -164,7 +164,7 @@ long RecordedBirths(int year, Sex sex) noexcept
 {
     if (year < data::kPopularityFirstYear || year > data::kPopularityLastYear)
         return 0;
-    return data::kYearBirths[year - data::kPopularityFirstYear][SexIndex(sex)];
+    return static_cast<long>(data::kYearBirths[year - data::kPopularityFirstYear][SexIndex(sex)]);
 }
 
 std::string_view PopularityKeyOf(std::string_view entryName) noexcept

@@ -50,11 +50,12 @@ bool ComesFirst(const KeyedName& a, const KeyedName& b)
 void KeepDistinctNames(KeyedList& list)
 {
     std::vector<KeyedName>& names = list.Names;
-    if (!std::ranges::is_sorted(names, ComesFirst))
-        std::ranges::sort(names, ComesFirst);
-    const auto repeats = std::ranges::unique(
-        names, [](const KeyedName& a, const KeyedName& b) { return CompareNameOrder(a.Key, b.Key) == 0; });
-    names.erase(repeats.begin(), repeats.end());
+    if (!std::is_sorted(names.begin(), names.end(), ComesFirst))
+        std::sort(names.begin(), names.end(), ComesFirst);
+    const auto repeats = std::unique(names.begin(), names.end(), [](const KeyedName& a, const KeyedName& b) {
+        return CompareNameOrder(a.Key, b.Key) == 0;
+    });
+    names.erase(repeats, names.end());
 }
 
 KeyedList DistinctNamesOf(const FavouriteNames& list)
@@ -78,14 +79,14 @@ bool ByName(const ComparedName& a, const ComparedName& b)
 // ordered by a stable pass per value, without comparing names again.
 void SortBestFirst(std::vector<ComparedName>& names)
 {
-    if (!std::ranges::is_sorted(names, ByName))
-        std::ranges::sort(names, ByName);
+    if (!std::is_sorted(names.begin(), names.end(), ByName))
+        std::sort(names.begin(), names.end(), ByName);
     std::array<std::vector<ComparedName>, 2 * kMaxStars + 1> byStars;
     for (ComparedName& name : names)
         byStars[static_cast<std::size_t>(std::clamp(name.StarsAddedUp(), 0, 2 * kMaxStars))].push_back(std::move(name));
     names.clear();
     for (auto stars = byStars.rbegin(); stars != byStars.rend(); ++stars)
-        std::ranges::move(*stars, std::back_inserter(names));
+        std::move(stars->begin(), stars->end(), std::back_inserter(names));
 }
 
 } // namespace
