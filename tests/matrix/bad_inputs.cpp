@@ -391,6 +391,44 @@ std::vector<BadInput> FavouritesFileRows()
     };
 }
 
+std::vector<BadInput> ComparedFileRows()
+{
+    const Group g = Group::ComparedFiles;
+    const QString theirs = "<data>/Theirs.txt";
+    const QString unchanged = "no compared lists open; tamsel-lookup favourites compare prints the same text after "
+                              "`tamsel-lookup: ` on stderr, nothing on stdout, exit code 1; the Favourites page "
+                              "(Anna, Bea), the favourites file and the compared file stay as they were";
+    const QString cannotOpen = "Cannot open file \"" + theirs + "\". ";
+    return {
+        {Case::ComparedFileMissing, g, "Compare with... a file that does not exist (<data>/Theirs.txt)", Shown::Error,
+         cannotOpen + "No such file or directory", unchanged},
+        {Case::ComparedFileIsAFolder, g, "Compare with... a folder", Shown::Error,
+         cannotOpen + "It is not an ordinary file.", unchanged},
+        {Case::ComparedFileIsAPipe, g, "Compare with... a named pipe nothing writes to", Shown::Error,
+         cannotOpen + "It is not an ordinary file.", unchanged + "; nothing waits on the pipe"},
+        {Case::ComparedFileWithoutReadPermission, g, "Compare with... a file without read permission (run as nobody)",
+         Shown::Error, cannotOpen + "Permission denied", unchanged},
+        {Case::ComparedFileHuge, g, "Compare with... a file one byte past the 32 MiB limit of name lists", Shown::Error,
+         "Cannot read file \"" + theirs + "\". The file is larger than 33554432 bytes.", unchanged},
+        {Case::ComparedFileOfNoise,
+         g,
+         "Compare with... a file of 4 KiB random bytes, NUL among them",
+         Shown::Nothing,
+         {},
+         "the compared lists open: Anna and Bea only mine, and only theirs each name the lines of the file make, once; "
+         "tamsel-lookup favourites compare prints the same, exit code 0; the page, the favourites file and the "
+         "compared file stay as they were"},
+        {Case::ComparedFileIsOwnFavourites,
+         g,
+         "Compare with... the user's own favourites file (Anna 2 stars, Bea)",
+         Shown::Nothing,
+         {},
+         "the compared lists open with Anna and Bea in both, each with the same stars on both sides; tamsel-lookup "
+         "favourites compare prints `both Anna 2 2` and `both Bea 0 0` (TAB between), exit code 0; the file stays as "
+         "it was"},
+    };
+}
+
 std::vector<BadInput> SearchTextRows()
 {
     const Group g = Group::SearchTexts;
@@ -552,7 +590,7 @@ std::vector<BadInput> AllRows()
 {
     std::vector<BadInput> rows;
     for (auto part : {NameListRows, SavedFileRows, ScratchFileRows, UpdateCheckRows, SettingsRows, ProgramSettingsRows,
-                      FavouritesFileRows, SearchTextRows, LookupRows, LookupFailureRows}) {
+                      FavouritesFileRows, ComparedFileRows, SearchTextRows, LookupRows, LookupFailureRows}) {
         const std::vector<BadInput> more = part();
         rows.insert(rows.end(), more.begin(), more.end());
     }

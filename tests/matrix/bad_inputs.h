@@ -15,6 +15,7 @@ enum class Group {
     Settings,
     ProgramSettings,
     FavouritesFile,
+    ComparedFiles,
     SearchTexts,
     LookupArguments
 };
@@ -103,6 +104,13 @@ enum class Case {
     FavouritesFolderWritableByOthers,
     FavouritesHomeUnset,
     FavouritesHomeEmpty,
+    ComparedFileMissing,
+    ComparedFileIsAFolder,
+    ComparedFileIsAPipe,
+    ComparedFileWithoutReadPermission,
+    ComparedFileHuge,
+    ComparedFileOfNoise,
+    ComparedFileIsOwnFavourites,
     SearchLongText,
     SearchControlCharacters,
     SearchCarriageReturn,

@@ -23,6 +23,8 @@ private slots:
     void programSettings();
     void favouritesFile_data();
     void favouritesFile();
+    void comparedFiles_data();
+    void comparedFiles();
     void searchTexts_data();
     void searchTexts();
     void lookupArguments_data();
