@@ -468,6 +468,9 @@ private slots:
         QFETCH(bool, allFiles);
         QFETCH(QString, typed);
         QFETCH(QString, saved);
+        if (QGuiApplication::platformName() == QLatin1String("windows"))
+            QSKIP("Windows shows its own file dialog here, which adds the extension itself and takes no typing from a "
+                  "test");
         const auto started = Start();
         QFont dialogFont;
         QTimer::singleShot(0, this, [&] {
