@@ -237,7 +237,7 @@ private slots:
             QCOMPARE(RowsOf(*both), (QStringList{"Anna [2] 2 4", "Cara 5 1"}));
             QCOMPARE(RowsOf(*mine), QStringList{"Bea 0 "});
             QCOMPARE(RowsOf(*others), (QStringList{QString::fromUtf8("Zo\xC3\xAB  2"), "Eve  0"}));
-            QVERIFY(both->hasFocus());
+            QTRY_VERIFY(both->hasFocus());
             QTest::keyClick(both, Qt::Key_Tab);
             QTest::keyClick(mine, Qt::Key_Tab);
             QTRY_VERIFY(others->hasFocus());
