@@ -42,15 +42,23 @@ std::string WithLfBreaks(std::string_view text)
     return joined;
 }
 
+// A UTF-8 byte-order mark counts only at the very start of a file: the text
+// put after other lines goes there without it.
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
 void CheckKey(std::string_view text, std::string_view key, std::string_view upperKey)
 {
     const std::string value = Read(text, kSection, key);
+    const std::string body(WithoutByteOrderMark(text));
     CheckValueShape(value, text);
     Require(Read(text, kSection, upperKey) == value);
     Require(Read(text, " 27\t", key) == value);
     Require(Read(WithLfBreaks(text), kSection, key) == value);
-    Require(Read("[other]\n" + std::string(key) + "=front\n" + std::string(text), kSection, key) == value);
-    Require(Read("[27]\n" + std::string(key) + "=front\n" + std::string(text), kSection, key) == "front");
+    Require(Read("[other]\n" + std::string(key) + "=front\n" + body, kSection, key) == value);
+    Require(Read("[27]\n" + std::string(key) + "=front\n" + body, kSection, key) == "front");
     const std::string withOtherDefault = Read(text, kSection, key, "+");
     Require(withOtherDefault == value || (value == "-" && withOtherDefault == "+"));
 }

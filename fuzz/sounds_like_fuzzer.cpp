@@ -12,6 +12,7 @@
 #include "core/sound_distance.h"
 #include "core/sound_folding.h"
 #include "core/sound_keys.h"
+#include "core/sound_skeleton.h"
 #include "reference_filter.h"
 #include "require.h"
 
@@ -104,8 +105,9 @@ void CheckSearch(std::string_view text, const SearchOptions& options)
     }
     std::vector<const char*> starts;
     const MetaphoneKeys keys = SoundKeysOf(text);
+    const std::string skeleton = SoundSkeletonOf(FoldForSound(text));
     for (std::string_view name : names) {
-        Require(SharesAKey(SoundKeysOf(name), keys));
+        Require(SharesAKey(SoundKeysOf(name), keys) || SoundSkeletonOf(name) == skeleton);
         starts.push_back(name.data());
     }
     std::ranges::sort(starts);
