@@ -72,7 +72,7 @@ std::vector<RatedLine> RatedLines(std::string_view bytes)
 {
     std::vector<RatedLine> lines;
     bool afterName = false;
-    for (const std::string& line : SplitLines(bytes)) {
+    ForEachLine(bytes, [&lines, &afterName](std::string_view line) {
         if (const std::optional<unsigned char> stars = StarsOfLine(line); stars && afterName) {
             lines.back().Stars = *stars;
             afterName = false;
@@ -82,7 +82,7 @@ std::vector<RatedLine> RatedLines(std::string_view bytes)
         } else {
             afterName = false;
         }
-    }
+    });
     return lines;
 }
 
@@ -106,6 +106,8 @@ FavouriteNames FavouriteNames::FromBytes(std::string_view bytes)
     if (!std::ranges::is_sorted(lines, NameOrderLess{}, &RatedLine::Name))
         std::ranges::stable_sort(lines, NameOrderLess{}, &RatedLine::Name);
     FavouriteNames favourites;
+    favourites.names_.reserve(lines.size());
+    favourites.stars_.reserve(lines.size());
     for (RatedLine& line : lines) {
         if (!favourites.names_.empty() && CompareNameOrder(favourites.names_.back(), line.Name) == 0) {
             favourites.stars_.back() = std::max(favourites.stars_.back(), line.Stars);

@@ -15,8 +15,24 @@ namespace tamsel {
 FileError WriteLinesCrLf(const std::string& path, std::span<const std::string_view> lines);
 FileError WriteLinesCrLf(const std::string& path, std::span<const std::string> lines);
 
-// Splits text into lines at CR LF, lone LF or lone CR; the last line needs
-// no line end, and a final line end adds no empty line.
+// Calls `use` with each line of `text`, split at CR LF, lone LF or lone CR;
+// the last line needs no line end, and a final line end adds no empty line.
+template <typename Use> void ForEachLine(std::string_view text, Use use)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        use(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        use(text.substr(start));
+}
+
+// The lines of `text`, as ForEachLine splits them.
 std::vector<std::string> SplitLines(std::string_view text);
 
 struct FileContent {
