@@ -113,7 +113,7 @@ std::vector<ReportRow> FirstUseRows()
         EntryPopularity::Of(year, year - 1);
     const double perYear = MillisecondsSince(yearsStart) / (PopularityLastYear() - PopularityFirstYear());
     const double memoryMb = (ResidentKb() - before) / 1024.0;
-    const double gridMb = static_cast<double>(PopularityGrid::Get().MemoryBytes()) / (1024.0 * 1024.0);
+    const double tablesMb = static_cast<double>(PopularityGrid::Get().TableBytes()) / (1024.0 * 1024.0);
     return {
         {"first filtered search (decodes every year)", Milliseconds(firstUse), Formatted("< %.0f ms", kMaxFirstUseMs),
          Verdict(firstUse < kMaxFirstUseMs),
@@ -121,7 +121,7 @@ std::vector<ReportRow> FirstUseRows()
         {"another year's figures", Milliseconds(perYear), "", "", "each of the 144 years in turn"},
         {"memory with every year decoded", Formatted("%.1f MB", memoryMb), Formatted("<= %.0f MB", kMaxMemoryMb),
          Verdict(memoryMb <= kMaxMemoryMb),
-         Formatted("the grid holds %.1f MB; the rest is the records read and one year's figures", gridMb)},
+         Formatted("the records' tables are %.1f MB of it, read in place", tablesMb)},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "data/asset_file.h"
 #include "data/popularity_asset.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -16,43 +17,53 @@ namespace {
 
 using namespace tamsel::assets;
 
-void PutVarint(std::string& out, unsigned long value)
+constexpr unsigned kLargeBirths = 0xFFFF;    // the mark of births looked up in kPopularityLargeBirths
+constexpr std::size_t kMostRecords = 0xFFFF; // a record's number must fit 16 bits
+
+struct LargeBirths {
+    std::size_t record;
+    int yearIndex;
+    long births;
+};
+
+std::ostream& operator<<(std::ostream& out, const LargeBirths& large)
 {
-    while (value >= 128) {
-        out += static_cast<char>((value & 127) | 128);
-        value >>= 7;
-    }
-    out += static_cast<char>(value);
+    return out << '{' << large.record << ", " << large.yearIndex << ", " << large.births << '}';
 }
 
-void PutZigzag(std::string& out, long value)
+bool NeedsWideBirths(const PopularityRecord& record)
 {
-    PutVarint(out, value >= 0 ? static_cast<unsigned long>(value) << 1 : (static_cast<unsigned long>(-value) << 1) - 1);
+    return std::ranges::any_of(record.births, [](long births) { return births > 0xFF; });
 }
 
-std::string EncodeRecord(const PopularityRecord& record, int firstYear)
+bool EverRanked(const PopularityRecord& record)
 {
-    std::string out;
-    out += static_cast<char>(record.name.size());
-    out += record.name;
-    out += record.sex;
-    out += static_cast<char>(record.firstYear - firstYear);
-    out += static_cast<char>(record.births.size());
-    PutVarint(out, record.ranks.size());
-    long previous = 0;
-    for (long births : record.births) {
-        PutZigzag(out, births - previous);
-        previous = births;
+    return !record.ranks.empty();
+}
+
+// A record's births, one byte a year or, when any year needs more, two
+// (low byte first); the few above 65,534 are the mark and go to `large`.
+void PutBirths(std::string& out, const PopularityRecord& record, std::size_t number, std::vector<LargeBirths>& large,
+               int firstYear)
+{
+    const bool wide = NeedsWideBirths(record);
+    for (std::size_t i = 0; i < record.births.size(); ++i) {
+        const long births = record.births[i];
+        if (!wide) {
+            out += static_cast<char>(births);
+            continue;
+        }
+        const unsigned value = births >= static_cast<long>(kLargeBirths) ? kLargeBirths : static_cast<unsigned>(births);
+        out += static_cast<char>(value & 0xFF);
+        out += static_cast<char>(value >> 8);
+        if (value == kLargeBirths)
+            large.push_back({number, record.firstYear - firstYear + static_cast<int>(i), births});
     }
-    int previousYear = record.firstYear;
-    long previousRank = 0;
-    for (const auto& [year, rank] : record.ranks) {
-        PutVarint(out, static_cast<unsigned long>(year - previousYear));
-        PutZigzag(out, rank - previousRank);
-        previousYear = year;
-        previousRank = rank;
-    }
-    return out;
+}
+
+unsigned RecordFlags(const PopularityRecord& record)
+{
+    return (record.sex == 'M' ? 1U : 0U) | (EverRanked(record) ? 2U : 0U) | (NeedsWideBirths(record) ? 4U : 0U);
 }
 
 // Printable bytes stand as they are, every other as a three-digit octal
@@ -81,26 +92,96 @@ void WriteYearTable(std::ostream& out, std::string_view name, const std::vector<
     out << "};\n\n";
 }
 
+template <typename Number>
+void WriteNumbers(std::ostream& out, std::string_view type, std::string_view name, const std::vector<Number>& values)
+{
+    out << "const " << type << ' ' << name << "[] = {";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out << (i % 16 == 0 ? "\n    " : " ") << values[i] << ',';
+    out << "\n};\n\n";
+}
+
+void WriteNames(std::ostream& out, const std::vector<PopularityRecord>& records)
+{
+    std::vector<std::size_t> starts{0};
+    out << "const char kPopularityNames[] =\n";
+    for (const PopularityRecord& record : records) {
+        WriteLiteral(out, record.name);
+        starts.push_back(starts.back() + record.name.size());
+    }
+    out << ";\n\n";
+    WriteNumbers(out, "std::uint32_t", "kPopularityNameAt", starts);
+}
+
+void WriteShapes(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
+{
+    std::vector<unsigned> flags, firstYears, years;
+    for (const PopularityRecord& record : records) {
+        flags.push_back(RecordFlags(record));
+        firstYears.push_back(static_cast<unsigned>(record.firstYear - firstYear));
+        years.push_back(static_cast<unsigned>(record.births.size()));
+    }
+    WriteNumbers(out, "std::uint8_t", "kPopularityRecordFlags", flags);
+    WriteNumbers(out, "std::uint8_t", "kPopularityRecordFirstYear", firstYears);
+    WriteNumbers(out, "std::uint8_t", "kPopularityRecordYears", years);
+}
+
+void WriteBirths(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
+{
+    std::vector<std::size_t> starts;
+    std::vector<LargeBirths> large;
+    out << "const unsigned char kPopularityBirths[] =\n";
+    std::size_t size = 0;
+    for (std::size_t number = 0; number < records.size(); ++number) {
+        std::string bytes;
+        PutBirths(bytes, records[number], number, large, firstYear);
+        starts.push_back(size);
+        size += bytes.size();
+        WriteLiteral(out, bytes);
+    }
+    out << ";\n\n";
+    WriteNumbers(out, "std::uint32_t", "kPopularityBirthsAt", starts);
+    WriteNumbers(out, "PopularityLargeBirths", "kPopularityLargeBirths", large);
+    out << "const std::size_t kPopularityLargeBirthsCount = " << large.size() << ";\n\n";
+}
+
+// Each year's ranked records, girls then boys, each by record number.
+void WriteRanks(std::ostream& out, const std::vector<PopularityRecord>& records, const YearTotals& totals)
+{
+    const std::size_t yearCount = totals.births.size();
+    std::vector<std::vector<std::pair<std::size_t, long>>> ranked(yearCount * 2);
+    for (std::size_t number = 0; number < records.size(); ++number) {
+        const std::size_t sex = records[number].sex == 'M' ? 1 : 0;
+        for (const auto& [year, rank] : records[number].ranks)
+            ranked[static_cast<std::size_t>(year - totals.firstYear) * 2 + sex].emplace_back(number, rank);
+    }
+    std::vector<std::size_t> starts{0}, numbers;
+    std::vector<long> ranks;
+    for (const auto& list : ranked) {
+        for (const auto& [number, rank] : list) {
+            numbers.push_back(number);
+            ranks.push_back(rank);
+        }
+        starts.push_back(numbers.size());
+    }
+    WriteNumbers(out, "std::uint32_t", "kPopularityRankedAt", starts);
+    WriteNumbers(out, "std::uint16_t", "kPopularityRankedRecord", numbers);
+    WriteNumbers(out, "std::uint16_t", "kPopularityRankedRank", ranks);
+}
+
 void WriteSource(std::ostream& out, const std::vector<PopularityRecord>& records, const YearTotals& totals)
 {
+    if (records.size() > kMostRecords)
+        throw std::runtime_error("more than " + std::to_string(kMostRecords) + " names and sexes in the records");
     out << "// Generated from the popularity assets by generate_popularity_data; do not edit.\n"
            "#include \"core/popularity_data.h\"\n\nnamespace tamsel::data {\n\n";
     out << "const int kPopularityFirstYear = " << totals.firstYear << ";\n";
     out << "const int kPopularityLastYear = " << LastYear(totals) << ";\n\n";
     out << "const std::size_t kPopularityRecordCount = " << records.size() << ";\n\n";
-    std::vector<std::size_t> starts;
-    std::size_t size = 0;
-    out << "const unsigned char kPopularityRecords[] =\n";
-    for (const PopularityRecord& record : records) {
-        const std::string bytes = EncodeRecord(record, totals.firstYear);
-        starts.push_back(size);
-        size += bytes.size();
-        WriteLiteral(out, bytes);
-    }
-    out << ";\n\nconst std::uint32_t kPopularityRecordAt[] = {";
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        out << (i % 12 == 0 ? "\n    " : " ") << starts[i] << ',';
-    out << "\n};\n\n";
+    WriteNames(out, records);
+    WriteShapes(out, records, totals.firstYear);
+    WriteBirths(out, records, totals.firstYear);
+    WriteRanks(out, records, totals);
     WriteYearTable(out, "kYearBirths", totals.births);
     WriteYearTable(out, "kYearNameCount", totals.names);
     out << "} // namespace tamsel::data\n";
