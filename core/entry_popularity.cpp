@@ -83,14 +83,12 @@ std::vector<RecordFigures> FiguresOfRecords(int year, int spanStart)
     const PopularityGrid& grid = PopularityGrid::Get();
     std::vector<RecordFigures> records(grid.RecordCount());
     for (std::size_t record = 0; record < records.size(); ++record) {
-        records[record].births = static_cast<std::uint32_t>(grid.Births(record, year));
-        records[record].startBirths = static_cast<std::uint32_t>(grid.Births(record, spanStart));
-        records[record].everRanked = grid.EverRanked(record);
-    }
-    for (const Sex sex : {Sex::Girl, Sex::Boy}) {
-        const RankedRecords ranked = grid.RankedIn(year, sex);
-        for (std::size_t i = 0; i < ranked.records.size(); ++i)
-            records[ranked.records[i]].rank = ranked.ranks[i];
+        RecordFigures& figures = records[record];
+        figures.births = static_cast<std::uint32_t>(grid.Births(record, year));
+        figures.startBirths = static_cast<std::uint32_t>(grid.Births(record, spanStart));
+        figures.everRanked = grid.EverRanked(record);
+        if (figures.everRanked)
+            figures.rank = static_cast<std::uint16_t>(grid.Rank(record, year));
     }
     return records;
 }

@@ -6,7 +6,7 @@
 // asking for one name, sex and year costs an array read.
 //
 // There is one record per name and sex, numbered in the order of the lowered
-// name, then girls before boys; a record's number fits 16 bits.
+// name, then girls before boys.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,20 +24,25 @@ extern const char kPopularityNames[];
 extern const std::uint32_t kPopularityNameAt[];
 
 inline constexpr std::uint8_t kBoyRecord = 1;
-inline constexpr std::uint8_t kEverRankedRecord = 2; // in a year's top 1,000 at least once
-inline constexpr std::uint8_t kWideBirthsRecord = 4; // births take two bytes a year
-extern const std::uint8_t kPopularityRecordFlags[];
-// A record's years run without a gap (a year without records counts 0) from
-// its first, counted from kPopularityFirstYear.
-extern const std::uint8_t kPopularityRecordFirstYear[];
-extern const std::uint8_t kPopularityRecordYears[];
+inline constexpr std::uint8_t kWideBirthsRecord = 2; // births take two bytes a year
 
-// A record's births of each of its years from kPopularityBirthsAt[n] on: one
-// byte a year, or two (low byte first) for a kWideBirthsRecord. Two-byte
-// births of kLargeBirthsMark stand for more, found in kPopularityLargeBirths.
+// A record's years run without a gap (a year without records counts 0) from
+// its first; its ranked years are those in a year's top 1,000.
+struct PopularityRecordShape {
+    std::uint32_t birthsAt; // its first year's place in kPopularityBirths
+    std::uint32_t ranksAt;  // its first ranked year's place in kPopularityRankYear
+    std::uint8_t firstYear; // counted from kPopularityFirstYear
+    std::uint8_t years;
+    std::uint8_t rankedYears;
+    std::uint8_t flags;
+};
+extern const PopularityRecordShape kPopularityRecordShapes[];
+
+// A record's births of each of its years: one byte a year, or two (low byte
+// first) for a kWideBirthsRecord. Two-byte births of kLargeBirthsMark stand
+// for more, found in kPopularityLargeBirths.
 inline constexpr unsigned kLargeBirthsMark = 0xFFFF;
 extern const unsigned char kPopularityBirths[];
-extern const std::uint32_t kPopularityBirthsAt[];
 
 struct PopularityLargeBirths {
     std::uint32_t record;
@@ -47,12 +52,10 @@ struct PopularityLargeBirths {
 extern const PopularityLargeBirths kPopularityLargeBirths[]; // by record, then year
 extern const std::size_t kPopularityLargeBirthsCount;
 
-// The ranked records of each year, girls then boys, each by record number:
-// those of year index y and sex s (0 girls, 1 boys) are at
-// kPopularityRankedAt[2y + s] up to kPopularityRankedAt[2y + s + 1].
-extern const std::uint32_t kPopularityRankedAt[];
-extern const std::uint16_t kPopularityRankedRecord[];
-extern const std::uint16_t kPopularityRankedRank[];
+// Each record's ranked years (counted from kPopularityFirstYear, rising) and
+// their ranks at the same places.
+extern const std::uint8_t kPopularityRankYear[];
+extern const std::uint16_t kPopularityRank[];
 
 // Per year from kPopularityFirstYear on: all recorded births and the number
 // of distinct names, girls at [year][0], boys at [year][1].

@@ -4,25 +4,22 @@
 #include "core/text_rules.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace tamsel {
 namespace {
 
-std::size_t YearCount() noexcept
+const data::PopularityRecordShape& ShapeOf(std::size_t record) noexcept
 {
-    return static_cast<std::size_t>(data::kPopularityLastYear - data::kPopularityFirstYear + 1);
-}
-
-bool HasFlag(std::size_t record, std::uint8_t flag) noexcept
-{
-    return (data::kPopularityRecordFlags[record] & flag) != 0;
+    return data::kPopularityRecordShapes[record];
 }
 
 // A year's place among the record's years, or -1 outside them.
-int YearIndex(std::size_t record, int year) noexcept
+int YearIndex(const data::PopularityRecordShape& shape, int year) noexcept
 {
-    const int index = year - data::kPopularityFirstYear - data::kPopularityRecordFirstYear[record];
-    return index >= 0 && index < data::kPopularityRecordYears[record] ? index : -1;
+    const int index = year - data::kPopularityFirstYear - shape.firstYear;
+    return index >= 0 && index < shape.years ? index : -1;
 }
 
 long LargeBirths(std::size_t record, int year) noexcept
@@ -56,57 +53,49 @@ std::string_view PopularityGrid::NameOf(std::size_t record) const noexcept
 
 Sex PopularityGrid::SexOf(std::size_t record) const noexcept
 {
-    return HasFlag(record, data::kBoyRecord) ? Sex::Boy : Sex::Girl;
+    return (ShapeOf(record).flags & data::kBoyRecord) != 0 ? Sex::Boy : Sex::Girl;
 }
 
 int PopularityGrid::FirstYear(std::size_t record) const noexcept
 {
-    return data::kPopularityFirstYear + data::kPopularityRecordFirstYear[record];
+    return data::kPopularityFirstYear + ShapeOf(record).firstYear;
 }
 
 int PopularityGrid::LastYear(std::size_t record) const noexcept
 {
-    return FirstYear(record) + data::kPopularityRecordYears[record] - 1;
+    return FirstYear(record) + ShapeOf(record).years - 1;
 }
 
 bool PopularityGrid::EverRanked(std::size_t record) const noexcept
 {
-    return HasFlag(record, data::kEverRankedRecord);
+    return ShapeOf(record).rankedYears != 0;
 }
 
 long PopularityGrid::Births(std::size_t record, int year) const noexcept
 {
-    const int index = YearIndex(record, year);
+    const data::PopularityRecordShape& shape = ShapeOf(record);
+    const int index = YearIndex(shape, year);
     if (index < 0)
         return 0;
-    const unsigned char* births = data::kPopularityBirths + data::kPopularityBirthsAt[record];
-    if (!HasFlag(record, data::kWideBirthsRecord))
+    const unsigned char* births = data::kPopularityBirths + shape.birthsAt;
+    if ((shape.flags & data::kWideBirthsRecord) == 0)
         return births[index];
     const unsigned char* at = births + 2 * index;
     const unsigned value = at[0] | (static_cast<unsigned>(at[1]) << 8);
     return value == data::kLargeBirthsMark ? LargeBirths(record, year) : static_cast<long>(value);
 }
 
-RankedRecords PopularityGrid::RankedIn(int year, Sex sex) const noexcept
-{
-    if (year < data::kPopularityFirstYear || year > data::kPopularityLastYear)
-        return {};
-    const std::size_t list =
-        static_cast<std::size_t>(year - data::kPopularityFirstYear) * 2 + (sex == Sex::Boy ? 1 : 0);
-    const std::uint32_t begin = data::kPopularityRankedAt[list];
-    const std::size_t count = data::kPopularityRankedAt[list + 1] - begin;
-    return {{data::kPopularityRankedRecord + begin, count}, {data::kPopularityRankedRank + begin, count}};
-}
-
 int PopularityGrid::Rank(std::size_t record, int year) const noexcept
 {
-    if (!EverRanked(record) || YearIndex(record, year) < 0)
+    const data::PopularityRecordShape& shape = ShapeOf(record);
+    if (shape.rankedYears == 0 || YearIndex(shape, year) < 0)
         return 0;
-    const RankedRecords ranked = RankedIn(year, SexOf(record));
-    const auto found = std::ranges::lower_bound(ranked.records, record);
-    if (found == ranked.records.end() || *found != record)
+    const std::span years(data::kPopularityRankYear + shape.ranksAt, shape.rankedYears);
+    const auto yearIndex = static_cast<std::uint8_t>(year - data::kPopularityFirstYear);
+    const auto found = std::ranges::lower_bound(years, yearIndex);
+    if (found == years.end() || *found != yearIndex)
         return 0;
-    return ranked.ranks[static_cast<std::size_t>(found - ranked.records.begin())];
+    return data::kPopularityRank[shape.ranksAt + static_cast<std::size_t>(found - years.begin())];
 }
 
 std::size_t PopularityGrid::LowerBound(std::string_view name, std::size_t hint) const noexcept
@@ -147,13 +136,13 @@ std::optional<std::size_t> PopularityGrid::Find(std::string_view name, Sex sex) 
 
 std::size_t PopularityGrid::TableBytes() const noexcept
 {
-    const std::size_t records = RecordCount();
-    const std::size_t lastBirths = data::kPopularityBirthsAt[records - 1];
-    const std::size_t birthBytes = lastBirths + data::kPopularityRecordYears[records - 1] *
-                                                    (HasFlag(records - 1, data::kWideBirthsRecord) ? 2U : 1U);
-    const std::size_t ranked = data::kPopularityRankedAt[2 * YearCount()];
-    return data::kPopularityNameAt[records] + records * (sizeof(std::uint32_t) * 2 + 3) + birthBytes +
-           ranked * 2 * sizeof(std::uint16_t) + data::kPopularityLargeBirthsCount * sizeof(data::PopularityLargeBirths);
+    const data::PopularityRecordShape& last = ShapeOf(RecordCount() - 1);
+    const std::size_t birthBytes = last.birthsAt + last.years * ((last.flags & data::kWideBirthsRecord) != 0 ? 2U : 1U);
+    const std::size_t rankedYears = last.ranksAt + last.rankedYears;
+    return data::kPopularityNameAt[RecordCount()] + (RecordCount() + 1) * sizeof(std::uint32_t) +
+           RecordCount() * sizeof(data::PopularityRecordShape) + birthBytes +
+           rankedYears * (sizeof(std::uint8_t) + sizeof(std::uint16_t)) +
+           data::kPopularityLargeBirthsCount * sizeof(data::PopularityLargeBirths);
 }
 
 } // namespace tamsel

@@ -2,25 +2,17 @@
 
 // Every popularity record's births and ranks for every year, read in place
 // from the generated tables of core/popularity_data.h: nothing is built, so
-// asking for one name, sex and year costs an array read, and a year's
-// ranked names are a list ready to walk.
+// asking for one name, sex and year costs an array read (and a search among
+// the name's few ranked years for its rank).
 
 #include "core/popularity_table.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace tamsel {
-
-// The records ranked in one year for one sex, by record number, with their
-// ranks at the same places.
-struct RankedRecords {
-    std::span<const std::uint16_t> records;
-    std::span<const std::uint16_t> ranks;
-};
 
 class PopularityGrid {
 public:
@@ -35,9 +27,6 @@ public:
     long Births(std::size_t record, int year) const noexcept; // 0 outside its years
     int Rank(std::size_t record, int year) const noexcept;    // 0 when not ranked
     bool EverRanked(std::size_t record) const noexcept;
-
-    // Empty outside the years of the records.
-    RankedRecords RankedIn(int year, Sex sex) const noexcept;
 
     // The record of a name (letter case aside) and sex.
     std::optional<std::size_t> Find(std::string_view name, Sex sex) const noexcept;

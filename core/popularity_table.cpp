@@ -134,15 +134,17 @@ std::vector<NamePopularity> FindPopularity(std::string_view name)
 std::vector<RankedName> TopNames(int year, Sex sex, std::size_t count)
 {
     const PopularityGrid& grid = PopularityGrid::Get();
-    const RankedRecords ranked = grid.RankedIn(year, sex);
-    std::vector<RankedName> names;
-    names.reserve(ranked.records.size());
-    for (std::size_t i = 0; i < ranked.records.size(); ++i)
-        names.push_back({grid.NameOf(ranked.records[i]), ranked.ranks[i], grid.Births(ranked.records[i], year)});
-    std::ranges::sort(names, {}, &RankedName::rank);
-    if (names.size() > count)
-        names.resize(count);
-    return names;
+    std::vector<RankedName> ranked;
+    for (std::size_t record = 0; record < grid.RecordCount(); ++record) {
+        if (!grid.EverRanked(record) || grid.SexOf(record) != sex)
+            continue;
+        if (const int rank = grid.Rank(record, year); rank != 0)
+            ranked.push_back({grid.NameOf(record), rank, grid.Births(record, year)});
+    }
+    std::ranges::sort(ranked, {}, &RankedName::rank);
+    if (ranked.size() > count)
+        ranked.resize(count);
+    return ranked;
 }
 
 } // namespace tamsel

@@ -17,8 +17,7 @@ namespace {
 
 using namespace tamsel::assets;
 
-constexpr unsigned kLargeBirths = 0xFFFF;    // the mark of births looked up in kPopularityLargeBirths
-constexpr std::size_t kMostRecords = 0xFFFF; // a record's number must fit 16 bits
+constexpr unsigned kLargeBirths = 0xFFFF; // the mark of births looked up in kPopularityLargeBirths
 
 struct LargeBirths {
     std::size_t record;
@@ -34,11 +33,6 @@ std::ostream& operator<<(std::ostream& out, const LargeBirths& large)
 bool NeedsWideBirths(const PopularityRecord& record)
 {
     return std::ranges::any_of(record.births, [](long births) { return births > 0xFF; });
-}
-
-bool EverRanked(const PopularityRecord& record)
-{
-    return !record.ranks.empty();
 }
 
 // A record's births, one byte a year or, when any year needs more, two
@@ -63,7 +57,7 @@ void PutBirths(std::string& out, const PopularityRecord& record, std::size_t num
 
 unsigned RecordFlags(const PopularityRecord& record)
 {
-    return (record.sex == 'M' ? 1U : 0U) | (EverRanked(record) ? 2U : 0U) | (NeedsWideBirths(record) ? 4U : 0U);
+    return (record.sex == 'M' ? 1U : 0U) | (NeedsWideBirths(record) ? 2U : 0U);
 }
 
 // Printable bytes stand as they are, every other as a three-digit octal
@@ -113,66 +107,51 @@ void WriteNames(std::ostream& out, const std::vector<PopularityRecord>& records)
     WriteNumbers(out, "std::uint32_t", "kPopularityNameAt", starts);
 }
 
+// Where each record's births and ranks start, with its years and flags.
 void WriteShapes(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
 {
-    std::vector<unsigned> flags, firstYears, years;
+    out << "const PopularityRecordShape kPopularityRecordShapes[] = {\n";
+    std::size_t birthsAt = 0, ranksAt = 0;
     for (const PopularityRecord& record : records) {
-        flags.push_back(RecordFlags(record));
-        firstYears.push_back(static_cast<unsigned>(record.firstYear - firstYear));
-        years.push_back(static_cast<unsigned>(record.births.size()));
+        out << "    {" << birthsAt << ", " << ranksAt << ", " << record.firstYear - firstYear << ", "
+            << record.births.size() << ", " << record.ranks.size() << ", " << RecordFlags(record) << "},\n";
+        birthsAt += record.births.size() * (NeedsWideBirths(record) ? 2 : 1);
+        ranksAt += record.ranks.size();
     }
-    WriteNumbers(out, "std::uint8_t", "kPopularityRecordFlags", flags);
-    WriteNumbers(out, "std::uint8_t", "kPopularityRecordFirstYear", firstYears);
-    WriteNumbers(out, "std::uint8_t", "kPopularityRecordYears", years);
+    out << "};\n\n";
 }
 
 void WriteBirths(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
 {
-    std::vector<std::size_t> starts;
     std::vector<LargeBirths> large;
     out << "const unsigned char kPopularityBirths[] =\n";
-    std::size_t size = 0;
     for (std::size_t number = 0; number < records.size(); ++number) {
         std::string bytes;
         PutBirths(bytes, records[number], number, large, firstYear);
-        starts.push_back(size);
-        size += bytes.size();
         WriteLiteral(out, bytes);
     }
     out << ";\n\n";
-    WriteNumbers(out, "std::uint32_t", "kPopularityBirthsAt", starts);
     WriteNumbers(out, "PopularityLargeBirths", "kPopularityLargeBirths", large);
     out << "const std::size_t kPopularityLargeBirthsCount = " << large.size() << ";\n\n";
 }
 
-// Each year's ranked records, girls then boys, each by record number.
-void WriteRanks(std::ostream& out, const std::vector<PopularityRecord>& records, const YearTotals& totals)
+// Each record's ranked years and ranks, record after record.
+void WriteRanks(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
 {
-    const std::size_t yearCount = totals.births.size();
-    std::vector<std::vector<std::pair<std::size_t, long>>> ranked(yearCount * 2);
-    for (std::size_t number = 0; number < records.size(); ++number) {
-        const std::size_t sex = records[number].sex == 'M' ? 1 : 0;
-        for (const auto& [year, rank] : records[number].ranks)
-            ranked[static_cast<std::size_t>(year - totals.firstYear) * 2 + sex].emplace_back(number, rank);
-    }
-    std::vector<std::size_t> starts{0}, numbers;
+    std::vector<int> years;
     std::vector<long> ranks;
-    for (const auto& list : ranked) {
-        for (const auto& [number, rank] : list) {
-            numbers.push_back(number);
+    for (const PopularityRecord& record : records) {
+        for (const auto& [year, rank] : record.ranks) {
+            years.push_back(year - firstYear);
             ranks.push_back(rank);
         }
-        starts.push_back(numbers.size());
     }
-    WriteNumbers(out, "std::uint32_t", "kPopularityRankedAt", starts);
-    WriteNumbers(out, "std::uint16_t", "kPopularityRankedRecord", numbers);
-    WriteNumbers(out, "std::uint16_t", "kPopularityRankedRank", ranks);
+    WriteNumbers(out, "std::uint8_t", "kPopularityRankYear", years);
+    WriteNumbers(out, "std::uint16_t", "kPopularityRank", ranks);
 }
 
 void WriteSource(std::ostream& out, const std::vector<PopularityRecord>& records, const YearTotals& totals)
 {
-    if (records.size() > kMostRecords)
-        throw std::runtime_error("more than " + std::to_string(kMostRecords) + " names and sexes in the records");
     out << "// Generated from the popularity assets by generate_popularity_data; do not edit.\n"
            "#include \"core/popularity_data.h\"\n\nnamespace tamsel::data {\n\n";
     out << "const int kPopularityFirstYear = " << totals.firstYear << ";\n";
@@ -181,7 +160,7 @@ void WriteSource(std::ostream& out, const std::vector<PopularityRecord>& records
     WriteNames(out, records);
     WriteShapes(out, records, totals.firstYear);
     WriteBirths(out, records, totals.firstYear);
-    WriteRanks(out, records, totals);
+    WriteRanks(out, records, totals.firstYear);
     WriteYearTable(out, "kYearBirths", totals.births);
     WriteYearTable(out, "kYearNameCount", totals.names);
     out << "} // namespace tamsel::data\n";
