@@ -81,7 +81,7 @@ long PopularityGrid::Births(std::size_t record, int year) const noexcept
     if ((shape.flags & data::kWideBirthsRecord) == 0)
         return births[index];
     const unsigned char* at = births + 2 * index;
-    const unsigned value = at[0] | (static_cast<unsigned>(at[1]) << 8);
+    const unsigned value = static_cast<unsigned>(at[0]) | (static_cast<unsigned>(at[1]) << 8);
     return value == data::kLargeBirthsMark ? LargeBirths(record, year) : static_cast<long>(value);
 }
 
