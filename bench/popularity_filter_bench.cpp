@@ -1,7 +1,8 @@
 // Times the popularity filter and orders of the search beside the same
-// searches without them, in one fresh process: the first use (which decodes
-// the records once), the searches after it, a change of year, and the memory
-// the decoded records take. `--quick` runs each case once, for the tests.
+// searches without them, in one fresh process: the first use (which matches
+// the entries to their records and builds a year's figures), the searches
+// after it, a change of year, and the memory the figures and the tables read
+// take. `--quick` runs each case once, for the tests.
 
 #include "bench/report_table.h"
 
@@ -97,7 +98,8 @@ double CpuMilliseconds()
 }
 
 // Measured after a search without the filter, which has read the dictionary.
-// The note gives the CPU time, which a loaded machine inflates less.
+// The target is on the CPU time, which a loaded machine inflates less than
+// the wall time the note gives.
 std::vector<ReportRow> FirstUseRows()
 {
     Search("a", SearchMethod::Related, SearchOptions{});
@@ -113,15 +115,15 @@ std::vector<ReportRow> FirstUseRows()
         EntryPopularity::Of(year, year - 1);
     const double perYear = MillisecondsSince(yearsStart) / (PopularityLastYear() - PopularityFirstYear());
     const double memoryMb = (ResidentKb() - before) / 1024.0;
-    const double gridMb = static_cast<double>(PopularityGrid::Get().MemoryBytes()) / (1024.0 * 1024.0);
+    const double tablesMb = static_cast<double>(PopularityGrid::Get().TableBytes()) / (1024.0 * 1024.0);
     return {
-        {"first filtered search (decodes every year)", Milliseconds(firstUse), Formatted("< %.0f ms", kMaxFirstUseMs),
-         Verdict(firstUse < kMaxFirstUseMs),
-         "cpu " + Milliseconds(firstUseCpu) + ", resident +" + Megabytes(afterFirst - before)},
+        {"first filtered search (builds its year) cpu", Milliseconds(firstUseCpu),
+         Formatted("<= %.0f ms", kMaxFirstUseMs), Verdict(firstUseCpu <= kMaxFirstUseMs),
+         "wall " + Milliseconds(firstUse) + ", resident +" + Megabytes(afterFirst - before)},
         {"another year's figures", Milliseconds(perYear), "", "", "each of the 144 years in turn"},
-        {"memory with every year decoded", Formatted("%.1f MB", memoryMb), Formatted("<= %.0f MB", kMaxMemoryMb),
-         Verdict(memoryMb <= kMaxMemoryMb),
-         Formatted("the grid holds %.1f MB; the rest is the records read and one year's figures", gridMb)},
+        {"memory with every year's figures built", Formatted("%.1f MB", memoryMb),
+         Formatted("<= %.0f MB", kMaxMemoryMb), Verdict(memoryMb <= kMaxMemoryMb),
+         Formatted("the records' tables are %.1f MB of it, read in place", tablesMb)},
     };
 }
 

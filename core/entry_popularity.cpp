@@ -30,17 +30,24 @@ EntryRecords RecordsFrom(std::size_t first, std::string_view key)
     return records;
 }
 
+// The lowered names lie close together, where the entries' own texts are
+// spread among their meanings; the records are matched letter case aside.
+std::string_view LoweredName(std::uint32_t entry) noexcept
+{
+    const std::uint32_t at = data::kLoweredNameOffset[entry];
+    return {data::kLoweredNames + at, data::kLoweredNameOffset[entry + 1] - at - 1};
+}
+
 // Entries are taken in the byte order of their names, so that each search
 // for the records starts near the one before.
 std::vector<EntryRecords> MatchRecords()
 {
-    const auto entries = AllEntries();
     const PopularityGrid& grid = PopularityGrid::Get();
-    std::vector<EntryRecords> records(entries.size());
+    std::vector<EntryRecords> records(data::kEntryCount);
     std::size_t hint = 0;
-    for (std::size_t position = 0; position < entries.size(); ++position) {
+    for (std::size_t position = 0; position < data::kEntryCount; ++position) {
         const std::uint32_t n = data::kByteOrder[position];
-        const std::string_view key = PopularityKeyOf(entries[n].Name);
+        const std::string_view key = PopularityKeyOf(LoweredName(n));
         hint = grid.LowerBound(key, hint);
         EntryRecords found = RecordsFrom(hint, key);
         const std::uint8_t tags = data::kTagBits[n];
@@ -61,9 +68,29 @@ const std::vector<EntryRecords>& RecordsOfEntries()
     return records;
 }
 
-Sex SexAt(std::size_t index)
+// One record's figures for a year and the start of its span.
+struct RecordFigures {
+    std::uint32_t births = 0;
+    std::uint32_t startBirths = 0;
+    std::uint16_t rank = 0;
+    bool everRanked = false;
+};
+
+// Read in record order, the order the tables are laid out in, before the
+// entries pick theirs in any order.
+std::vector<RecordFigures> FiguresOfRecords(int year, int spanStart)
 {
-    return index == 0 ? Sex::Girl : Sex::Boy;
+    const PopularityGrid& grid = PopularityGrid::Get();
+    std::vector<RecordFigures> records(grid.RecordCount());
+    for (std::size_t record = 0; record < records.size(); ++record) {
+        RecordFigures& figures = records[record];
+        figures.births = static_cast<std::uint32_t>(grid.Births(record, year));
+        figures.startBirths = static_cast<std::uint32_t>(grid.Births(record, spanStart));
+        figures.everRanked = grid.EverRanked(record);
+        if (figures.everRanked)
+            figures.rank = static_cast<std::uint16_t>(grid.Rank(record, year));
+    }
+    return records;
 }
 
 bool InTop(int rank, int count) noexcept
@@ -86,7 +113,10 @@ int SpanStartYear(const PopularityFilter& filter) noexcept
 
 EntryPopularity::EntryPopularity(int year, int spanStart)
 {
-    const PopularityGrid& grid = PopularityGrid::Get();
+    const std::vector<RecordFigures> records = FiguresOfRecords(year, spanStart);
+    const std::array<YearBirths, 2> endAll{{{0, RecordedBirths(year, Sex::Girl)}, {0, RecordedBirths(year, Sex::Boy)}}};
+    const std::array<YearBirths, 2> startAll{
+        {{0, RecordedBirths(spanStart, Sex::Girl)}, {0, RecordedBirths(spanStart, Sex::Boy)}}};
     const std::vector<EntryRecords>& entryRecords = RecordsOfEntries();
     figures_.resize(entryRecords.size());
     for (std::size_t n = 0; n < entryRecords.size(); ++n) {
@@ -96,15 +126,15 @@ EntryPopularity::EntryPopularity(int year, int spanStart)
             const std::uint32_t record = entryRecords[n][s];
             if (record == kNoRecord)
                 continue;
+            const RecordFigures& of = records[record];
             figures.hasRecords = true;
-            figures.everRanked = figures.everRanked || grid.EverRanked(record);
-            const int rank = grid.Rank(record, year);
-            if (rank != 0 && (figures.rank == 0 || rank < figures.rank))
-                figures.rank = static_cast<std::uint16_t>(rank);
-            end.births += grid.Births(record, year);
-            end.all += RecordedBirths(year, SexAt(s));
-            start.births += grid.Births(record, spanStart);
-            start.all += RecordedBirths(spanStart, SexAt(s));
+            figures.everRanked = figures.everRanked || of.everRanked;
+            if (of.rank != 0 && (figures.rank == 0 || of.rank < figures.rank))
+                figures.rank = of.rank;
+            end.births += of.births;
+            end.all += endAll[s].all;
+            start.births += of.startBirths;
+            start.all += startAll[s].all;
         }
         figures.births = static_cast<std::uint32_t>(end.births);
         figures.rise = ShareRatio(start, end).value_or(0.0);

@@ -48,8 +48,8 @@ private:
     const std::vector<std::uint32_t>& EveryEntryBy(ResultOrder order) const;
 
     struct Figures {
-        std::uint32_t births = 0;
         double rise = 0;
+        std::uint32_t births = 0;
         std::uint16_t rank = 0;
         bool everRanked = false;
         bool hasRecords = false;

@@ -2,20 +2,11 @@
 
 // U.S. births per year of the dictionary's names, as constants generated at
 // build time from the popularity assets (see data/generate_popularity_data.cpp).
-// Nothing here is decoded until a name is looked up.
+// They are laid out to be read in place: nothing is decoded or copied, so
+// asking for one name, sex and year costs an array read.
 //
-// kPopularityRecords holds one record per name and sex, sorted by the lowered
-// name, then "F" before "M":
-//   name length (1 byte), the name's bytes, sex ('F' or 'M'),
-//   first year minus kPopularityFirstYear (1 byte), number of years (1 byte),
-//   number of ranked years (varint),
-//   the births of each year as the zigzag varint of its change from the year
-//   before (the year before the first counts as 0),
-//   each ranked year as the varint of its distance from the ranked year
-//   before (from the first year for the first one), then the zigzag varint of
-//   the rank's change from the rank before (from 0).
-// Varints are little-endian groups of 7 bits, the high bit set on all but the
-// last byte.
+// There is one record per name and sex, numbered in the order of the lowered
+// name, then girls before boys.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +16,46 @@ namespace tamsel::data {
 extern const int kPopularityFirstYear;
 extern const int kPopularityLastYear;
 
-extern const unsigned char kPopularityRecords[];
 extern const std::size_t kPopularityRecordCount;
-extern const std::uint32_t kPopularityRecordAt[]; // where each record starts
+
+// Record n's name is kPopularityNames from kPopularityNameAt[n] up to
+// kPopularityNameAt[n + 1].
+extern const char kPopularityNames[];
+extern const std::uint32_t kPopularityNameAt[];
+
+inline constexpr std::uint8_t kBoyRecord = 1;
+inline constexpr std::uint8_t kWideBirthsRecord = 2; // births take two bytes a year
+
+// A record's years run without a gap (a year without records counts 0) from
+// its first; its ranked years are those in a year's top 1,000.
+struct PopularityRecordShape {
+    std::uint32_t birthsAt; // its first year's place in kPopularityBirths
+    std::uint32_t ranksAt;  // its first ranked year's place in kPopularityRankYear
+    std::uint8_t firstYear; // counted from kPopularityFirstYear
+    std::uint8_t years;
+    std::uint8_t rankedYears;
+    std::uint8_t flags;
+};
+extern const PopularityRecordShape kPopularityRecordShapes[];
+
+// A record's births of each of its years: one byte a year, or two (low byte
+// first) for a kWideBirthsRecord. Two-byte births of kLargeBirthsMark stand
+// for more, found in kPopularityLargeBirths.
+inline constexpr unsigned kLargeBirthsMark = 0xFFFF;
+extern const unsigned char kPopularityBirths[];
+
+struct PopularityLargeBirths {
+    std::uint32_t record;
+    std::uint32_t yearIndex; // counted from kPopularityFirstYear
+    std::uint32_t births;
+};
+extern const PopularityLargeBirths kPopularityLargeBirths[]; // by record, then year
+extern const std::size_t kPopularityLargeBirthsCount;
+
+// Each record's ranked years (counted from kPopularityFirstYear, rising) and
+// their ranks at the same places.
+extern const std::uint8_t kPopularityRankYear[];
+extern const std::uint16_t kPopularityRank[];
 
 // Per year from kPopularityFirstYear on: all recorded births and the number
 // of distinct names, girls at [year][0], boys at [year][1].

@@ -126,6 +126,10 @@ EntryNumbers EntriesInListOrder(const ListMarks& found, bool listEverything, con
 {
     EntryNumbers entries;
     entries.reserve(found.Count());
+    if (!listEverything) {
+        found.ForEachMarked([&](std::uint32_t position) { entries.push_back(data::kListOrder[position]); });
+        return entries;
+    }
     for (std::uint32_t position = 0; position < data::kEntryCount; ++position) {
         const std::size_t times =
             (ListedByTheCode(position, listEverything, filter) ? 1U : 0U) + (found.IsMarked(position) ? 1U : 0U);

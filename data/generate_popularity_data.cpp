@@ -6,6 +6,7 @@
 #include "data/asset_file.h"
 #include "data/popularity_asset.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -16,43 +17,47 @@ namespace {
 
 using namespace tamsel::assets;
 
-void PutVarint(std::string& out, unsigned long value)
+constexpr unsigned kLargeBirths = 0xFFFF; // the mark of births looked up in kPopularityLargeBirths
+
+struct LargeBirths {
+    std::size_t record;
+    int yearIndex;
+    long births;
+};
+
+std::ostream& operator<<(std::ostream& out, const LargeBirths& large)
 {
-    while (value >= 128) {
-        out += static_cast<char>((value & 127) | 128);
-        value >>= 7;
-    }
-    out += static_cast<char>(value);
+    return out << '{' << large.record << ", " << large.yearIndex << ", " << large.births << '}';
 }
 
-void PutZigzag(std::string& out, long value)
+bool NeedsWideBirths(const PopularityRecord& record)
 {
-    PutVarint(out, value >= 0 ? static_cast<unsigned long>(value) << 1 : (static_cast<unsigned long>(-value) << 1) - 1);
+    return std::ranges::any_of(record.births, [](long births) { return births > 0xFF; });
 }
 
-std::string EncodeRecord(const PopularityRecord& record, int firstYear)
+// A record's births, one byte a year or, when any year needs more, two
+// (low byte first); the few above 65,534 are the mark and go to `large`.
+void PutBirths(std::string& out, const PopularityRecord& record, std::size_t number, std::vector<LargeBirths>& large,
+               int firstYear)
 {
-    std::string out;
-    out += static_cast<char>(record.name.size());
-    out += record.name;
-    out += record.sex;
-    out += static_cast<char>(record.firstYear - firstYear);
-    out += static_cast<char>(record.births.size());
-    PutVarint(out, record.ranks.size());
-    long previous = 0;
-    for (long births : record.births) {
-        PutZigzag(out, births - previous);
-        previous = births;
+    const bool wide = NeedsWideBirths(record);
+    for (std::size_t i = 0; i < record.births.size(); ++i) {
+        const long births = record.births[i];
+        if (!wide) {
+            out += static_cast<char>(births);
+            continue;
+        }
+        const unsigned value = births >= static_cast<long>(kLargeBirths) ? kLargeBirths : static_cast<unsigned>(births);
+        out += static_cast<char>(value & 0xFF);
+        out += static_cast<char>(value >> 8);
+        if (value == kLargeBirths)
+            large.push_back({number, record.firstYear - firstYear + static_cast<int>(i), births});
     }
-    int previousYear = record.firstYear;
-    long previousRank = 0;
-    for (const auto& [year, rank] : record.ranks) {
-        PutVarint(out, static_cast<unsigned long>(year - previousYear));
-        PutZigzag(out, rank - previousRank);
-        previousYear = year;
-        previousRank = rank;
-    }
-    return out;
+}
+
+unsigned RecordFlags(const PopularityRecord& record)
+{
+    return (record.sex == 'M' ? 1U : 0U) | (NeedsWideBirths(record) ? 2U : 0U);
 }
 
 // Printable bytes stand as they are, every other as a three-digit octal
@@ -81,6 +86,70 @@ void WriteYearTable(std::ostream& out, std::string_view name, const std::vector<
     out << "};\n\n";
 }
 
+template <typename Number>
+void WriteNumbers(std::ostream& out, std::string_view type, std::string_view name, const std::vector<Number>& values)
+{
+    out << "const " << type << ' ' << name << "[] = {";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out << (i % 16 == 0 ? "\n    " : " ") << values[i] << ',';
+    out << "\n};\n\n";
+}
+
+void WriteNames(std::ostream& out, const std::vector<PopularityRecord>& records)
+{
+    std::vector<std::size_t> starts{0};
+    out << "const char kPopularityNames[] =\n";
+    for (const PopularityRecord& record : records) {
+        WriteLiteral(out, record.name);
+        starts.push_back(starts.back() + record.name.size());
+    }
+    out << ";\n\n";
+    WriteNumbers(out, "std::uint32_t", "kPopularityNameAt", starts);
+}
+
+// Where each record's births and ranks start, with its years and flags.
+void WriteShapes(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
+{
+    out << "const PopularityRecordShape kPopularityRecordShapes[] = {\n";
+    std::size_t birthsAt = 0, ranksAt = 0;
+    for (const PopularityRecord& record : records) {
+        out << "    {" << birthsAt << ", " << ranksAt << ", " << record.firstYear - firstYear << ", "
+            << record.births.size() << ", " << record.ranks.size() << ", " << RecordFlags(record) << "},\n";
+        birthsAt += record.births.size() * (NeedsWideBirths(record) ? 2 : 1);
+        ranksAt += record.ranks.size();
+    }
+    out << "};\n\n";
+}
+
+void WriteBirths(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
+{
+    std::vector<LargeBirths> large;
+    out << "const unsigned char kPopularityBirths[] =\n";
+    for (std::size_t number = 0; number < records.size(); ++number) {
+        std::string bytes;
+        PutBirths(bytes, records[number], number, large, firstYear);
+        WriteLiteral(out, bytes);
+    }
+    out << ";\n\n";
+    WriteNumbers(out, "PopularityLargeBirths", "kPopularityLargeBirths", large);
+    out << "const std::size_t kPopularityLargeBirthsCount = " << large.size() << ";\n\n";
+}
+
+// Each record's ranked years and ranks, record after record.
+void WriteRanks(std::ostream& out, const std::vector<PopularityRecord>& records, int firstYear)
+{
+    std::vector<int> years;
+    std::vector<long> ranks;
+    for (const PopularityRecord& record : records) {
+        for (const auto& [year, rank] : record.ranks) {
+            years.push_back(year - firstYear);
+            ranks.push_back(rank);
+        }
+    }
+    WriteNumbers(out, "std::uint8_t", "kPopularityRankYear", years);
+    WriteNumbers(out, "std::uint16_t", "kPopularityRank", ranks);
+}
+
 void WriteSource(std::ostream& out, const std::vector<PopularityRecord>& records, const YearTotals& totals)
 {
     out << "// Generated from the popularity assets by generate_popularity_data; do not edit.\n"
@@ -88,19 +157,10 @@ void WriteSource(std::ostream& out, const std::vector<PopularityRecord>& records
     out << "const int kPopularityFirstYear = " << totals.firstYear << ";\n";
     out << "const int kPopularityLastYear = " << LastYear(totals) << ";\n\n";
     out << "const std::size_t kPopularityRecordCount = " << records.size() << ";\n\n";
-    std::vector<std::size_t> starts;
-    std::size_t size = 0;
-    out << "const unsigned char kPopularityRecords[] =\n";
-    for (const PopularityRecord& record : records) {
-        const std::string bytes = EncodeRecord(record, totals.firstYear);
-        starts.push_back(size);
-        size += bytes.size();
-        WriteLiteral(out, bytes);
-    }
-    out << ";\n\nconst std::uint32_t kPopularityRecordAt[] = {";
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        out << (i % 12 == 0 ? "\n    " : " ") << starts[i] << ',';
-    out << "\n};\n\n";
+    WriteNames(out, records);
+    WriteShapes(out, records, totals.firstYear);
+    WriteBirths(out, records, totals.firstYear);
+    WriteRanks(out, records, totals.firstYear);
     WriteYearTable(out, "kYearBirths", totals.births);
     WriteYearTable(out, "kYearNameCount", totals.names);
     out << "} // namespace tamsel::data\n";

@@ -237,6 +237,7 @@ TEST(PopularityGrid, HoldsEveryBirthAndRankOfTheAsset)
         const char sex = grid.SexOf(record) == Sex::Boy ? 'M' : 'F';
         const auto* expected = ReferencePopularity::Get().Find(grid.NameOf(record), sex);
         ASSERT_NE(expected, nullptr) << grid.NameOf(record);
+        ASSERT_EQ(grid.EverRanked(record), !expected->ranks.empty()) << grid.NameOf(record);
         for (int year = 1880; year <= 2024; ++year) {
             ASSERT_EQ(grid.Births(record, year), expected->BirthsIn(year)) << grid.NameOf(record) << ' ' << year;
             const auto rank = expected->ranks.find(year);
