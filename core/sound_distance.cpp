@@ -131,6 +131,38 @@ std::size_t InsertCost(std::string_view text, std::size_t i)
     return (IsVowel(c) || c == 'H' || c == 'W') ? kSameSoundLetter : kLetter;
 }
 
+// The spellings of kSoundSpellings by their last letter (A-Z), so that a
+// text is read against only those that can end at each of its letters.
+struct SpellingRef {
+    std::uint8_t Group;
+    std::uint8_t Which;
+};
+constexpr std::size_t kMostSpellingsPerLetter = 16;
+struct SpellingsEndingIn {
+    std::array<SpellingRef, kMostSpellingsPerLetter> Refs{};
+    std::size_t Count = 0;
+};
+std::array<SpellingsEndingIn, kBlank> SpellingsByLastLetter()
+{
+    std::array<SpellingsEndingIn, kBlank> byLetter{};
+    for (std::size_t g = 0; g < std::size(kSoundSpellings); ++g) {
+        for (std::size_t w = 0; w < kSoundSpellings[g].Spellings.size(); ++w) {
+            const std::string_view spelling = kSoundSpellings[g].Spellings[w];
+            if (spelling.empty())
+                continue;
+            SpellingsEndingIn& slot = byLetter[IndexOf(spelling.back())];
+            slot.Refs[slot.Count++] = {static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(w)};
+        }
+    }
+    return byLetter;
+}
+
+const SpellingsEndingIn& SpellingsEndingInLetter(char letter)
+{
+    static const std::array<SpellingsEndingIn, kBlank> byLetter = SpellingsByLastLetter();
+    return byLetter[IndexOf(letter)];
+}
+
 bool EndsWith(std::string_view text, std::size_t end, std::string_view part)
 {
     return end >= part.size() && text.substr(end - part.size(), part.size()) == part;
@@ -148,14 +180,15 @@ void SoundDistanceMeter::Letters::Read(std::string_view text)
         InsertCost.push_back(static_cast<std::uint8_t>(tamsel::InsertCost(text, i)));
     for (std::size_t end = 0; end <= text.size(); ++end) {
         FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
-        for (std::uint8_t g = 0; g < std::size(kSoundSpellings); ++g) {
+        if (end == 0 || IndexOf(text[end - 1]) == kBlank)
+            continue;
+        const SpellingsEndingIn& candidates = SpellingsEndingInLetter(text[end - 1]);
+        for (std::size_t c = 0; c < candidates.Count; ++c) {
+            const auto [g, w] = candidates.Refs[c];
             const SoundSpellings& group = kSoundSpellings[g];
-            for (std::uint8_t w = 0; w < group.Spellings.size(); ++w) {
-                const std::string_view spelling = group.Spellings[w];
-                if (!spelling.empty() && EndsWith(text, end, spelling) &&
-                    StandsAt(text, end, spelling.size(), group.Where))
-                    Spellings.push_back({g, w, static_cast<std::uint8_t>(spelling.size())});
-            }
+            const std::string_view spelling = group.Spellings[w];
+            if (EndsWith(text, end, spelling) && StandsAt(text, end, spelling.size(), group.Where))
+                Spellings.push_back({g, w, static_cast<std::uint8_t>(spelling.size())});
         }
     }
     FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));

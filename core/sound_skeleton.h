@@ -29,6 +29,15 @@ inline constexpr std::size_t kSoundSkeletonLength = 6;
 //   before I and a vowel at a word's start is hard (Ciara Kiara);
 // - a D or T between N and S is not heard (HeardLetters), and a sound
 //   heard twice in a row counts once.
-std::string SoundSkeletonOf(std::string_view windows1252Text);
+//
+// The alternate reading hears as other tongues read some letters: a breath
+// left unwritten for the CH and KH of Hebrew, Greek and Slavic spellings
+// (Chaim Haim, Christos Hristos, Mikhail Mihail) and for the Spanish J, X
+// and G before E or I at a word's start (Javier Xavier, Jimena Ximena), J
+// and G before E or I inside a word (Panagiotis Panayiotis); the Arabic TH as S
+// (Othman Osman).
+enum class SkeletonReading { Primary, Alternate };
+
+std::string SoundSkeletonOf(std::string_view windows1252Text, SkeletonReading reading = SkeletonReading::Primary);
 
 } // namespace tamsel

@@ -245,14 +245,16 @@ void WriteClassifications(std::ostream& out, const std::vector<AssetEntry>& entr
 void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
 {
     std::vector<MetaphoneKeys> keys;
-    std::vector<std::string> skeletons;
+    std::vector<std::string> skeletons, alternateSkeletons;
     std::set<std::string> distinct;
     for (const AssetEntry& e : entries) {
         keys.push_back(SoundKeysOf(e.name));
         skeletons.push_back(SoundSkeletonOf(e.name));
+        alternateSkeletons.push_back(SoundSkeletonOf(e.name, SkeletonReading::Alternate));
         distinct.insert(keys.back().Primary);
         distinct.insert(keys.back().Alternate);
         distinct.insert(skeletons.back());
+        distinct.insert(alternateSkeletons.back());
     }
     const std::vector<std::string> sorted(distinct.begin(), distinct.end());
     WriteTexts(out, "kSoundKeyTexts", "kSoundKeyOffset", sorted);
@@ -260,15 +262,17 @@ void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
     const auto numberOf = [&](const std::string& key) {
         return static_cast<std::uint32_t>(std::ranges::lower_bound(sorted, key) - sorted.begin());
     };
-    std::vector<std::uint32_t> primary, alternate, skeleton;
+    std::vector<std::uint32_t> primary, alternate, skeleton, alternateSkeleton;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         primary.push_back(numberOf(keys[i].Primary));
         alternate.push_back(numberOf(keys[i].Alternate));
         skeleton.push_back(numberOf(skeletons[i]));
+        alternateSkeleton.push_back(numberOf(alternateSkeletons[i]));
     }
     WriteNumbers(out, "const std::uint32_t kPrimarySoundKey[]", primary);
     WriteNumbers(out, "const std::uint32_t kAlternateSoundKey[]", alternate);
     WriteNumbers(out, "const std::uint32_t kSkeletonSoundKey[]", skeleton);
+    WriteNumbers(out, "const std::uint32_t kAlternateSkeletonSoundKey[]", alternateSkeleton);
 }
 
 void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
