@@ -31,6 +31,11 @@ constexpr SoundSpellings kSoundSpellings[] = {
     {{"AI", "AY"}, kQuarter},
     {{"AU", "AW"}, kQuarter},
     {{"A", "AI", "AY"}, kHalf},
+    // Spellings of one vowel sound: "ee", "ay", "oo", "aw".
+    {{"EE", "EA", "IE", "EI", "I", "Y"}, kHalf},
+    {{"AI", "AY", "AE", "EI", "EY", "E"}, kHalf},
+    {{"OO", "OU", "U"}, kHalf},
+    {{"AU", "AW", "O"}, kHalf},
     {{"V", "PH"}, kSameSoundLetter},
     // A soft G written before a vowel (Gio, Giovanni, Geoffrey).
     {{"J", "GI", "GE"}, kQuarter, Place::BeforeVowel},
@@ -128,6 +133,8 @@ std::size_t InsertCost(std::string_view text, std::size_t i)
         return kQuarter;
     if (c == 'E' && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
         return kQuarter; // a silent E (Caroline, Carolyn)
+    if (IsVowel(c) && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
+        return kLetter; // a syllable of its own (Erin, Erina)
     return (IsVowel(c) || c == 'H' || c == 'W') ? kSameSoundLetter : kLetter;
 }
 

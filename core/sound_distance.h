@@ -19,10 +19,14 @@ inline constexpr std::size_t kSoundDistanceLetter = 4;
 //   that changes no sound (after a vowel and before none, or after R K G D
 //   J), and at a word's end the spellings of its "ee" (Y, I, IE, EY, EE,
 //   EA, EIGH);
-// - a half: two letters swapped (Kirsten Kristen), A for AI or AY;
+// - a half: two letters swapped (Kirsten Kristen), A for AI or AY, and
+//   the spellings of one vowel sound: of "ee" EE EA IE EI I Y (Ameer Amir),
+//   of "ay" AI AY AE EI EY E (Elena Elayna), of "oo" OO OU U, of "aw" AU
+//   AW O (Lauren Loren);
 // - three quarters: a vowel for a vowel, S for C or Z, F for V or PH, G for
 //   J, K for Q, X for Z; a vowel, H or W put in or left out;
-// - a whole letter: any other change.
+// - a whole letter: any other change, and a vowel put in or left out at a
+//   word's end after a consonant, a syllable of its own (Erin Erina).
 std::size_t SoundSpellingDistance(std::string_view a, std::string_view b);
 
 // A text read once and measured against many names, as a search does.

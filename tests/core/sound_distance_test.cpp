@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"vowel_left_out", "MATHEW", "MATHW", 3}, DistanceCase{"s_for_z", "JASMIN", "JAZMIN", 3},
         DistanceCase{"ph_for_v", "STEPHEN", "STEVEN", 3}, DistanceCase{"other_letter", "MARK", "MARY", 4},
         DistanceCase{"letter_put_in", "ANA", "ANDA", 4}, DistanceCase{"one_empty", "", "BRD", 12},
+        // Spellings of one vowel sound.
+        DistanceCase{"ee_spellings", "AMEER", "AMIR", 2}, DistanceCase{"ay_spellings", "ELENA", "ELAYNA", 2},
+        DistanceCase{"oo_spellings", "LOUISA", "LUISA", 2}, DistanceCase{"aw_spellings", "LAUREN", "LOREN", 2},
+        // A vowel closing a word after a consonant is a syllable of its own.
+        DistanceCase{"closing_syllable", "ERIN", "ERINA", 4},
         // Where a spelling only stands for another in its place.
         DistanceCase{"ee_ending_not_inside", "LEYLA", "LEELA", 3},
         DistanceCase{"soft_g_not_before_a_consonant", "JR", "GIR", 6},
