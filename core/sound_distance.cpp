@@ -10,6 +10,8 @@ constexpr std::size_t kQuarter = 1;
 constexpr std::size_t kHalf = 2;
 constexpr std::size_t kSameSoundLetter = 3;
 constexpr std::size_t kLetter = kSoundDistanceLetter;
+// A syllable put in or left out is heard more than a letter changed.
+constexpr std::size_t kSyllable = kLetter + kHalf;
 
 // Where in a word a group's spellings stand for one another.
 enum class Place { Anywhere, BeforeVowel, AtWordEnd, WordStartBeforeVowel };
@@ -125,16 +127,39 @@ bool IsSilentH(std::string_view text, std::size_t i)
            before == 'J';
 }
 
+// An E left silent at a word's end after a consonant.
+bool IsSilentE(std::string_view text, std::size_t i)
+{
+    return text[i] == 'E' && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1);
+}
+
+// Whether letter i is a vowel after its word's first vowels: mostly
+// unstressed in a given name, where one vowel sounds much like another
+// (Devin Devon, Dillon Dylan, Omar Omer).
+bool IsUnstressedVowel(std::string_view text, std::size_t i)
+{
+    if (!IsVowel(text[i]) || IsSilentE(text, i))
+        return false;
+    bool consonantSeen = false;
+    for (std::size_t k = i; k > 0 && text[k - 1] != ' '; --k) {
+        if (!IsVowel(text[k - 1]))
+            consonantSeen = true;
+        else if (consonantSeen)
+            return true;
+    }
+    return false;
+}
+
 // Putting in or leaving out letter i of `text`.
 std::size_t InsertCost(std::string_view text, std::size_t i)
 {
     const char c = text[i];
     if ((i > 0 && text[i - 1] == c) || (i + 1 < text.size() && text[i + 1] == c) || IsSilentH(text, i))
         return kQuarter;
-    if (c == 'E' && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
-        return kQuarter; // a silent E (Caroline, Carolyn)
+    if (IsSilentE(text, i))
+        return kQuarter; // Caroline, Carolyn
     if (IsVowel(c) && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
-        return kLetter; // a syllable of its own (Erin, Erina)
+        return kSyllable; // Erin, Erina
     return (IsVowel(c) || c == 'H' || c == 'W') ? kSameSoundLetter : kLetter;
 }
 
@@ -183,8 +208,11 @@ void SoundDistanceMeter::Letters::Read(std::string_view text)
     InsertCost.clear();
     Spellings.clear();
     FirstEnding.clear();
-    for (std::size_t i = 0; i < text.size(); ++i)
+    Unstressed.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
         InsertCost.push_back(static_cast<std::uint8_t>(tamsel::InsertCost(text, i)));
+        Unstressed.push_back(IsUnstressedVowel(text, i) ? 1 : 0);
+    }
     for (std::size_t end = 0; end <= text.size(); ++end) {
         FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
         if (end == 0 || IndexOf(text[end - 1]) == kBlank)
@@ -240,7 +268,9 @@ std::size_t SoundDistanceMeter::Cell(std::size_t i, std::size_t j)
         return best;
     const std::string_view a = text_.Text;
     const std::string_view b = name_.Text;
-    best = std::min(best, At(i - 1, j - 1) + kReplaceCosts[IndexOf(a[i - 1])][IndexOf(b[j - 1])]);
+    const bool unstressed = text_.Unstressed[i - 1] != 0 && name_.Unstressed[j - 1] != 0 && a[i - 1] != b[j - 1];
+    best =
+        std::min(best, At(i - 1, j - 1) + (unstressed ? kHalf : kReplaceCosts[IndexOf(a[i - 1])][IndexOf(b[j - 1])]));
     if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
         best = std::min(best, At(i - 2, j - 2) + kHalf);
     return std::min(best, Respellings(i, j));

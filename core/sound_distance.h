@@ -23,10 +23,13 @@ inline constexpr std::size_t kSoundDistanceLetter = 4;
 //   the spellings of one vowel sound: of "ee" EE EA IE EI I Y (Ameer Amir),
 //   of "ay" AI AY AE EI EY E (Elena Elayna), of "oo" OO OU U, of "aw" AU
 //   AW O (Lauren Loren);
+//   a vowel for a vowel after a word's first vowels, where a name is
+//   mostly unstressed (Devin Devon, Omar Omer);
 // - three quarters: a vowel for a vowel, S for C or Z, F for V or PH, G for
 //   J, K for Q, X for Z; a vowel, H or W put in or left out;
-// - a whole letter: any other change, and a vowel put in or left out at a
-//   word's end after a consonant, a syllable of its own (Erin Erina).
+// - a whole letter: any other change;
+// - a letter and a half: a vowel put in or left out at a word's end after a
+//   consonant, a syllable of its own (Erin Erina).
 std::size_t SoundSpellingDistance(std::string_view a, std::string_view b);
 
 // A text read once and measured against many names, as a search does.
@@ -52,6 +55,7 @@ private:
     struct Letters {
         std::string_view Text;
         std::vector<std::uint8_t> InsertCost;   // of each letter
+        std::vector<std::uint8_t> Unstressed;   // 1 for a vowel after its word's first vowels
         std::vector<Spelling> Spellings;        // those ending at each letter's end, in order
         std::vector<std::uint32_t> FirstEnding; // per end 0..size: first of its Spellings, then one past the last
 
