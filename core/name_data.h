@@ -66,6 +66,10 @@ extern const std::uint32_t kPrimarySoundKey[];
 extern const std::uint32_t kAlternateSoundKey[];
 extern const std::uint32_t kSkeletonSoundKey[];
 extern const std::uint32_t kAlternateSkeletonSoundKey[];
+// The entries that have key i, by any of those four, in entry order: from
+// kSoundKeyEntries[kSoundKeyEntryOffset[i]] up to the next key's offset.
+extern const std::uint32_t kSoundKeyEntryOffset[];
+extern const std::uint32_t kSoundKeyEntries[];
 
 extern const std::uint8_t kCategoryOf[];  // origin category index of each entry
 extern const std::uint8_t kTagBits[];     // TagBit set of each entry

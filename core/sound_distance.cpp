@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tamsel {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::size_t kLetter = kSoundDistanceLetter;
 constexpr std::size_t kSyllable = kLetter + kHalf;
 
 // Where in a word a group's spellings stand for one another.
-enum class Place { Anywhere, BeforeVowel, AtWordEnd, WordStartBeforeVowel };
+enum class Place { Anywhere, BeforeVowel, BetweenVowels, AtWordEnd, WordStartBeforeVowel };
 
 // Spellings of one sound, any for any (both ways), where both stand at the
 // group's place.
@@ -43,6 +44,17 @@ constexpr SoundSpellings kSoundSpellings[] = {
     {{"J", "GI", "GE"}, kQuarter, Place::BeforeVowel},
     // The Irish S before E or I is "sh" (Sean Shaun, Siobhan Shivaun).
     {{"SH", "SE", "SI"}, kQuarter, Place::WordStartBeforeVowel},
+    // An S between vowels is voiced (Isaiah Izaiah, Isabel Izabel).
+    {{"S", "Z"}, kQuarter, Place::BetweenVowels},
+    // An S or C before I and a vowel is "sh" (Alicia Alisha, Kasia Kasha).
+    {{"SH", "SI", "CI"}, kHalf, Place::BeforeVowel},
+    // The vowels before R and a vowel that English says alike (Erin Aaron,
+    // Carol Caryl, Marilyn Merilyn).
+    {{"AR", "ER", "AIR", "AER", "AAR", "YR"}, kHalf, Place::BeforeVowel},
+    // The breath of Hebrew, Greek and Slavic spellings (Chaim Haim, Mikhail
+    // Mihail), and the Spanish J and X (Javier Xavier).
+    {{"KH", "CH", "H"}, kHalf},
+    {{"J", "X", "H"}, kHalf, Place::WordStartBeforeVowel},
     // The closing "ee" of Ashley, Ashlee, Ashleigh, Ashli.
     {{"Y", "I", "IE", "EY", "EE", "EA", "EIGH"}, kQuarter, Place::AtWordEnd},
 };
@@ -72,6 +84,8 @@ bool StandsAt(std::string_view text, std::size_t end, std::size_t length, Place 
     switch (place) {
     case Place::BeforeVowel:
         return end < text.size() && IsVowel(text[end]);
+    case Place::BetweenVowels:
+        return end > length && IsVowel(text[end - length - 1]) && end < text.size() && IsVowel(text[end]);
     case Place::WordStartBeforeVowel:
         return end >= length && IsWordStart(text, end - length) && end < text.size() && IsVowel(text[end]);
     case Place::AtWordEnd:
@@ -92,7 +106,8 @@ constexpr std::size_t ReplaceCost(char a, char b)
     if (a == b)
         return 0;
     if ((IsVowel(a) && IsVowel(b)) || IsPair(a, b, 'K', 'Q') || IsPair(a, b, 'C', 'Q') || IsPair(a, b, 'C', 'S') ||
-        IsPair(a, b, 'S', 'Z') || IsPair(a, b, 'X', 'Z') || IsPair(a, b, 'F', 'V') || IsPair(a, b, 'G', 'J'))
+        IsPair(a, b, 'S', 'Z') || IsPair(a, b, 'X', 'Z') || IsPair(a, b, 'F', 'V') || IsPair(a, b, 'G', 'J') ||
+        IsPair(a, b, 'B', 'V'))
         return kSameSoundLetter;
     return kLetter;
 }
@@ -169,21 +184,17 @@ struct SpellingRef {
     std::uint8_t Group;
     std::uint8_t Which;
 };
-constexpr std::size_t kMostSpellingsPerLetter = 16;
-struct SpellingsEndingIn {
-    std::array<SpellingRef, kMostSpellingsPerLetter> Refs{};
-    std::size_t Count = 0;
-};
+using SpellingsEndingIn = std::vector<SpellingRef>;
+
 std::array<SpellingsEndingIn, kBlank> SpellingsByLastLetter()
 {
     std::array<SpellingsEndingIn, kBlank> byLetter{};
     for (std::size_t g = 0; g < std::size(kSoundSpellings); ++g) {
         for (std::size_t w = 0; w < kSoundSpellings[g].Spellings.size(); ++w) {
             const std::string_view spelling = kSoundSpellings[g].Spellings[w];
-            if (spelling.empty())
-                continue;
-            SpellingsEndingIn& slot = byLetter[IndexOf(spelling.back())];
-            slot.Refs[slot.Count++] = {static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(w)};
+            if (!spelling.empty())
+                byLetter[IndexOf(spelling.back())].push_back(
+                    {static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(w)});
         }
     }
     return byLetter;
@@ -217,9 +228,7 @@ void SoundDistanceMeter::Letters::Read(std::string_view text)
         FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
         if (end == 0 || IndexOf(text[end - 1]) == kBlank)
             continue;
-        const SpellingsEndingIn& candidates = SpellingsEndingInLetter(text[end - 1]);
-        for (std::size_t c = 0; c < candidates.Count; ++c) {
-            const auto [g, w] = candidates.Refs[c];
+        for (const auto [g, w] : SpellingsEndingInLetter(text[end - 1])) {
             const SoundSpellings& group = kSoundSpellings[g];
             const std::string_view spelling = group.Spellings[w];
             if (EndsWith(text, end, spelling) && StandsAt(text, end, spelling.size(), group.Where))

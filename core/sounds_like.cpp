@@ -153,12 +153,26 @@ public:
 
     std::vector<std::uint32_t> Run(const CompiledFilter& filter)
     {
-        for (std::uint32_t n = 0; n < data::kEntryCount; ++n)
+        for (std::uint32_t n : EntriesOfKeys())
             Consider(n, filter);
         return Ranked();
     }
 
 private:
+    // The entries that have any of the text's keys, each once, in entry order.
+    std::vector<std::uint32_t> EntriesOfKeys() const
+    {
+        std::vector<std::uint32_t> entries;
+        for (std::uint32_t key : {keys_.Primary, keys_.Alternate, keys_.Skeleton, keys_.AlternateSkeleton}) {
+            if (key != kNoKey)
+                entries.insert(entries.end(), data::kSoundKeyEntries + data::kSoundKeyEntryOffset[key],
+                               data::kSoundKeyEntries + data::kSoundKeyEntryOffset[key + 1]);
+        }
+        std::ranges::sort(entries);
+        entries.erase(std::ranges::unique(entries).begin(), entries.end());
+        return entries;
+    }
+
     // Keys first: the spelling of only the names heard alike is compared.
     void Consider(std::uint32_t n, const CompiledFilter& filter)
     {
