@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Spellings of one vowel sound.
         DistanceCase{"ee_spellings", "AMEER", "AMIR", 2}, DistanceCase{"ay_spellings", "ELENA", "ELAYNA", 2},
         DistanceCase{"oo_spellings", "LOUISA", "LUISA", 2}, DistanceCase{"aw_spellings", "LAUREN", "LOREN", 2},
+        DistanceCase{"vowels_before_r", "ERIN", "ARIN", 2},
+        // Consonants heard alike where they stand.
+        DistanceCase{"voiced_s", "ISAIAH", "IZAIAH", 1}, DistanceCase{"ci_for_sh", "ALICIA", "ALISHA", 2},
+        DistanceCase{"breath", "CHAIM", "HAIM", 2}, DistanceCase{"spanish_x", "JAVIER", "XAVIER", 2},
+        DistanceCase{"b_for_v", "GABRIEL", "GAVRIEL", 3},
         // A vowel closing a word after a consonant is a syllable of its own.
         DistanceCase{"closing_syllable", "ERIN", "ERINA", 6},
         // Where a spelling only stands for another in its place.
