@@ -175,6 +175,8 @@ std::size_t InsertCost(std::string_view text, std::size_t i)
         return kQuarter; // Caroline, Carolyn
     if (IsVowel(c) && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
         return kSyllable; // Erin, Erina
+    if (c == 'H' && IsWordStart(text, i) && i + 1 < text.size() && IsVowel(text[i + 1]))
+        return kHalf; // many tongues leave it unsaid (Helena, Elena)
     return (IsVowel(c) || c == 'H' || c == 'W') ? kSameSoundLetter : kLetter;
 }
 

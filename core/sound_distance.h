@@ -26,7 +26,8 @@ inline constexpr std::size_t kSoundDistanceLetter = 4;
 //   AW O (Lauren Loren); before R and a vowel AR ER AIR AER AAR YR, which
 //   English says alike (Erin Arin); before a vowel SH SI CI (Alicia
 //   Alisha); the breath KH CH H (Chaim Haim); at a word's start before a
-//   vowel the Spanish J X H (Javier Xavier);
+//   vowel the Spanish J X H (Javier Xavier); an H put in or left out
+//   before a word's first vowel (Helena Elena);
 //   a vowel for a vowel after a word's first vowels, where a name is
 //   mostly unstressed (Devin Devon, Omar Omer);
 // - three quarters: a vowel for a vowel, S for C or Z, F for V or PH, B

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Consonants heard alike where they stand.
         DistanceCase{"voiced_s", "ISAIAH", "IZAIAH", 1}, DistanceCase{"ci_for_sh", "ALICIA", "ALISHA", 2},
         DistanceCase{"breath", "CHAIM", "HAIM", 2}, DistanceCase{"spanish_x", "JAVIER", "XAVIER", 2},
-        DistanceCase{"b_for_v", "GABRIEL", "GAVRIEL", 3},
+        DistanceCase{"b_for_v", "GABRIEL", "GAVRIEL", 3}, DistanceCase{"unsaid_h", "HELENA", "ELENA", 2},
+        DistanceCase{"h_said_inside", "JOANNA", "JOHANNA", 3},
         // A vowel closing a word after a consonant is a syllable of its own.
         DistanceCase{"closing_syllable", "ERIN", "ERINA", 6},
         // Where a spelling only stands for another in its place.
