@@ -328,7 +328,7 @@ TEST(SoundsLike, NeverFindsANameTwice)
 // The recall reached: the share of the other spellings of a family among
 // the first results of each spelling. The aim is 95 %; the floor guards
 // what the ranking reaches now on families from every origin.
-constexpr double kRecallFloor = 0.87;
+constexpr double kRecallFloor = 0.91;
 // Where the first other spelling of a family stands, at the median.
 constexpr std::size_t kMedianFirstOtherPosition = 3;
 
