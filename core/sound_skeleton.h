@@ -25,8 +25,12 @@ inline constexpr std::size_t kSoundSkeletonLength = 6;
 //   E or I and a vowel at a word's start (Sean Shaun, Siobhan);
 // - a J or Y before a word's first vowel is one sound (Jasmin Yasmin), a J
 //   between a letter other than D or N and a vowel is the Y of German,
-//   Nordic and Slavic spellings (Katja Katya, Freja Freya), and the Irish C
-//   before I and a vowel at a word's start is hard (Ciara Kiara);
+//   Nordic and Slavic spellings (Katja Katya, Freja Freya), the Irish C and
+//   the Italian CH before I and a vowel at a word's start are hard (Ciara
+//   Kiara Chiara), and an X before a vowel or a KS at a word's start is S
+//   (Xenia Ksenia Zenia);
+// - the Irish S after a vowel and I, before a consonant, is "sh" (Aisling
+//   Ashling), and the G of a closing -ING is not said (Aisling Aislinn);
 // - a D or T between N and S is not heard (HeardLetters), and a sound
 //   heard twice in a row counts once.
 //
