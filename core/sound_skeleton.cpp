@@ -213,6 +213,8 @@ private:
     char last_ = '\0';
 };
 
+constexpr std::size_t kLeastAlternateSounds = 2;
+
 } // namespace
 
 std::string SoundSkeletonOf(std::string_view windows1252Text, SkeletonReading reading)
@@ -224,6 +226,10 @@ std::string SoundSkeletonOf(std::string_view windows1252Text, SkeletonReading re
         SkeletonReader(std::string_view(heard).substr(start, end - start), reading, skeleton).Read();
         start = end + 1;
     }
+    // A reading that leaves a single sound would hear the name like every
+    // name of that sound (Wojciech as "sh"): the name keeps its primary.
+    if (reading == SkeletonReading::Alternate && skeleton.size() < kLeastAlternateSounds)
+        return SoundSkeletonOf(windows1252Text);
     if (skeleton.size() > kSoundSkeletonLength)
         skeleton.resize(kSoundSkeletonLength);
     return skeleton;

@@ -39,7 +39,8 @@ inline constexpr std::size_t kSoundSkeletonLength = 6;
 // (Chaim Haim, Christos Hristos, Mikhail Mihail) and for the Spanish J, X
 // and G before E or I at a word's start (Javier Xavier, Jimena Ximena), J
 // and G before E or I inside a word (Panagiotis Panayiotis); the Arabic TH as S
-// (Othman Osman).
+// (Othman Osman). A name the alternate reading leaves a single sound keeps
+// its primary skeleton.
 enum class SkeletonReading { Primary, Alternate };
 
 std::string SoundSkeletonOf(std::string_view windows1252Text, SkeletonReading reading = SkeletonReading::Primary);

@@ -280,6 +280,14 @@ INSTANTIATE_TEST_SUITE_P(TooLittle, SoundsLikeNothing,
                                          NothingCase{"a_sound_no_name_has", "qxqxqxqxqxqx"}),
                          test::CaseName{});
 
+// The alternate skeleton reading leaves Wojciech only "sh"; a name heard
+// by a single sound that way keeps its primary skeleton instead.
+TEST(SoundsLike, HearsNoNameByASingleAlternateSound)
+{
+    EXPECT_EQ(SoundSkeletonOf("Wojciech", SkeletonReading::Alternate), SoundSkeletonOf("Wojciech"));
+    EXPECT_EQ(SoundsLike("Wojciech"), (Names{"Wojciech"}));
+}
+
 TEST(SoundsLike, SearchesTwoLetterNames)
 {
     const Names found = SoundsLike("jo");
