@@ -169,7 +169,7 @@ private:
                                data::kSoundKeyEntries + data::kSoundKeyEntryOffset[key + 1]);
         }
         std::ranges::sort(entries);
-        entries.erase(std::ranges::unique(entries).begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
         return entries;
     }
 
