@@ -49,9 +49,9 @@ inline constexpr std::array<TextCase, 3> kMeaningTexts{{
     {"none", "eqxz"},
 }};
 
-// Sounds Like compares keys over the whole dictionary, then ranks every
-// name heard alike: "anna" is heard like some 700 names, "allan" and
-// "jenny", whose frames (L N, J N) many names share, like some 600.
+// Sounds Like reads the entries of the text's keys, then ranks every name
+// heard alike: "anna" and "jenny", whose frames (N, J N) many names share,
+// are heard like some 800 names, "allan" like some 650.
 inline constexpr std::array<TextCase, 5> kSoundsLikeTexts{{
     {"jeffrey", "jeffrey"},
     {"anna", "anna"},

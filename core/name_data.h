@@ -58,13 +58,18 @@ extern const std::uint32_t kByteOrder[];
 // The sound keys of the names (core/sound_keys.h): every distinct key once,
 // in byte order, each followed by a zero byte; key i starts at offset i.
 // Each entry names its primary and alternate key, and its sound skeleton
-// (core/sound_skeleton.h), by number in the same list.
+// in both readings (core/sound_skeleton.h), by number in the same list.
 extern const std::size_t kSoundKeyCount;
 extern const char kSoundKeyTexts[];
 extern const std::uint32_t kSoundKeyOffset[];
 extern const std::uint32_t kPrimarySoundKey[];
 extern const std::uint32_t kAlternateSoundKey[];
 extern const std::uint32_t kSkeletonSoundKey[];
+extern const std::uint32_t kAlternateSkeletonSoundKey[];
+// The entries that have key i, by any of those four, in entry order: from
+// kSoundKeyEntries[kSoundKeyEntryOffset[i]] up to the next key's offset.
+extern const std::uint32_t kSoundKeyEntryOffset[];
+extern const std::uint32_t kSoundKeyEntries[];
 
 extern const std::uint8_t kCategoryOf[];  // origin category index of each entry
 extern const std::uint8_t kTagBits[];     // TagBit set of each entry

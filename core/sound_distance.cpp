@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tamsel {
 namespace {
@@ -10,9 +11,11 @@ constexpr std::size_t kQuarter = 1;
 constexpr std::size_t kHalf = 2;
 constexpr std::size_t kSameSoundLetter = 3;
 constexpr std::size_t kLetter = kSoundDistanceLetter;
+// A syllable put in or left out is heard more than a letter changed.
+constexpr std::size_t kSyllable = kLetter + kHalf;
 
 // Where in a word a group's spellings stand for one another.
-enum class Place { Anywhere, BeforeVowel, AtWordEnd, WordStartBeforeVowel };
+enum class Place { Anywhere, BeforeVowel, BetweenVowels, AtWordEnd, WordStartBeforeVowel };
 
 // Spellings of one sound, any for any (both ways), where both stand at the
 // group's place.
@@ -31,11 +34,27 @@ constexpr SoundSpellings kSoundSpellings[] = {
     {{"AI", "AY"}, kQuarter},
     {{"AU", "AW"}, kQuarter},
     {{"A", "AI", "AY"}, kHalf},
+    // Spellings of one vowel sound: "ee", "ay", "oo", "aw".
+    {{"EE", "EA", "IE", "EI", "I", "Y"}, kHalf},
+    {{"AI", "AY", "AE", "EI", "EY", "E"}, kHalf},
+    {{"OO", "OU", "U"}, kHalf},
+    {{"AU", "AW", "O"}, kHalf},
     {{"V", "PH"}, kSameSoundLetter},
     // A soft G written before a vowel (Gio, Giovanni, Geoffrey).
     {{"J", "GI", "GE"}, kQuarter, Place::BeforeVowel},
     // The Irish S before E or I is "sh" (Sean Shaun, Siobhan Shivaun).
     {{"SH", "SE", "SI"}, kQuarter, Place::WordStartBeforeVowel},
+    // An S between vowels is voiced (Isaiah Izaiah, Isabel Izabel).
+    {{"S", "Z"}, kQuarter, Place::BetweenVowels},
+    // An S or C before I and a vowel is "sh" (Alicia Alisha, Kasia Kasha).
+    {{"SH", "SI", "CI"}, kHalf, Place::BeforeVowel},
+    // The vowels before R and a vowel that English says alike (Erin Aaron,
+    // Carol Caryl, Marilyn Merilyn).
+    {{"AR", "ER", "AIR", "AER", "AAR", "YR"}, kHalf, Place::BeforeVowel},
+    // The breath of Hebrew, Greek and Slavic spellings (Chaim Haim, Mikhail
+    // Mihail), and the Spanish J and X (Javier Xavier).
+    {{"KH", "CH", "H"}, kHalf},
+    {{"J", "X", "H"}, kHalf, Place::WordStartBeforeVowel},
     // The closing "ee" of Ashley, Ashlee, Ashleigh, Ashli.
     {{"Y", "I", "IE", "EY", "EE", "EA", "EIGH"}, kQuarter, Place::AtWordEnd},
 };
@@ -65,6 +84,8 @@ bool StandsAt(std::string_view text, std::size_t end, std::size_t length, Place 
     switch (place) {
     case Place::BeforeVowel:
         return end < text.size() && IsVowel(text[end]);
+    case Place::BetweenVowels:
+        return end > length && IsVowel(text[end - length - 1]) && end < text.size() && IsVowel(text[end]);
     case Place::WordStartBeforeVowel:
         return end >= length && IsWordStart(text, end - length) && end < text.size() && IsVowel(text[end]);
     case Place::AtWordEnd:
@@ -85,7 +106,8 @@ constexpr std::size_t ReplaceCost(char a, char b)
     if (a == b)
         return 0;
     if ((IsVowel(a) && IsVowel(b)) || IsPair(a, b, 'K', 'Q') || IsPair(a, b, 'C', 'Q') || IsPair(a, b, 'C', 'S') ||
-        IsPair(a, b, 'S', 'Z') || IsPair(a, b, 'X', 'Z') || IsPair(a, b, 'F', 'V') || IsPair(a, b, 'G', 'J'))
+        IsPair(a, b, 'S', 'Z') || IsPair(a, b, 'X', 'Z') || IsPair(a, b, 'F', 'V') || IsPair(a, b, 'G', 'J') ||
+        IsPair(a, b, 'B', 'V'))
         return kSameSoundLetter;
     return kLetter;
 }
@@ -120,15 +142,70 @@ bool IsSilentH(std::string_view text, std::size_t i)
            before == 'J';
 }
 
+// An E left silent at a word's end after a consonant.
+bool IsSilentE(std::string_view text, std::size_t i)
+{
+    return text[i] == 'E' && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1);
+}
+
+// Whether letter i is a vowel after its word's first vowels: mostly
+// unstressed in a given name, where one vowel sounds much like another
+// (Devin Devon, Dillon Dylan, Omar Omer).
+bool IsUnstressedVowel(std::string_view text, std::size_t i)
+{
+    if (!IsVowel(text[i]) || IsSilentE(text, i))
+        return false;
+    bool consonantSeen = false;
+    for (std::size_t k = i; k > 0 && text[k - 1] != ' '; --k) {
+        if (!IsVowel(text[k - 1]))
+            consonantSeen = true;
+        else if (consonantSeen)
+            return true;
+    }
+    return false;
+}
+
 // Putting in or leaving out letter i of `text`.
 std::size_t InsertCost(std::string_view text, std::size_t i)
 {
     const char c = text[i];
     if ((i > 0 && text[i - 1] == c) || (i + 1 < text.size() && text[i + 1] == c) || IsSilentH(text, i))
         return kQuarter;
-    if (c == 'E' && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
-        return kQuarter; // a silent E (Caroline, Carolyn)
+    if (IsSilentE(text, i))
+        return kQuarter; // Caroline, Carolyn
+    if (IsVowel(c) && i > 0 && !IsVowel(text[i - 1]) && IsWordEnd(text, i + 1))
+        return kSyllable; // Erin, Erina
+    if (c == 'H' && IsWordStart(text, i) && i + 1 < text.size() && IsVowel(text[i + 1]))
+        return kHalf; // many tongues leave it unsaid (Helena, Elena)
     return (IsVowel(c) || c == 'H' || c == 'W') ? kSameSoundLetter : kLetter;
+}
+
+// The spellings of kSoundSpellings by their last letter (A-Z), so that a
+// text is read against only those that can end at each of its letters.
+struct SpellingRef {
+    std::uint8_t Group;
+    std::uint8_t Which;
+};
+using SpellingsEndingIn = std::vector<SpellingRef>;
+
+std::array<SpellingsEndingIn, kBlank> SpellingsByLastLetter()
+{
+    std::array<SpellingsEndingIn, kBlank> byLetter{};
+    for (std::size_t g = 0; g < std::size(kSoundSpellings); ++g) {
+        for (std::size_t w = 0; w < kSoundSpellings[g].Spellings.size(); ++w) {
+            const std::string_view spelling = kSoundSpellings[g].Spellings[w];
+            if (!spelling.empty())
+                byLetter[IndexOf(spelling.back())].push_back(
+                    {static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(w)});
+        }
+    }
+    return byLetter;
+}
+
+const SpellingsEndingIn& SpellingsEndingInLetter(char letter)
+{
+    static const std::array<SpellingsEndingIn, kBlank> byLetter = SpellingsByLastLetter();
+    return byLetter[IndexOf(letter)];
 }
 
 bool EndsWith(std::string_view text, std::size_t end, std::string_view part)
@@ -144,18 +221,20 @@ void SoundDistanceMeter::Letters::Read(std::string_view text)
     InsertCost.clear();
     Spellings.clear();
     FirstEnding.clear();
-    for (std::size_t i = 0; i < text.size(); ++i)
+    Unstressed.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
         InsertCost.push_back(static_cast<std::uint8_t>(tamsel::InsertCost(text, i)));
+        Unstressed.push_back(IsUnstressedVowel(text, i) ? 1 : 0);
+    }
     for (std::size_t end = 0; end <= text.size(); ++end) {
         FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
-        for (std::uint8_t g = 0; g < std::size(kSoundSpellings); ++g) {
+        if (end == 0 || IndexOf(text[end - 1]) == kBlank)
+            continue;
+        for (const auto [g, w] : SpellingsEndingInLetter(text[end - 1])) {
             const SoundSpellings& group = kSoundSpellings[g];
-            for (std::uint8_t w = 0; w < group.Spellings.size(); ++w) {
-                const std::string_view spelling = group.Spellings[w];
-                if (!spelling.empty() && EndsWith(text, end, spelling) &&
-                    StandsAt(text, end, spelling.size(), group.Where))
-                    Spellings.push_back({g, w, static_cast<std::uint8_t>(spelling.size())});
-            }
+            const std::string_view spelling = group.Spellings[w];
+            if (EndsWith(text, end, spelling) && StandsAt(text, end, spelling.size(), group.Where))
+                Spellings.push_back({g, w, static_cast<std::uint8_t>(spelling.size())});
         }
     }
     FirstEnding.push_back(static_cast<std::uint32_t>(Spellings.size()));
@@ -200,7 +279,9 @@ std::size_t SoundDistanceMeter::Cell(std::size_t i, std::size_t j)
         return best;
     const std::string_view a = text_.Text;
     const std::string_view b = name_.Text;
-    best = std::min(best, At(i - 1, j - 1) + kReplaceCosts[IndexOf(a[i - 1])][IndexOf(b[j - 1])]);
+    const bool unstressed = text_.Unstressed[i - 1] != 0 && name_.Unstressed[j - 1] != 0 && a[i - 1] != b[j - 1];
+    best =
+        std::min(best, At(i - 1, j - 1) + (unstressed ? kHalf : kReplaceCosts[IndexOf(a[i - 1])][IndexOf(b[j - 1])]));
     if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
         best = std::min(best, At(i - 2, j - 2) + kHalf);
     return std::min(best, Respellings(i, j));

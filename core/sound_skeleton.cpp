@@ -15,7 +15,10 @@ constexpr bool IsVowel(char c)
 // The letters of one word of FoldForSound, read left to right.
 class SkeletonReader {
 public:
-    SkeletonReader(std::string_view word, std::string& skeleton) : word_(word), skeleton_(skeleton) {}
+    SkeletonReader(std::string_view word, SkeletonReading reading, std::string& skeleton)
+        : word_(word), alternate_(reading == SkeletonReading::Alternate), skeleton_(skeleton)
+    {
+    }
 
     void Read()
     {
@@ -49,26 +52,81 @@ private:
     {
         if (At(0) == 'H' && IsVowel(At(1)))
             Skip(1);
+        else if (alternate_)
+            SkipBreathedStart();
         const char first = At(at_);
         const char second = At(at_ + 1);
         const bool vowelAfter = IsVowel(second);
         if (IsVowel(first) || (first == 'Y' && !vowelAfter))
             Emit('A', 1);
+        else if ((first == 'X' && vowelAfter) || (first == 'K' && second == 'S'))
+            Emit('S', first == 'X' ? 1 : 2); // Xenia, Ksenia, Zenia
         else if ((first == 'Y' || first == 'J') && vowelAfter)
             Emit('J', 1);
         else if (first == 'S' && (second == 'E' || second == 'I') && IsVowel(At(at_ + 2)))
             Emit('X', 1);
         else if (first == 'C' && second == 'I' && IsVowel(At(at_ + 2)))
             Emit('K', 1);
+        else if (first == 'C' && second == 'H' && At(at_ + 2) == 'I' && IsVowel(At(at_ + 3)))
+            Emit('K', 2); // the Italian CHI (Chiara Kiara)
         else if (first == 'W' && second == 'L')
             Emit('F', 1);
         else if ((first == 'W' && second == 'R') || ((first == 'G' || first == 'K') && second == 'N'))
             Skip(1); // the silent W of Wren, G of Gnaeus, K of Knut
     }
 
+    // In the alternate reading a word may begin with a breath the skeleton
+    // does not write, as H: the CH and KH of Hebrew, Greek and Slavic
+    // spellings (Chaim Haim, Christos Hristos), and the Spanish J, X and G
+    // before E or I (Javier Xavier, Jimena Ximena Gimena).
+    void SkipBreathedStart()
+    {
+        const char first = At(0);
+        const char second = At(1);
+        if ((first == 'C' || first == 'K') && second == 'H')
+            Skip(2);
+        else if ((first == 'J' || first == 'X') && IsVowel(second))
+            Skip(1);
+        else if (first == 'G' && (second == 'E' || second == 'I'))
+            Skip(1);
+    }
+
+    // The sounds the alternate reading hears otherwise, inside a word: the
+    // breathed CH and KH (Mikhail Mihail), J, and G before E or I (the Greek
+    // Panagiotis Panayiotis, the Spanish Alejandro); the Arabic TH, which
+    // Turkish and Persian say as S (Othman Osman). True when it read the
+    // letters at the reader.
+    bool ReadAlternateSound(char c, char next)
+    {
+        if ((c == 'C' || c == 'K') && next == 'H') {
+            Skip(2);
+            return true;
+        }
+        if (c == 'J' || (c == 'G' && (next == 'E' || next == 'I'))) {
+            Skip(1);
+            return true;
+        }
+        if (c == 'T' && next == 'H') {
+            Emit('S', 2);
+            return true;
+        }
+        return false;
+    }
+
     // An S or C before I and another vowel, inside a word, is "sh"
     // (Alicia Alisha, Kasia Kasha).
     bool BeforeGlidingI() const { return At(at_ + 1) == 'I' && IsVowel(At(at_ + 2)) && at_ > 0; }
+
+    // The Irish S after a vowel and I, before a consonant, is "sh"
+    // (Aisling Ashling).
+    bool IsSlenderS() const
+    {
+        return at_ >= 2 && At(at_ - 1) == 'I' && IsVowel(At(at_ - 2)) && At(at_ + 1) != '\0' && !IsVowel(At(at_ + 1)) &&
+               At(at_ + 1) != 'Y' && At(at_ + 1) != 'H';
+    }
+
+    // The G of a closing -ING is mostly not said (Aisling Aislinn).
+    bool IsDroppedG() const { return at_ >= 2 && At(at_ - 1) == 'N' && At(at_ - 2) == 'I' && at_ + 1 == word_.size(); }
 
     // A J between a consonant or vowel and a vowel, inside a word, is the
     // Y of German, Nordic and Slavic spellings (Katja, Freja); after D or N
@@ -84,6 +142,8 @@ private:
         const char c = At(at_);
         const char next = At(at_ + 1);
         const bool softened = next == 'E' || next == 'I' || next == 'Y';
+        if (alternate_ && ReadAlternateSound(c, next))
+            return;
         switch (c) {
         case 'C':
             if (next == 'H')
@@ -94,10 +154,14 @@ private:
                 return Emit('X', 1);
             return Emit(softened ? 'S' : 'K', 1);
         case 'G':
+            if (IsDroppedG())
+                return Skip(1);
             if (next == 'H')
                 return Skip(2); // Leigh, Eoghan
             return Emit(softened ? 'J' : 'G', 1);
         case 'S':
+            if (IsSlenderS())
+                return Emit('X', 1);
             if (next == 'C' && At(at_ + 2) == 'H')
                 return Emit('X', 3);
             if (next == 'H' || next == 'Z')
@@ -143,22 +207,29 @@ private:
     }
 
     std::string_view word_;
+    bool alternate_;
     std::string& skeleton_;
     std::size_t at_ = 0;
     char last_ = '\0';
 };
 
+constexpr std::size_t kLeastAlternateSounds = 2;
+
 } // namespace
 
-std::string SoundSkeletonOf(std::string_view windows1252Text)
+std::string SoundSkeletonOf(std::string_view windows1252Text, SkeletonReading reading)
 {
     const std::string heard = HeardLetters(windows1252Text);
     std::string skeleton;
     for (std::size_t start = 0; start < heard.size();) {
         const std::size_t end = std::min(heard.find(' ', start), heard.size());
-        SkeletonReader(std::string_view(heard).substr(start, end - start), skeleton).Read();
+        SkeletonReader(std::string_view(heard).substr(start, end - start), reading, skeleton).Read();
         start = end + 1;
     }
+    // A reading that leaves a single sound would hear the name like every
+    // name of that sound (Wojciech as "sh"): the name keeps its primary.
+    if (reading == SkeletonReading::Alternate && skeleton.size() < kLeastAlternateSounds)
+        return SoundSkeletonOf(windows1252Text);
     if (skeleton.size() > kSoundSkeletonLength)
         skeleton.resize(kSoundSkeletonLength);
     return skeleton;

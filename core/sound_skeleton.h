@@ -25,10 +25,24 @@ inline constexpr std::size_t kSoundSkeletonLength = 6;
 //   E or I and a vowel at a word's start (Sean Shaun, Siobhan);
 // - a J or Y before a word's first vowel is one sound (Jasmin Yasmin), a J
 //   between a letter other than D or N and a vowel is the Y of German,
-//   Nordic and Slavic spellings (Katja Katya, Freja Freya), and the Irish C
-//   before I and a vowel at a word's start is hard (Ciara Kiara);
+//   Nordic and Slavic spellings (Katja Katya, Freja Freya), the Irish C and
+//   the Italian CH before I and a vowel at a word's start are hard (Ciara
+//   Kiara Chiara), and an X before a vowel or a KS at a word's start is S
+//   (Xenia Ksenia Zenia);
+// - the Irish S after a vowel and I, before a consonant, is "sh" (Aisling
+//   Ashling), and the G of a closing -ING is not said (Aisling Aislinn);
 // - a D or T between N and S is not heard (HeardLetters), and a sound
 //   heard twice in a row counts once.
-std::string SoundSkeletonOf(std::string_view windows1252Text);
+//
+// The alternate reading hears as other tongues read some letters: a breath
+// left unwritten for the CH and KH of Hebrew, Greek and Slavic spellings
+// (Chaim Haim, Christos Hristos, Mikhail Mihail) and for the Spanish J, X
+// and G before E or I at a word's start (Javier Xavier, Jimena Ximena), J
+// and G before E or I inside a word (Panagiotis Panayiotis); the Arabic TH as S
+// (Othman Osman). A name the alternate reading leaves a single sound keeps
+// its primary skeleton.
+enum class SkeletonReading { Primary, Alternate };
+
+std::string SoundSkeletonOf(std::string_view windows1252Text, SkeletonReading reading = SkeletonReading::Primary);
 
 } // namespace tamsel

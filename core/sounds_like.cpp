@@ -110,7 +110,16 @@ struct TextKeys {
     std::uint32_t Primary;
     std::uint32_t Alternate;
     std::uint32_t Skeleton;
+    std::uint32_t AlternateSkeleton;
 };
+
+// Either reading of the name's skeleton is either reading of the text's.
+bool SharesASkeleton(std::uint32_t n, const TextKeys& keys)
+{
+    const std::uint32_t s = data::kSkeletonSoundKey[n];
+    const std::uint32_t a = data::kAlternateSkeletonSoundKey[n];
+    return s == keys.Skeleton || a == keys.Skeleton || s == keys.AlternateSkeleton || a == keys.AlternateSkeleton;
+}
 
 // How a name is heard like the text: by the text's first reading, by its
 // alternate reading only, by the skeleton only; or not at all.
@@ -122,7 +131,7 @@ std::optional<std::size_t> ReadingFarness(std::uint32_t n, const TextKeys& keys)
         return 0;
     if (p == keys.Alternate || a == keys.Alternate)
         return kOtherReading;
-    if (data::kSkeletonSoundKey[n] == keys.Skeleton)
+    if (SharesASkeleton(n, keys))
         return kSkeletonOnly;
     return std::nullopt;
 }
@@ -144,12 +153,26 @@ public:
 
     std::vector<std::uint32_t> Run(const CompiledFilter& filter)
     {
-        for (std::uint32_t n = 0; n < data::kEntryCount; ++n)
+        for (std::uint32_t n : EntriesOfKeys())
             Consider(n, filter);
         return Ranked();
     }
 
 private:
+    // The entries that have any of the text's keys, each once, in entry order.
+    std::vector<std::uint32_t> EntriesOfKeys() const
+    {
+        std::vector<std::uint32_t> entries;
+        for (std::uint32_t key : {keys_.Primary, keys_.Alternate, keys_.Skeleton, keys_.AlternateSkeleton}) {
+            if (key != kNoKey)
+                entries.insert(entries.end(), data::kSoundKeyEntries + data::kSoundKeyEntryOffset[key],
+                               data::kSoundKeyEntries + data::kSoundKeyEntryOffset[key + 1]);
+        }
+        std::ranges::sort(entries);
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        return entries;
+    }
+
     // Keys first: the spelling of only the names heard alike is compared.
     void Consider(std::uint32_t n, const CompiledFilter& filter)
     {
@@ -230,7 +253,8 @@ std::vector<std::uint32_t> FindSoundsLike(std::string_view text, const CompiledF
         return {};
     const MetaphoneKeys keys = SoundKeysOf(folded);
     const TextKeys numbers{SoundKeyNumber(keys.Primary), SoundKeyNumber(keys.Alternate),
-                           SoundKeyNumber(SoundSkeletonOf(folded))};
+                           SoundKeyNumber(SoundSkeletonOf(folded)),
+                           SoundKeyNumber(SoundSkeletonOf(folded, SkeletonReading::Alternate))};
     folded.resize(std::min(folded.size(), kComparedLetters));
     return SoundsLikeSearch(std::move(folded), numbers).Run(filter);
 }

@@ -15,7 +15,7 @@ inline constexpr std::size_t kSoundsLikeMinLetters = 2;
 
 // The entries whose name sounds like the text, nearest first. A name sounds
 // like the text when one of its sound keys equals one of the text's: either
-// phonetic reading (core/sound_keys.h), or the sound skeleton
+// phonetic reading (core/sound_keys.h), or either reading of the sound skeleton
 // (core/sound_skeleton.h), which hears spellings the phonetic key files
 // apart. Every such name is listed; how near it sounds orders the list:
 // - its spelling's distance from the text, in letters to change, where

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <numeric>
@@ -241,18 +242,44 @@ void WriteClassifications(std::ostream& out, const std::vector<AssetEntry>& entr
     WriteNumbers(out, "const std::uint8_t kGenderClass[]", classes);
 }
 
+// The entries of each key, in entry order, each once however many of its
+// keys it is: a search reads only the entries of the text's keys.
+void WriteEntriesByKey(std::ostream& out, std::size_t keyCount,
+                       std::initializer_list<const std::vector<std::uint32_t>*> keysOfEntries)
+{
+    std::vector<std::vector<std::uint32_t>> entriesOf(keyCount);
+    const std::size_t entryCount = (*keysOfEntries.begin())->size();
+    for (std::uint32_t entry = 0; entry < entryCount; ++entry) {
+        for (const std::vector<std::uint32_t>* keys : keysOfEntries) {
+            std::vector<std::uint32_t>& entries = entriesOf[(*keys)[entry]];
+            if (entries.empty() || entries.back() != entry)
+                entries.push_back(entry);
+        }
+    }
+    std::vector<std::uint32_t> offsets{0};
+    std::vector<std::uint32_t> all;
+    for (const std::vector<std::uint32_t>& entries : entriesOf) {
+        all.insert(all.end(), entries.begin(), entries.end());
+        offsets.push_back(static_cast<std::uint32_t>(all.size()));
+    }
+    WriteNumbers(out, "const std::uint32_t kSoundKeyEntryOffset[]", offsets);
+    WriteNumbers(out, "const std::uint32_t kSoundKeyEntries[]", all);
+}
+
 // Keys are computed here once, so that a search only looks them up.
 void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
 {
     std::vector<MetaphoneKeys> keys;
-    std::vector<std::string> skeletons;
+    std::vector<std::string> skeletons, alternateSkeletons;
     std::set<std::string> distinct;
     for (const AssetEntry& e : entries) {
         keys.push_back(SoundKeysOf(e.name));
         skeletons.push_back(SoundSkeletonOf(e.name));
+        alternateSkeletons.push_back(SoundSkeletonOf(e.name, SkeletonReading::Alternate));
         distinct.insert(keys.back().Primary);
         distinct.insert(keys.back().Alternate);
         distinct.insert(skeletons.back());
+        distinct.insert(alternateSkeletons.back());
     }
     const std::vector<std::string> sorted(distinct.begin(), distinct.end());
     WriteTexts(out, "kSoundKeyTexts", "kSoundKeyOffset", sorted);
@@ -260,15 +287,18 @@ void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
     const auto numberOf = [&](const std::string& key) {
         return static_cast<std::uint32_t>(std::ranges::lower_bound(sorted, key) - sorted.begin());
     };
-    std::vector<std::uint32_t> primary, alternate, skeleton;
+    std::vector<std::uint32_t> primary, alternate, skeleton, alternateSkeleton;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         primary.push_back(numberOf(keys[i].Primary));
         alternate.push_back(numberOf(keys[i].Alternate));
         skeleton.push_back(numberOf(skeletons[i]));
+        alternateSkeleton.push_back(numberOf(alternateSkeletons[i]));
     }
     WriteNumbers(out, "const std::uint32_t kPrimarySoundKey[]", primary);
     WriteNumbers(out, "const std::uint32_t kAlternateSoundKey[]", alternate);
     WriteNumbers(out, "const std::uint32_t kSkeletonSoundKey[]", skeleton);
+    WriteNumbers(out, "const std::uint32_t kAlternateSkeletonSoundKey[]", alternateSkeleton);
+    WriteEntriesByKey(out, sorted.size(), {&primary, &alternate, &skeleton, &alternateSkeleton});
 }
 
 void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)

@@ -105,9 +105,11 @@ void CheckSearch(std::string_view text, const SearchOptions& options)
     }
     std::vector<const char*> starts;
     const MetaphoneKeys keys = SoundKeysOf(text);
-    const std::string skeleton = SoundSkeletonOf(FoldForSound(text));
+    const std::string folded = FoldForSound(text);
+    const MetaphoneKeys skeletons{SoundSkeletonOf(folded), SoundSkeletonOf(folded, SkeletonReading::Alternate)};
     for (std::string_view name : names) {
-        Require(SharesAKey(SoundKeysOf(name), keys) || SoundSkeletonOf(name) == skeleton);
+        const MetaphoneKeys itsSkeletons{SoundSkeletonOf(name), SoundSkeletonOf(name, SkeletonReading::Alternate)};
+        Require(SharesAKey(SoundKeysOf(name), keys) || SharesAKey(itsSkeletons, skeletons));
         starts.push_back(name.data());
     }
     std::ranges::sort(starts);

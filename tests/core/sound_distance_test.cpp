@@ -40,10 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"silent_e", "CAROLINE", "CAROLIN", 1}, DistanceCase{"ee_ending", "ASHLEY", "ASHLEIGH", 1},
         DistanceCase{"ee_ending_ie", "LUCY", "LUCIE", 1}, DistanceCase{"ay_for_ai", "JAYDEN", "JAIDEN", 1},
         DistanceCase{"a_for_ai", "JADEN", "JAIDEN", 2}, DistanceCase{"swapped", "KIRSTEN", "KRISTEN", 2},
-        DistanceCase{"soft_g", "JO", "GIO", 1}, DistanceCase{"vowel_for_vowel", "AIDAN", "AIDEN", 3},
+        DistanceCase{"soft_g", "JO", "GIO", 1}, DistanceCase{"vowel_for_vowel", "JANE", "JUNE", 3},
+        DistanceCase{"unstressed_vowel_for_vowel", "AIDAN", "AIDEN", 2},
         DistanceCase{"vowel_left_out", "MATHEW", "MATHW", 3}, DistanceCase{"s_for_z", "JASMIN", "JAZMIN", 3},
         DistanceCase{"ph_for_v", "STEPHEN", "STEVEN", 3}, DistanceCase{"other_letter", "MARK", "MARY", 4},
         DistanceCase{"letter_put_in", "ANA", "ANDA", 4}, DistanceCase{"one_empty", "", "BRD", 12},
+        // Spellings of one vowel sound.
+        DistanceCase{"ee_spellings", "AMEER", "AMIR", 2}, DistanceCase{"ay_spellings", "ELENA", "ELAYNA", 2},
+        DistanceCase{"oo_spellings", "LOUISA", "LUISA", 2}, DistanceCase{"aw_spellings", "LAUREN", "LOREN", 2},
+        DistanceCase{"vowels_before_r", "ERIN", "ARIN", 2},
+        // Consonants heard alike where they stand.
+        DistanceCase{"voiced_s", "ISAIAH", "IZAIAH", 1}, DistanceCase{"ci_for_sh", "ALICIA", "ALISHA", 2},
+        DistanceCase{"breath", "CHAIM", "HAIM", 2}, DistanceCase{"spanish_x", "JAVIER", "XAVIER", 2},
+        DistanceCase{"b_for_v", "GABRIEL", "GAVRIEL", 3}, DistanceCase{"unsaid_h", "HELENA", "ELENA", 2},
+        DistanceCase{"h_said_inside", "JOANNA", "JOHANNA", 3},
+        // A vowel closing a word after a consonant is a syllable of its own.
+        DistanceCase{"closing_syllable", "ERIN", "ERINA", 6},
         // Where a spelling only stands for another in its place.
         DistanceCase{"ee_ending_not_inside", "LEYLA", "LEELA", 3},
         DistanceCase{"soft_g_not_before_a_consonant", "JR", "GIR", 6},

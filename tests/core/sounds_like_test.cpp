@@ -91,22 +91,46 @@ INSTANTIATE_TEST_SUITE_P(Skeleton, SoundsLikeHearing,
                                          HeardAlikeCase{"sch_natascha_natacha", "Natascha", "Natacha"},
                                          HeardAlikeCase{"silent_h_helena_elena", "Helena", "Elena"},
                                          HeardAlikeCase{"gliding_j_katja_katya", "Katja", "Katya"},
-                                         HeardAlikeCase{"b_for_v_gabriel_gavriel", "Gabriel", "Gavriel"}),
+                                         HeardAlikeCase{"b_for_v_gabriel_gavriel", "Gabriel", "Gavriel"},
+                                         HeardAlikeCase{"irish_slender_s_aisling_ashling", "Aisling", "Ashling"},
+                                         HeardAlikeCase{"closing_ing_aisling_aislinn", "Aisling", "Aislinn"},
+                                         HeardAlikeCase{"italian_chi_chiara_ciara", "Chiara", "Ciara"},
+                                         HeardAlikeCase{"initial_ks_ksenia_zenia", "Ksenia", "Zenia"}),
                          CaseName{});
+
+// The alternate reading of the skeleton: the unwritten breath of CH, KH and
+// the Spanish J, X and G, the Greek G before I, the Arabic TH as S.
+INSTANTIATE_TEST_SUITE_P(AlternateSkeleton, SoundsLikeHearing,
+                         testing::Values(HeardAlikeCase{"hebrew_ch_chaim_haim", "Chaim", "Haim"},
+                                         HeardAlikeCase{"hebrew_ch_haim_chayim", "Haim", "Chayim"},
+                                         HeardAlikeCase{"greek_ch_christos_hristos", "Christos", "Hristos"},
+                                         HeardAlikeCase{"greek_ch_hristos_christos", "Hristos", "Christos"},
+                                         HeardAlikeCase{"slavic_kh_mikhail_mihail", "Mikhail", "Mihail"},
+                                         HeardAlikeCase{"spanish_x_javier_xavier", "Javier", "Xavier"},
+                                         HeardAlikeCase{"spanish_x_ximena_jimena", "Ximena", "Jimena"},
+                                         HeardAlikeCase{"spanish_g_gimena_ximena", "Gimena", "Ximena"},
+                                         HeardAlikeCase{"greek_g_panagiotis_panayiotis", "Panagiotis", "Panayiotis"},
+                                         HeardAlikeCase{"arabic_th_othman_osman", "Othman", "Osman"}),
+                         CaseName{});
+
+bool SharesAKey(const MetaphoneKeys& a, const MetaphoneKeys& b)
+{
+    return a.Primary == b.Primary || a.Alternate == b.Primary || a.Primary == b.Alternate || a.Alternate == b.Alternate;
+}
 
 // Every name that shares a phonetic reading or the skeleton with the text
 // is listed, however far its spelling.
 TEST(SoundsLike, ListsEveryNameThatSharesASoundKey)
 {
-    for (std::string_view text : {"caitlin", "erin", "sean", "jon"}) {
+    for (std::string_view text : {"caitlin", "erin", "sean", "jon", "chaim", "javier"}) {
         const MetaphoneKeys keys = SoundKeysOf(text);
-        const std::string skeleton = SoundSkeletonOf(text);
+        const MetaphoneKeys skeletons{SoundSkeletonOf(text), SoundSkeletonOf(text, SkeletonReading::Alternate)};
         const Names found = SoundsLike(text);
         for (const NameEntry& entry : AllEntries()) {
             const MetaphoneKeys its = SoundKeysOf(entry.Name);
-            const bool sharesAReading = its.Primary == keys.Primary || its.Alternate == keys.Primary ||
-                                        its.Primary == keys.Alternate || its.Alternate == keys.Alternate;
-            if (sharesAReading || SoundSkeletonOf(entry.Name) == skeleton) {
+            const MetaphoneKeys itsSkeletons{SoundSkeletonOf(entry.Name),
+                                             SoundSkeletonOf(entry.Name, SkeletonReading::Alternate)};
+            if (SharesAKey(its, keys) || SharesAKey(itsSkeletons, skeletons)) {
                 EXPECT_TRUE(Holds(found, entry.Name)) << text << ": " << entry.Name;
             }
         }
@@ -256,6 +280,14 @@ INSTANTIATE_TEST_SUITE_P(TooLittle, SoundsLikeNothing,
                                          NothingCase{"a_sound_no_name_has", "qxqxqxqxqxqx"}),
                          test::CaseName{});
 
+// The alternate skeleton reading leaves Wojciech only "sh"; a name heard
+// by a single sound that way keeps its primary skeleton instead.
+TEST(SoundsLike, HearsNoNameByASingleAlternateSound)
+{
+    EXPECT_EQ(SoundSkeletonOf("Wojciech", SkeletonReading::Alternate), SoundSkeletonOf("Wojciech"));
+    EXPECT_EQ(SoundsLike("Wojciech"), (Names{"Wojciech"}));
+}
+
 TEST(SoundsLike, SearchesTwoLetterNames)
 {
     const Names found = SoundsLike("jo");
@@ -304,7 +336,7 @@ TEST(SoundsLike, NeverFindsANameTwice)
 // The recall reached: the share of the other spellings of a family among
 // the first results of each spelling. The aim is 95 %; the floor guards
 // what the ranking reaches now on families from every origin.
-constexpr double kRecallFloor = 0.87;
+constexpr double kRecallFloor = 0.91;
 // Where the first other spelling of a family stands, at the median.
 constexpr std::size_t kMedianFirstOtherPosition = 3;
 
