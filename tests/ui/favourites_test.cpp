@@ -59,6 +59,12 @@ QStringList TextsOf(const QAbstractItemView& list)
     return texts;
 }
 
+// The row of the list that shows `text`, or -1.
+int RowOf(const QAbstractItemView& list, const QString& text)
+{
+    return static_cast<int>(TextsOf(list).indexOf(text));
+}
+
 using test::ReadBytes;
 
 // Writes the file, its folders made first, or stops the run.
@@ -290,7 +296,7 @@ private slots:
         WriteBytes(FavouritesFile(), favourite.toUtf8() + "\nAbby\n");
         const auto started = Start();
         QListView* results = ListWithNameSelected(*started->window, dictionary_page_names::kList, 0);
-        const int row = TextsOf(*results).indexOf(dictionaryRow);
+        const int row = RowOf(*results, dictionaryRow);
         if (!dictionaryRow.isEmpty())
             results->setCurrentIndex(results->model()->index(row, 0));
         const QString styled = dictionaryRow.isEmpty()
@@ -298,8 +304,8 @@ private slots:
                                    : Child<QTextEdit>(started->window.get(), dictionary_page_names::kMeaning)->toHtml();
 
         QListView* favourites = ShowFavouritesPage(started->window.get());
-        favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf("Abby"), 0));
-        favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf(favourite), 0));
+        favourites->setCurrentIndex(favourites->model()->index(RowOf(*favourites, "Abby"), 0));
+        favourites->setCurrentIndex(favourites->model()->index(RowOf(*favourites, favourite), 0));
 
         auto* meaning = Child<QTextEdit>(started->window.get(), favourites_page_names::kMeaning);
         if (dictionaryRow.isEmpty())

@@ -38,7 +38,7 @@ SystemStatusBar::SystemStatusBar(platform::SystemFigures& figures, const QString
     const QString startTexts[] = {tr("Memory Usage : 100%"), tr("Power : 100%"), tr("System Uptime : -"), homePage};
     // The panels are placed by hand: the bar's own layout adds margins and
     // gaps that would push the last panel past the window's edge.
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < panels_.size(); ++i)
         panels_[i] = PlacePanel(this, names::kStatusPanels[i], startTexts[i]);
     panels_[3]->setToolTip(homePage);
     timer_->setObjectName(QLatin1String(names::kStatusTimer));
