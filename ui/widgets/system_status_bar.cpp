@@ -2,6 +2,7 @@
 
 #include "core/uptime_text.h"
 #include "ui/main_window_names.h"
+#include "ui/text_conversion.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/elided_label.h"
 
@@ -72,8 +73,7 @@ void SystemStatusBar::refreshFigures()
 {
     panels_[0]->setText(tr("Memory Usage : %1%").arg(figures_.MemoryLoadPercent()));
     panels_[1]->setText(powerText());
-    panels_[2]->setText(
-        tr("System Uptime : %1").arg(QString::fromStdString(UptimeText(figures_.UptimeMilliseconds()))));
+    panels_[2]->setText(tr("System Uptime : %1").arg(FromUtf8(UptimeText(figures_.UptimeMilliseconds()))));
 }
 
 // The platform's "unknown" code is no charge; printed, it would read as 255%.
