@@ -15,12 +15,22 @@ bool IsBlankLine(std::string_view line)
     return std::ranges::all_of(line, IsBlankOrControl);
 }
 
+// Where the line of `text` that starts at `start` ends: at its CR or LF, or
+// at the end of `text`. A plain loop: lines are short, and find_first_of
+// looks each byte up in its set with a call of its own.
+std::size_t LineEnd(std::string_view text, std::size_t start)
+{
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                  [](char c) { return c == '\r' || c == '\n'; });
+    return static_cast<std::size_t>(end - text.begin());
+}
+
 // The line that starts at `start`, cut to kMaxNameBytes; only that much of
 // the text is looked at, however long the line.
 std::string_view NameLineAt(std::string_view text, std::size_t start)
 {
     const std::string_view line = text.substr(start, kMaxNameBytes);
-    return line.substr(0, std::min(line.find_first_of("\r\n"), line.size()));
+    return line.substr(0, LineEnd(line, 0));
 }
 
 // Calls `use` with the offset of each name line of `text`: its lines at
@@ -29,8 +39,8 @@ template <typename Use> void ForEachNameStart(std::string_view text, Use use)
 {
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        if (!IsBlankLine(NameLineAt(text, start)))
+        const std::size_t end = LineEnd(text, start);
+        if (!IsBlankLine(text.substr(start, std::min(end - start, kMaxNameBytes))))
             use(start);
         const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
         start = end + (crLf ? 2 : 1);
@@ -100,18 +110,29 @@ void PoolNames::TrimEnds()
         return;
     std::size_t first = 0;
     std::size_t last = 0;
-    for (std::size_t i = 1; i < size(); ++i) {
-        const std::string_view name = LineAt(i);
-        if (ComesBefore(name, LineAt(first)))
-            first = i;
-        if (!ComesBefore(name, LineAt(last)))
-            last = i;
+    std::string_view firstLine = LineAt(0);
+    std::string_view lastLine = firstLine;
+    std::size_t i = 0;
+    // Text by text, so that no name looks its text up again.
+    for (std::size_t text = 0; text < texts_.size(); ++text) {
+        const std::size_t end = text + 1 < firstNameOf_.size() ? firstNameOf_[text + 1] : starts_.size();
+        for (; i < end; ++i) {
+            const std::string_view name = NameLineAt(*texts_[text], starts_[i]);
+            if (ComesBefore(name, firstLine)) {
+                first = i;
+                firstLine = name;
+            }
+            if (!ComesBefore(name, lastLine)) {
+                last = i;
+                lastLine = name;
+            }
+        }
     }
-    std::string_view firstName = LineAt(first);
+    std::string_view firstName = firstLine;
     firstName.remove_prefix(
         static_cast<std::size_t>(std::ranges::find_if_not(firstName, IsBlankOrControl) - firstName.begin()));
     first_ = {first, firstName};
-    std::string_view lastName = first == last ? firstName : LineAt(last);
+    std::string_view lastName = first == last ? firstName : lastLine;
     while (IsBlankOrControl(lastName.back()))
         lastName.remove_suffix(1);
     last_ = {last, lastName};

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/name_tables.h"
+#include "ui/data/user_name_folder.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/search_options_dialog.h"
 #include "ui/dialogs/update_checker.h"
@@ -154,10 +155,9 @@ void MainWindow::buildPages()
 {
     dictionaryPage_ = new DictionaryPage(state_.searchOptions, desktop_, pages_);
     pages_->addTab(dictionaryPage_, tr("Tamsel"));
-    generatorPage_ = new GeneratorPage(desktop_, pages_);
-    pages_->addTab(generatorPage_, tr("Name Generator"));
-    // The support, contributor and more-software pages are built when first
-    // shown: most runs never open them, and start-up stays short.
+    // The other pages are built when first shown: most runs never open
+    // them, and start-up stays short.
+    pages_->addTab(new QWidget, tr("Name Generator"));
     pages_->addTab(new QWidget, tr("Support Us!"));
     pages_->addTab(new QWidget, tr("Contributor"));
     pages_->addTab(new QWidget, tr("More Software"));
@@ -176,21 +176,18 @@ void MainWindow::connectSignals()
     connect(header_->version(), &ClickLabel::doubleClicked, this, &MainWindow::openProgramFolder);
     connect(dictionaryPage_, &DictionaryPage::searchOptionsRequested, this, &MainWindow::openSearchOptions);
     connect(dictionaryPage_, &DictionaryPage::favouritesAddRequested, this, &MainWindow::addFavourites);
-    connect(generatorPage_, &GeneratorPage::favouritesAddRequested, this, &MainWindow::addFavourites);
     connectPopularityRequests(dictionaryPage_);
-    connectPopularityRequests(generatorPage_);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 void MainWindow::setUpFirstView()
 {
-    generatorPage_->setNeedReload(true);
     recordProgramPath();
+    MakeUserNameFolder(desktop_.folders);
     pages_->tabBar()->hide();
     pages_->setCurrentWidget(dictionaryPage_);
     state_.searchOptions = SearchOptions{};
-    generatorPage_->refreshCategoryList();
     header_->title()->setText(tr("Tamsel"));
     header_->copyright()->setText(tr("Copyright \u00A9 2015 Korvel Software"));
     dictionaryPage_->focusSearchBox();
@@ -247,7 +244,7 @@ void MainWindow::showSidebarPage(SidebarPage page)
         pages_->setCurrentWidget(dictionaryPage_);
         break;
     case SidebarPage::Generator:
-        pages_->setCurrentWidget(generatorPage_);
+        pages_->setCurrentWidget(builtGeneratorPage());
         break;
     case SidebarPage::Favourites:
         pages_->setCurrentWidget(builtFavouritesPage());
@@ -290,6 +287,19 @@ void MainWindow::putPage(int index, QWidget* page, const QString& caption)
     pages_->removeTab(index);
     pages_->insertTab(index, page, caption);
     delete placeholder;
+}
+
+GeneratorPage* MainWindow::builtGeneratorPage()
+{
+    if (!generatorPage_) {
+        generatorPage_ = new GeneratorPage(desktop_, pages_);
+        putPage(kGeneratorPage, generatorPage_, tr("Name Generator"));
+        connect(generatorPage_, &GeneratorPage::favouritesAddRequested, this, &MainWindow::addFavourites);
+        connectPopularityRequests(generatorPage_);
+        generatorPage_->setNeedReload(true);
+        generatorPage_->refreshCategoryList();
+    }
+    return generatorPage_;
 }
 
 SupportPage* MainWindow::builtSupportPage()

@@ -36,7 +36,8 @@ public:
     MainWindow(ProgramState& state, platform::Desktop& desktop, MainWindow* opener = nullptr);
 
     DictionaryPage* dictionaryPage() const { return dictionaryPage_; }
-    GeneratorPage* generatorPage() const { return generatorPage_; }
+    // Built on first use, like every page but the dictionary.
+    GeneratorPage* generatorPage() { return builtGeneratorPage(); }
     SystemStatusBar* systemStatusBar() const { return statusBar_; }
     QTabWidget* pages() const { return pages_; }
 
@@ -76,6 +77,7 @@ private:
     void reportFailure(const std::optional<QString>& error);
     void confirmFavourites(const QString& text);
     void putPage(int index, QWidget* page, const QString& caption);
+    GeneratorPage* builtGeneratorPage();
     SupportPage* builtSupportPage();
     ContributorPage* builtContributorPage();
     MoreSoftwarePage* builtMoreSoftwarePage();
@@ -83,6 +85,7 @@ private:
     PopularityPage* builtPopularityPage();
     void connectPopularityRequests(QWidget* page);
 
+    static constexpr int kGeneratorPage = 1;
     static constexpr int kSupportPage = 2;
     static constexpr int kContributorPage = 3;
     static constexpr int kMorePage = 4;

@@ -1,6 +1,7 @@
-// Starts the program and the bare-window baseline in turn, each until its
-// first window is painted (offscreen, or on an X server), and prints their start-up times and
-// resident memory side by side. The exit code is 0 whether or not the
+// Starts the program, the bare-window baseline and the bare window with a
+// line of text in turn, each until its first window is painted (offscreen,
+// or on an X server), and prints their start-up times and resident memory
+// side by side. The exit code is 0 whether or not the
 // targets are met, 1 when a start could not be measured at all.
 #include "bench/ui/startup_report.h"
 #include "bench/ui/startup_runs.h"
@@ -45,9 +46,11 @@ int main(int argc, char** argv)
         std::cerr << "cannot prepare a temporary configuration folder\n";
         return 1;
     }
-    std::vector<tamsel::bench::ui::ProgramRuns> programs{{"tamsel", options.Program, {}, {}},
-                                                         {"tamsel_bare_window", options.Bare, {}, {}}};
+    std::vector<tamsel::bench::ui::ProgramRuns> programs{
+        {"tamsel", options.Program, {}, {}, {}},
+        {"tamsel_bare_window", options.Bare, {}, {}, {}},
+        {"tamsel_bare_window --text", options.Bare, {"--text"}, {}, {}}};
     tamsel::bench::ui::StartInTurn(environment.Environment(), options.Runs, programs);
-    tamsel::bench::ui::PrintStartupReport(std::cout, options.Platform, programs[0], programs[1]);
+    tamsel::bench::ui::PrintStartupReport(std::cout, options.Platform, programs[0], programs[1], programs[2]);
     return programs[0].Samples.empty() || programs[1].Samples.empty() ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace tamsel::bench::ui {
 namespace {
@@ -67,6 +68,16 @@ void AddComparisonRows(std::vector<ReportRow>& rows, const Medians& program, con
                     Formatted("<= %g MB", kMaxExtraResidentMb), Verdict(extraMb <= kMaxExtraResidentMb), ""});
 }
 
+void AddReferenceRows(std::vector<ReportRow>& rows, const Medians& program, const Medians& withText)
+{
+    for (const auto& [check, ours, reference] :
+         {std::tuple{"real", program.LaunchMs, withText.LaunchMs}, std::tuple{"cpu", program.CpuMs, withText.CpuMs},
+          std::tuple{"from main()", program.MainMs, withText.MainMs}})
+        rows.push_back({std::string("Start-up tamsel / text window, ") + check,
+                        Formatted("%.2fx", ours / reference), "", "-",
+                        Milliseconds(ours) + " / " + Milliseconds(reference) + " (reference)"});
+}
+
 void AddFailureRow(std::vector<ReportRow>& rows, const ProgramRuns& runs)
 {
     rows.push_back({"Start-up " + runs.Name.toStdString(), "n/a", "", "-", runs.Error.toStdString()});
@@ -74,10 +85,11 @@ void AddFailureRow(std::vector<ReportRow>& rows, const ProgramRuns& runs)
 
 } // namespace
 
-void PrintStartupReport(std::ostream& out, const QString& platform, const ProgramRuns& program, const ProgramRuns& bare)
+void PrintStartupReport(std::ostream& out, const QString& platform, const ProgramRuns& program, const ProgramRuns& bare,
+                        const ProgramRuns& bareWithText)
 {
     std::vector<ReportRow> rows;
-    for (const ProgramRuns* runs : {&program, &bare}) {
+    for (const ProgramRuns* runs : {&program, &bare, &bareWithText}) {
         if (runs->Samples.empty())
             AddFailureRow(rows, *runs);
         else
@@ -85,6 +97,8 @@ void PrintStartupReport(std::ostream& out, const QString& platform, const Progra
     }
     if (!program.Samples.empty() && !bare.Samples.empty())
         AddComparisonRows(rows, MediansOf(program.Samples), MediansOf(bare.Samples));
+    if (!program.Samples.empty() && !bareWithText.Samples.empty())
+        AddReferenceRows(rows, MediansOf(program.Samples), MediansOf(bareWithText.Samples));
     PrintReport(out,
                 "Start-up to the first window painted, " + platform.toStdString() +
                     " (process start to report line; targets are reported, not enforced)",

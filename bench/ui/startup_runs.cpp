@@ -71,7 +71,7 @@ std::optional<StartupSample> StartOnce(const QProcessEnvironment& environment, P
     process.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
-    process.start(runs.Path, {});
+    process.start(runs.Path, runs.Arguments);
     const std::optional<double> launchMs = WaitForReportLine(process, clock);
     if (!launchMs) {
         runs.Error = Failure(process, "no window within 30 s (a dialog?)");

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -19,6 +20,7 @@ struct StartupSample {
 struct ProgramRuns {
     QString Name;
     QString Path;
+    QStringList Arguments;
     std::vector<StartupSample> Samples;
     QString Error; // why the last start failed, if one did
 };

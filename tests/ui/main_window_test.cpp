@@ -531,7 +531,7 @@ private slots:
         QCOMPARE(window->pages()->currentWidget()->objectName(), QString(support_page_names::kPage));
     }
 
-    void generatorListsTheNameFolderAtStart()
+    void generatorListsTheNameFolderWhenFirstShown()
     {
         QTemporaryDir program;
         QVERIFY(QDir(program.path()).mkdir("Name"));
@@ -539,6 +539,7 @@ private slots:
         auto started = std::make_unique<Started>();
         started->fakes.folders.programFolder = program.path() + "/";
         started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
+        started->window->showSidebarPage(ui::SidebarPage::Generator);
         QAbstractItemView* categories =
             Child<QAbstractItemView>(started->window.get(), generator_page_names::kCategoryList);
         QCOMPARE(categories->model()->rowCount(), 1);

@@ -3,7 +3,7 @@
 #include "core/letter_generator.h"
 #include "core/name_list_folders.h"
 #include "core/name_pool.h"
-#include "core/user_folders.h"
+#include "ui/data/user_name_folder.h"
 #include "ui/pages/category_generator_tab.h"
 #include "ui/pages/generated_names_area.h"
 #include "ui/pages/generator_page_names.h"
@@ -133,7 +133,7 @@ void GeneratorPage::reportEmptyPool()
 
 void GeneratorPage::refreshCategoryList()
 {
-    makeUserNameFolder();
+    MakeUserNameFolder(desktop_.folders);
     categoryTab_->fill(MergeNameLists(nameListFolders()));
     needReload_ = true;
 }
@@ -157,16 +157,6 @@ void GeneratorPage::saveGeneratedNames()
 std::vector<std::string> GeneratorPage::nameListFolders() const
 {
     return NameListFolders(ToUtf8(desktop_.folders.ProgramFolder()), ToUtf8(desktop_.folders.UserDataFolder()));
-}
-
-// An empty folder where the program looks shows the user where lists go.
-// One that cannot be made (a home that does not exist is never made) leaves
-// the shipped lists, without a message.
-void GeneratorPage::makeUserNameFolder() const
-{
-    const std::string userData = ToUtf8(desktop_.folders.UserDataFolder());
-    if (!userData.empty())
-        (void)MakeUserFolder(UserNameFolder(userData), userData, ToUtf8(desktop_.folders.HomeFolder()));
 }
 
 } // namespace tamsel::ui

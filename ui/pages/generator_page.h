@@ -55,7 +55,6 @@ signals:
 private:
     void connectSignals();
     std::vector<std::string> nameListFolders() const;
-    void makeUserNameFolder() const;
     void reloadPool();
     void reportEmptyPool();
 
