@@ -1,6 +1,9 @@
 #include "platform/scratch_folder.h"
 
+#include "platform/utf8_text.h"
+
 #include "core/private_folder.h"
+#include "core/utf8_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +22,10 @@ QString WithSeparator(const QString& folder)
 std::optional<QString> MadeFolder(const QString& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(folder.toStdU16String(), error);
+    std::filesystem::create_directories(PathFromUtf8(ToUtf8(folder)), error);
     if (!error)
         return std::nullopt;
-    return QString("Cannot create folder \"%1\". %2").arg(folder, QString::fromStdString(error.message()));
+    return QString("Cannot create folder \"%1\". %2").arg(folder, FromUtf8(error.message()));
 }
 
 } // namespace
@@ -44,8 +47,8 @@ ScratchFolder OpenScratchFolder(Folders& folders)
             return {{}, error};
     }
     const QString scratch = temporary + ScratchFolderName();
-    if (const FileError error = MakePrivateFolder(scratch.toStdString()))
-        return {{}, QString::fromStdString(*error)};
+    if (const FileError error = MakePrivateFolder(ToUtf8(scratch)))
+        return {{}, FromUtf8(*error)};
     return {scratch + '/', std::nullopt};
 }
 

@@ -1,12 +1,14 @@
 #include "platform/settings_store.h"
 
 #include "platform/user_places.h"
+#include "platform/utf8_text.h"
 
 #include "core/atomic_file.h"
 #include "core/file_system.h"
 #include "core/ini_file.h"
 #include "core/text_file.h"
 #include "core/user_folders.h"
+#include "core/utf8_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,15 +26,11 @@ namespace {
 // to keep and would only cost time and memory at every start.
 constexpr std::size_t kLargestStore = 1024 * 1024;
 
-std::string NativePath(const QString& path)
-{
-    return path.toStdString();
-}
-
 bool Exists(const QString& iniFile)
 {
     std::error_code error;
-    return std::filesystem::symlink_status(NativePath(iniFile), error).type() != std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(PathFromUtf8(ToUtf8(iniFile)), error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 // The bytes of the store: empty when there is no file yet; nothing when the
@@ -40,7 +38,7 @@ bool Exists(const QString& iniFile)
 // not well-formed). Reading never waits on a named pipe or a device.
 std::optional<std::string> StoreBytes(const QString& iniFile)
 {
-    FileContent content = ReadSettingsFile(NativePath(iniFile), kLargestStore);
+    FileContent content = ReadSettingsFile(ToUtf8(iniFile), kLargestStore);
     if (content.Error)
         return std::nullopt;
     return std::move(content.Bytes);
@@ -50,7 +48,7 @@ std::optional<std::string> StoreBytes(const QString& iniFile)
 // its folder would let it be replaced.
 bool MayReplace(const QString& iniFile)
 {
-    return !Exists(iniFile) || os::MayWriteFile(NativePath(iniFile));
+    return !Exists(iniFile) || os::MayWriteFile(ToUtf8(iniFile));
 }
 
 // QSettings edits a private copy beside the store; the store itself is then
@@ -72,7 +70,7 @@ std::optional<std::string> EditedCopy(const QString& iniFile, const std::string&
         if (store.status() != QSettings::NoError)
             return std::nullopt;
     }
-    FileContent edited = ReadWholeFile(NativePath(copy.fileName()), kLargestStore);
+    FileContent edited = ReadWholeFile(ToUtf8(copy.fileName()), kLargestStore);
     if (edited.Error)
         return std::nullopt;
     return std::move(edited.Bytes);
@@ -82,9 +80,8 @@ std::optional<std::string> EditedCopy(const QString& iniFile, const std::string&
 // folder) that exists already.
 FileError MakeFolderOf(const QString& iniFile)
 {
-    return MakeUserFolder(NativePath(QFileInfo(iniFile).path()),
-                          NativePath(UserLocation(QStandardPaths::GenericConfigLocation)),
-                          NativePath(UserHomeFolder()));
+    return MakeUserFolder(ToUtf8(QFileInfo(iniFile).path()),
+                          ToUtf8(UserLocation(QStandardPaths::GenericConfigLocation)), ToUtf8(UserHomeFolder()));
 }
 
 } // namespace
@@ -107,7 +104,7 @@ bool WriteUserStore(const QString& iniFile, const QString& keyPath, const QStrin
     if (!bytes || !MayReplace(iniFile) || MakeFolderOf(iniFile))
         return false;
     const std::optional<std::string> edited = EditedCopy(iniFile, *bytes, UserStoreKey(keyPath, valueName), text);
-    return edited && !WriteFileAtomically(NativePath(iniFile), *edited);
+    return edited && !WriteFileAtomically(ToUtf8(iniFile), *edited);
 }
 
 bool PrepareUserStore(const QString& iniFile)

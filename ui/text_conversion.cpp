@@ -13,16 +13,6 @@ QString ToQString(const std::u16string& text)
 
 } // namespace
 
-std::string ToUtf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString FromWindows1252(std::string_view text)
 {
     return ToQString(Windows1252ToUtf16(text));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/utf8_text.h"
+
 #include <QString>
 
 #include <string>
@@ -7,12 +9,10 @@
 
 namespace tamsel::ui {
 
-// The core takes and gives paths and texts (its messages, the favourites) as
-// UTF-8, and widens them itself on Windows. These are the one crossing
-// between them and QString: never the local 8-bit encoding, which on
-// Windows is the ANSI code page and cannot hold every path.
-std::string ToUtf8(const QString& text);
-QString FromUtf8(std::string_view text);
+// Paths and the core's texts cross to and from QString as UTF-8 in one
+// place, below the windows, which the platform services use too.
+using platform::FromUtf8;
+using platform::ToUtf8;
 
 // The program's 8-bit texts (dictionary, name lists, files it writes) are
 // Windows-1252; these convert them for and from the widgets.

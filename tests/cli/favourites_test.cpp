@@ -96,11 +96,11 @@ TEST_F(Favourites, RateAndPrintWithStars)
 // Rating from many runs at once, as adding: every star is kept.
 TEST_F(Favourites, RatingsAtOnceLoseNoStars)
 {
-    constexpr int kRuns = 12;
+    constexpr std::size_t kRuns = 12;
     WriteFile("Anna\n");
     std::vector<std::thread> runs;
     std::vector<int> exitCodes(kRuns, -1);
-    for (int i = 0; i < kRuns; ++i) {
+    for (std::size_t i = 0; i < kRuns; ++i) {
         runs.emplace_back([this, i, &exitCodes] {
             const std::string name = "Name " + std::to_string(i);
             exitCodes[i] =
@@ -112,7 +112,7 @@ TEST_F(Favourites, RatingsAtOnceLoseNoStars)
     EXPECT_EQ(exitCodes, std::vector<int>(kRuns, 0));
     const Lines listed = Run({"--stars"}).OutLines();
     ASSERT_EQ(listed.size(), std::size_t{kRuns + 1});
-    for (int i = 0; i < kRuns; ++i)
+    for (std::size_t i = 0; i < kRuns; ++i)
         EXPECT_NE(std::ranges::find(listed, "Name " + std::to_string(i) + "\t" + std::to_string(i % 5 + 1)),
                   listed.end());
 }
@@ -232,10 +232,10 @@ TEST_F(Favourites, UnwritableFolderFailsTheChange)
 // the file's lock for its read-change-write, so every name is kept.
 TEST_F(Favourites, ChangesAtOnceLoseNoName)
 {
-    constexpr int kRuns = 24;
+    constexpr std::size_t kRuns = 24;
     std::vector<std::thread> runs;
     std::vector<int> exitCodes(kRuns, -1);
-    for (int i = 0; i < kRuns; ++i)
+    for (std::size_t i = 0; i < kRuns; ++i)
         runs.emplace_back([this, i, &exitCodes] { exitCodes[i] = Run({"add", "Name " + std::to_string(i)}).ExitCode; });
     for (std::thread& run : runs)
         run.join();

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // folder's "Name", the installed share/tamsel/Name and the user's own.
 class NameListFolderSet : public test::TemporaryFolderTest {
 protected:
-    static constexpr int kBeside = 0, kInstalled = 1, kUser = 2;
+    static constexpr std::size_t kBeside = 0, kInstalled = 1, kUser = 2;
 
     void SetUp() override
     {
@@ -29,7 +29,7 @@ protected:
         folders_ = NameListFolders((Folder() / "usr/bin").string(), (Folder() / "home/.local/share").string());
     }
 
-    void Write(int folder, const std::string& fileName, std::string_view text) const
+    void Write(std::size_t folder, const std::string& fileName, std::string_view text) const
     {
         fs::create_directories(folders_[folder]);
         std::ofstream(fs::path(folders_[folder]) / fileName, std::ios::binary) << text;
@@ -98,7 +98,7 @@ TEST(NameListFolders, UserDataFolderFollowsTheXdgRules)
 TEST_F(NameListFolderSet, MergesTheListsOfEveryFolderThatExists)
 {
     struct File {
-        int folder;
+        std::size_t folder;
         const char* name;
     };
     struct Case {

@@ -302,8 +302,8 @@ TEST(SoundsLike, AppliesTheGenderAndOriginFilter)
     SearchOptions options;
     options.GirlOn = false;
     options.CategoryOn.fill(false);
-    options.CategoryOn[*FindCategoryByCaption("English Name")] = true;
-    options.CategoryOn[*FindCategoryByCaption("Hebrew Name")] = true;
+    options.CategoryOn[static_cast<std::size_t>(*FindCategoryByCaption("English Name"))] = true;
+    options.CategoryOn[static_cast<std::size_t>(*FindCategoryByCaption("Hebrew Name"))] = true;
     const test::SearchFilter filter = test::BuildSearchFilter(options);
     for (std::string_view text : {"jeffrey", "ann", "mohammed", "kristen"}) {
         Names expected;

@@ -47,7 +47,8 @@ QByteArray NoiseBytes()
 // The bytes the favourites list makes of `bytes`, one name after the other.
 QByteArray ListedBytes(const QByteArray& bytes, int skipFirst = 0)
 {
-    const auto favourites = tamsel::FavouriteNames::FromBytes(std::string_view(bytes.constData(), bytes.size()));
+    const auto favourites =
+        tamsel::FavouriteNames::FromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     QByteArray listed;
     for (const std::string& name : favourites.Names().subspan(static_cast<std::size_t>(skipFirst)))
         listed.append(name.data(), static_cast<qsizetype>(name.size())).append('\n');

@@ -94,7 +94,7 @@ private:
     QAbstractItemModel* Rows() const { return Grid()->model(); }
     QLabel* Name() const { return Control<QLabel>(contributor_page_names::kName); }
     QPlainTextEdit* Contribution() const { return Control<QPlainTextEdit>(contributor_page_names::kContribution); }
-    QToolButton* Button(int i) const { return Control<QToolButton>(kButtonNames[i]); }
+    QToolButton* Button(std::size_t i) const { return Control<QToolButton>(kButtonNames[i]); }
     QString GoodFolder() const { return folder_->path() + u'/'; }
     QString ScratchFile() const
     {
@@ -152,7 +152,7 @@ void ContributorPageTest::VerifyPanel(const QString& name, const QString& contri
 {
     QCOMPARE(Name()->text(), name);
     QCOMPARE(Contribution()->toPlainText(), contribution);
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
         QCOMPARE(Button(i)->property("target").toString(), targets[i]);
         QCOMPARE(Button(i)->isEnabled(), targets[i] != kNone);
     }
@@ -180,7 +180,7 @@ void ContributorPageTest::startsEmptyWithButtonsDisabled()
     QCOMPARE(Name()->text(), kNone);
     QCOMPARE(Name()->textFormat(), Qt::PlainText);
     QVERIFY(Contribution()->isReadOnly());
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < std::size(kButtonNames); ++i) {
         QVERIFY(!Button(i)->isEnabled());
         QCOMPARE(Button(i)->size(), QSize(32, 32));
     }
@@ -314,7 +314,7 @@ void ContributorPageTest::selectingNothingEmptiesPanel()
     ClickRow(QStringLiteral("Kwame Mensah"), Qt::ControlModifier);
     QVERIFY(!Grid()->selectionModel()->hasSelection());
     VerifyPanel(QString(), QString(), {kNone, kNone, kNone, kNone});
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < std::size(kButtonNames); ++i) {
         QTest::mouseClick(Button(i), Qt::LeftButton);
         QCOMPARE(fakes_->shell.opened.size(), std::size_t{0});
     }
@@ -335,7 +335,7 @@ void ContributorPageTest::enabledButtonsOpenTheirTargets()
     Fill();
     ClickRow(name);
     std::vector<QString> expected;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
         QTest::mouseClick(Button(i), Qt::LeftButton);
         if (targets[i] != kNone)
             expected.push_back(targets[i]);
@@ -369,7 +369,7 @@ void ContributorPageTest::onlyWebAddressesEnableButtons()
     MakePage(kOddLinks);
     Fill();
     ClickRow(name);
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
         QCOMPARE(Button(i)->property("target").toString(), targets[i]);
         QCOMPARE(Button(i)->isEnabled(), targets[i] == opened && !opened.isEmpty());
         page_->openLink(Button(i)); // even a direct call opens nothing but web addresses

@@ -332,7 +332,7 @@ void DictionaryPageTest::soundsLikeListsNearestFirstUnderTheFilter()
 
     options_.GirlOn = false;
     options_.CategoryOn.fill(false);
-    options_.CategoryOn[*tamsel::FindCategoryByCaption("English Name")] = true;
+    options_.CategoryOn[static_cast<std::size_t>(*tamsel::FindCategoryByCaption("English Name"))] = true;
     QTest::keyClick(Find(), Qt::Key_Return);
     QCOMPARE(TotalText(), "[ 20 ]"); // of the 154 names heard like "jeffrey"
     for (int row = 0; row < Rows(); ++row)

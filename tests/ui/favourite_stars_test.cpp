@@ -4,6 +4,8 @@
 // Ctrl+D takes a name of theirs. Each test has a data folder of its own.
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "item_view_rows.h"
+#include "started_window.h"
 #include "test_files.h"
 
 #include "ui/dialogs/compare_dialog_names.h"
@@ -33,6 +35,7 @@ namespace compare_dialog_names = tamsel::ui::compare_dialog_names;
 using namespace tamsel;
 using test::Child;
 using test::ReadBytes;
+using test::TextsOf;
 
 namespace {
 
@@ -57,41 +60,16 @@ QStringList RowsOf(const QTableView& grid)
     return rows;
 }
 
-QStringList NamesOf(const QAbstractItemView& list)
-{
-    QStringList names;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        names << list.model()->index(row, 0).data().toString();
-    return names;
-}
-
 } // namespace
 
 class FavouriteStarsTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Started {
-        test::FakeDesktop fakes;
-        ui::ProgramState state;
-        std::unique_ptr<ui::MainWindow> window;
-    };
-
     std::unique_ptr<QTemporaryDir> dataHome_;
     QByteArray previousDataHome_;
 
     QString FavouritesFile() const { return dataHome_->filePath("Korvel/Tamsel/Favourites.txt"); }
-
-    static std::unique_ptr<Started> Start()
-    {
-        auto started = std::make_unique<Started>();
-        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
-        started->window->show();
-        started->window->activateWindow();
-        if (!QTest::qWaitForWindowActive(started->window.get()))
-            qFatal("the main window is not active");
-        return started;
-    }
 
     // The Favourites page shown and its list given the focus by its
     // shortcut, as a user reaches it.
@@ -163,7 +141,7 @@ private slots:
         QFETCH(int, digit);
         QFETCH(QByteArray, written);
         WriteBytes(FavouritesFile(), "Cara\nBea\n\t\nAnna\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* list = FocusFavourites(started->window.get());
         QTest::keyClick(list, Qt::Key_Home);
         if (down)
@@ -176,7 +154,7 @@ private slots:
     void clickingAStarRatesAndClickingItAgainClears()
     {
         WriteBytes(FavouritesFile(), "Anna\nBea\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* list = FocusFavourites(started->window.get());
         const QRect item = list->visualRect(list->model()->index(1, 0));
         const int firstStar = item.right() - ui::StarRatingDelegate::starsWidth() + 9;
@@ -191,11 +169,11 @@ private slots:
     void sortByStarsPutsTheMostLikedFirst()
     {
         WriteBytes(FavouritesFile(), "Anna\nBea\n\t\t\nCara\nDora\n\t\t\t\t\nEve\n\t\t\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* list = FocusFavourites(started->window.get());
-        QCOMPARE(NamesOf(*list), (QStringList{"Anna", "Bea", "Cara", "Dora", "Eve"}));
+        QCOMPARE(TextsOf(*list), (QStringList{"Anna", "Bea", "Cara", "Dora", "Eve"}));
         QTest::keyClick(started->window.get(), Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(NamesOf(*list), (QStringList{"Dora", "Bea", "Eve", "Anna", "Cara"}));
+        QTRY_COMPARE(TextsOf(*list), (QStringList{"Dora", "Bea", "Eve", "Anna", "Cara"}));
         // Rated in this order, a name moves to its place; removal still takes
         // the name selected, not the one at its place in the name order.
         QTest::keyClick(started->window.get(), Qt::Key_F, Qt::AltModifier);
@@ -203,18 +181,18 @@ private slots:
         QTest::keyClick(list, Qt::Key_Home);
         QTest::keyClick(list, Qt::Key_End);
         QTest::keyClick(list, Qt::Key_5);
-        QCOMPARE(NamesOf(*list), (QStringList{"Cara", "Dora", "Bea", "Eve", "Anna"}));
+        QCOMPARE(TextsOf(*list), (QStringList{"Cara", "Dora", "Bea", "Eve", "Anna"}));
         QTest::keyClick(list, Qt::Key_Home);
         QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(NamesOf(*list), (QStringList{"Dora", "Bea", "Eve", "Anna"}));
+        QCOMPARE(TextsOf(*list), (QStringList{"Dora", "Bea", "Eve", "Anna"}));
         QTest::keyClick(started->window.get(), Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(NamesOf(*list), (QStringList{"Anna", "Bea", "Dora", "Eve"}));
+        QTRY_COMPARE(TextsOf(*list), (QStringList{"Anna", "Bea", "Dora", "Eve"}));
     }
 
     void saveAsWritesTheStarsToo()
     {
         WriteBytes(FavouritesFile(), "Bea\n\t\t\nAnna\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         started->fakes.dialogs.savePath = dataHome_->filePath("Handed over.txt");
         FocusFavourites(started->window.get());
         QTest::keyClick(started->window.get(), Qt::Key_S, Qt::AltModifier);
@@ -227,7 +205,7 @@ private slots:
         const QString theirs = dataHome_->filePath("Their list.txt");
         const QByteArray theirBytes("cara\r\n\t\r\nanna\r\n\t\t\t\t\r\nEve\r\nZo\xEB\r\n\t\t\r\n");
         WriteBytes(theirs, theirBytes);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         started->fakes.dialogs.openPath = theirs;
         FocusFavourites(started->window.get());
         CompareByKeyboard(started->window.get(), [](QDialog& dialog) {
@@ -257,7 +235,7 @@ private slots:
         WriteBytes(FavouritesFile(), "Anna\n");
         const QString folder = dataHome_->filePath("Folder.txt");
         QDir().mkpath(folder);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         started->fakes.dialogs.openPath = folder;
         FocusFavourites(started->window.get());
         QTest::keyClick(started->window.get(), Qt::Key_W, Qt::AltModifier);
@@ -269,7 +247,7 @@ private slots:
 
     void cancellingTheFileDialogOpensNothing()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         FocusFavourites(started->window.get());
         QTest::keyClick(started->window.get(), Qt::Key_W, Qt::AltModifier);
         QTest::qWait(300);

@@ -4,12 +4,14 @@
 // kept. Each test has a data folder of its own.
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "item_view_rows.h"
+#include "save_as_answer.h"
+#include "started_window.h"
 #include "test_data_folder.h"
 
 #include "core/random_source.h"
 #include "test_files.h"
 #include "ui/dialogs/save_as_dialog.h"
-#include "ui/dialogs/save_as_dialog_names.h"
 #include "ui/main_window.h"
 #include "ui/main_window_names.h"
 #include "ui/pages/dictionary_page_names.h"
@@ -20,11 +22,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -44,20 +44,13 @@ namespace main_window_names = tamsel::ui::main_window_names;
 namespace favourites_page_names = tamsel::ui::favourites_page_names;
 namespace dictionary_page_names = tamsel::ui::dictionary_page_names;
 namespace generator_page_names = tamsel::ui::generator_page_names;
-namespace save_as_dialog_names = tamsel::ui::save_as_dialog_names;
 
 using namespace tamsel;
 using test::Child;
+using test::RowOf;
+using test::TextsOf;
 
 namespace {
-
-QStringList TextsOf(const QAbstractItemView& list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        texts << list.model()->index(row, 0).data().toString();
-    return texts;
-}
 
 using test::ReadBytes;
 
@@ -99,26 +92,9 @@ class FavouritesTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Started {
-        test::FakeDesktop fakes;
-        ui::ProgramState state;
-        std::unique_ptr<ui::MainWindow> window;
-    };
-
     std::unique_ptr<test::TestDataFolder> dataHome_;
 
     QString FavouritesFile() const { return dataHome_->filePath("Korvel/Tamsel/Favourites.txt"); }
-
-    static std::unique_ptr<Started> Start()
-    {
-        auto started = std::make_unique<Started>();
-        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
-        started->window->show();
-        started->window->activateWindow();
-        if (!QTest::qWaitForWindowActive(started->window.get()))
-            qFatal("the main window is not active");
-        return started;
-    }
 
     static QListView* ShowFavouritesPage(QWidget* window)
     {
@@ -201,7 +177,7 @@ private slots:
     {
         QFETCH(QString, list);
         QFETCH(bool, byMenu);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* names = ListWithNameSelected(*started->window, list, 2);
         const QString name = names->currentIndex().data().toString();
         QVERIFY(!name.isEmpty());
@@ -221,7 +197,7 @@ private slots:
 
     void ctrlDActsOnlyOnTheListWithTheFocus()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
         auto* find = Child<QLineEdit>(started->window.get(), dictionary_page_names::kSearchBox);
         find->setFocus();
@@ -235,7 +211,7 @@ private slots:
     void addingANameAgainByLetterCaseChangesNothing()
     {
         WriteBytes(FavouritesFile(), "aaron [2]\r\nKalani\r\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
         names->setFocus();
         QTest::keyClick(names, Qt::Key_D, Qt::ControlModifier);
@@ -253,7 +229,7 @@ private slots:
     {
         QFETCH(bool, byKey);
         WriteBytes(FavouritesFile(), "Cara\nAnna [10]\nBea\nAnna [2]\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* favourites = ShowFavouritesPage(started->window.get());
         QCOMPARE(TextsOf(*favourites), (QStringList{"Anna [2]", "Anna [10]", "Bea", "Cara"}));
         SelectRows(favourites, {1, 3});
@@ -288,9 +264,9 @@ private slots:
         QFETCH(QString, favourite);
         QFETCH(QString, dictionaryRow);
         WriteBytes(FavouritesFile(), favourite.toUtf8() + "\nAbby\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* results = ListWithNameSelected(*started->window, dictionary_page_names::kList, 0);
-        const int row = TextsOf(*results).indexOf(dictionaryRow);
+        const int row = RowOf(*results, dictionaryRow);
         if (!dictionaryRow.isEmpty())
             results->setCurrentIndex(results->model()->index(row, 0));
         const QString styled = dictionaryRow.isEmpty()
@@ -298,8 +274,8 @@ private slots:
                                    : Child<QTextEdit>(started->window.get(), dictionary_page_names::kMeaning)->toHtml();
 
         QListView* favourites = ShowFavouritesPage(started->window.get());
-        favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf("Abby"), 0));
-        favourites->setCurrentIndex(favourites->model()->index(TextsOf(*favourites).indexOf(favourite), 0));
+        favourites->setCurrentIndex(favourites->model()->index(RowOf(*favourites, "Abby"), 0));
+        favourites->setCurrentIndex(favourites->model()->index(RowOf(*favourites, favourite), 0));
 
         auto* meaning = Child<QTextEdit>(started->window.get(), favourites_page_names::kMeaning);
         if (dictionaryRow.isEmpty())
@@ -311,7 +287,7 @@ private slots:
     void copyAndSaveAsGiveAllTheNamesOneALine()
     {
         WriteBytes(FavouritesFile(), "Bea\nAnna\nZo\u00eb\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         const QString copy = dataHome_->filePath("copy.txt");
         started->fakes.dialogs.savePath = copy;
         QListView* favourites = ShowFavouritesPage(started->window.get());
@@ -327,7 +303,7 @@ private slots:
     void ctrlCCopiesEverySelectedNameInListOrder()
     {
         WriteBytes(FavouritesFile(), "Bea\nAnna\nCara\nDora\n");
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* favourites = ShowFavouritesPage(started->window.get());
         favourites->setFocus();
         SelectRows(favourites, {3, 0, 2});
@@ -353,7 +329,7 @@ private slots:
         QFETCH(QString, sign);
         if (!before.isEmpty())
             WriteBytes(FavouritesFile(), before);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
         names->setFocus();
 
@@ -368,7 +344,7 @@ private slots:
     // adds the name.
     void menuKeyMenuActsOnOneEnter()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* names = ListWithNameSelected(*started->window, generator_page_names::kGeneratedList, 2);
         const QString name = names->currentIndex().data().toString();
         names->setFocus();
@@ -407,32 +383,19 @@ private slots:
         QFETCH(bool, allFiles);
         QFETCH(QString, typed);
         QFETCH(QString, saved);
-        const auto started = Start();
-        QFont dialogFont;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialogFont = dialog->font();
-            if (allFiles) {
-                auto* filters = dialog->findChild<QComboBox*>(save_as_dialog_names::kFileTypeList);
-                filters->setFocus();
-                QTest::keyClick(filters, Qt::Key_Down);
-            }
-            auto* fileName = dialog->findChild<QLineEdit*>(save_as_dialog_names::kFileNameBox);
-            fileName->setText(typed);
-            QTest::keyClick(fileName, Qt::Key_Return);
-        });
+        const auto started = test::StartMainWindow();
+        test::SaveAsAnswer answer{typed, allFiles, {}};
+        test::AnswerNextSaveAs(this, answer);
 
         const QString path = ui::AskTextFileSavePath(started->window.get(), dataHome_->filePath("Favourites.txt"));
 
         QCOMPARE(path, dataHome_->filePath(saved));
-        QCOMPARE(dialogFont, started->window->font());
+        QCOMPARE(answer.dialogFont, started->window->font());
     }
 
     void saveAsIntoAFolderThatCannotBeShowsTheError()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         WriteBytes(dataHome_->filePath("plain"), "x");
         const QString copy = dataHome_->filePath("plain/copy.txt");
         started->fakes.dialogs.savePath = copy;
@@ -444,7 +407,7 @@ private slots:
 
     void twoWindowsShowTheSameList()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         ui::MainWindow* first = started->window.get();
         first->openAnotherWindow();
         auto* second = first->findChild<ui::MainWindow*>();
@@ -466,7 +429,7 @@ private slots:
 
     void pageShowsWhatAnotherProgramWrote()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* favourites = ShowFavouritesPage(started->window.get());
         QCOMPARE(TextsOf(*favourites), QStringList());
         WriteBytes(FavouritesFile(), "Kalani\n");
@@ -487,7 +450,7 @@ private slots:
     {
         QFETCH(bool, folderIsAFile);
         QFETCH(QString, error);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* names = ListWithNameSelected(*started->window, dictionary_page_names::kList, 2);
         names->setFocus();
         if (folderIsAFile) {

@@ -361,7 +361,8 @@ private slots:
         // Half a one-pixel frame round the control at least; a quarter where
         // the Windows style marks the focus with its dotted rectangle.
         const bool dotted = widget->style()->name().startsWith(QLatin1String("windows"));
-        const int frame = (widget->width() + widget->height()) * focused.devicePixelRatio() / (dotted ? 2 : 1);
+        const int frame =
+            static_cast<int>((widget->width() + widget->height()) * focused.devicePixelRatio() / (dotted ? 2 : 1));
         QVERIFY2(changed >= frame, qPrintable(QString("%1 pixels changed, a frame is %2").arg(changed).arg(frame)));
     }
 

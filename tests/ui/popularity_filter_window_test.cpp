@@ -6,7 +6,9 @@
 // the asset files by the tests' own reference.
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "item_view_rows.h"
 #include "reference_popularity.h"
+#include "started_window.h"
 #include "test_data_folder.h"
 
 #include "core/name_tables.h"
@@ -38,6 +40,7 @@ namespace popularity_page_names = tamsel::ui::popularity_page_names;
 
 using namespace tamsel;
 using test::Child;
+using test::TextsOf;
 
 Q_DECLARE_METATYPE(tamsel::PopularityFilter)
 
@@ -56,14 +59,6 @@ QStringList Texts(const QListWidget& list, int count)
     return texts;
 }
 
-QStringList ShownNames(const QListView& list)
-{
-    QStringList names;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        names.append(list.model()->index(row, 0).data().toString());
-    return names;
-}
-
 QString ChangeOf(double ratio)
 {
     const long percent = std::lround((ratio - 1.0) * 100.0);
@@ -76,24 +71,7 @@ class PopularityFilterWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Started {
-        test::FakeDesktop fakes;
-        ui::ProgramState state;
-        std::unique_ptr<ui::MainWindow> window;
-    };
-
     std::unique_ptr<test::TestDataFolder> dataHome_;
-
-    static std::unique_ptr<Started> Start()
-    {
-        auto started = std::make_unique<Started>();
-        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
-        started->window->show();
-        started->window->activateWindow();
-        if (!QTest::qWaitForWindowActive(started->window.get()))
-            qFatal("the main window is not active");
-        return started;
-    }
 
     static ui::PopularityPage* OpenPopularityPage(ui::MainWindow& window)
     {
@@ -228,7 +206,7 @@ private slots:
         QFETCH(PopularityFilter, filter);
         QFETCH(QString, text);
         QFETCH(QString, note);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         started->state.searchOptions.Popularity = filter;
         auto* find = Child<QLineEdit>(started->window.get(), dictionary_page_names::kSearchBox);
         find->setText(text);
@@ -250,7 +228,7 @@ private slots:
         for (const auto& name : expected)
             names.append(name.first);
         QVERIFY(!names.isEmpty());
-        QCOMPARE(ShownNames(*Child<QListView>(started->window.get(), dictionary_page_names::kList)), names);
+        QCOMPARE(TextsOf(*Child<QListView>(started->window.get(), dictionary_page_names::kList)), names);
         auto* shownNote = Child<QLabel>(started->window.get(), dictionary_page_names::kPopularityNote);
         QVERIFY(shownNote->isVisible());
         QCOMPARE(shownNote->toolTip(), note);
@@ -274,7 +252,7 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, sex);
         QFETCH(QString, first);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         ui::PopularityPage* page = OpenPopularityPage(*started->window);
         Child<QSpinBox>(page, popularity_page_names::kListsYear)->setValue(year);
         Child<QComboBox>(page, popularity_page_names::kListsSex)->setCurrentIndex(sex);
@@ -305,7 +283,7 @@ private slots:
     {
         QFETCH(QString, list);
         QFETCH(bool, byKeyboard);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         ui::PopularityPage* page = OpenPopularityPage(*started->window);
         auto* names = Child<QListWidget>(page, list);
         names->setFocus();

@@ -5,12 +5,13 @@
 // Popularity" and by keyboard alone, its picture copied and saved.
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "save_as_answer.h"
+#include "started_window.h"
 #include "test_data_folder.h"
 
 #include "core/popularity_table.h"
 #include "core/random_source.h"
 #include "ui/dialogs/save_as_dialog.h"
-#include "ui/dialogs/save_as_dialog_names.h"
 #include "ui/main_window.h"
 #include "ui/main_window_names.h"
 #include "ui/pages/dictionary_page_names.h"
@@ -25,10 +26,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -48,7 +47,6 @@ namespace main_window_names = tamsel::ui::main_window_names;
 namespace generator_page_names = tamsel::ui::generator_page_names;
 namespace favourites_page_names = tamsel::ui::favourites_page_names;
 namespace popularity_page_names = tamsel::ui::popularity_page_names;
-namespace save_as_dialog_names = tamsel::ui::save_as_dialog_names;
 
 using namespace tamsel;
 using test::Child;
@@ -108,24 +106,7 @@ class PopularityWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Started {
-        test::FakeDesktop fakes;
-        ui::ProgramState state;
-        std::unique_ptr<ui::MainWindow> window;
-    };
-
     std::unique_ptr<test::TestDataFolder> dataHome_;
-
-    static std::unique_ptr<Started> Start()
-    {
-        auto started = std::make_unique<Started>();
-        started->window = std::make_unique<ui::MainWindow>(started->state, started->fakes.desktop);
-        started->window->show();
-        started->window->activateWindow();
-        if (!QTest::qWaitForWindowActive(started->window.get()))
-            qFatal("the main window is not active");
-        return started;
-    }
 
     // The glance of the page shown.
     static ui::PopularityGlance* ShownGlance(QWidget* window)
@@ -200,7 +181,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, figures);
         QFETCH(QList<QColor>, colours);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         SearchAndSelect(*started->window, search, name);
         ui::PopularityGlance* glance = ShownGlance(started->window.get());
         QCOMPARE(glance->figureLine(), figures);
@@ -217,7 +198,7 @@ private slots:
 
     void nameWithoutRecordsSaysSo()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         SearchAndSelect(*started->window, "aabida", "Aabida");
         ui::PopularityGlance* glance = ShownGlance(started->window.get());
         QVERIFY(glance->trendLine()->series().isEmpty());
@@ -227,7 +208,7 @@ private slots:
 
     void newSearchEmptiesTheGlance()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         SearchAndSelect(*started->window, "olivia", "Olivia");
         auto* find = Child<QLineEdit>(started->window.get(), dictionary_page_names::kSearchBox);
         find->setText("zzzzz");
@@ -239,7 +220,7 @@ private slots:
 
     void generatorOneNamesHaveTheTrendLineGeneratorTwoNamesNone()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         ui::MainWindow& window = *started->window;
         Child<QToolButton>(&window, main_window_names::kGeneratorButton)->click();
         window.generatorPage()->setRandomSource(std::make_unique<SeededRandomSource>(20151201));
@@ -278,7 +259,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Emma [1]\n");
         file.close();
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         Child<QToolButton>(started->window.get(), main_window_names::kFavouritesButton)->click();
         auto* favourites = Child<QListView>(started->window.get(), favourites_page_names::kList);
         favourites->setCurrentIndex(favourites->model()->index(0, 0));
@@ -296,7 +277,7 @@ private slots:
     void trendLineOpensTheChart()
     {
         QFETCH(int, key);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         SearchAndSelect(*started->window, "ann", "Anna [2]");
         ui::PopularityGlance* glance = ShownGlance(started->window.get());
         if (key == 0) {
@@ -347,7 +328,7 @@ private slots:
         QFETCH(QString, leftOn);
         QFETCH(QString, sexes);
         QFETCH(QString, label);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         ui::MainWindow* window = started->window.get();
         window->showPopularity({"Olivia"});
         Child<QAbstractButton>(window, popularity_page_names::kShare)->click();
@@ -401,7 +382,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, labels);
         QFETCH(QString, firstNote);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         started->window->showPopularity({typed});
         ui::PopularityPage* page = ShownPopularityPage(*started->window);
         QCOMPARE(SeriesLabels(*page->chart()), labels);
@@ -427,7 +408,7 @@ private slots:
     void yearBoxClosesWithWhatItToldOf()
     {
         QFETCH(QString, change);
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         ui::MainWindow* window = started->window.get();
         window->showPopularity({"Olivia, Liam"});
         ui::PopularityPage* page = ShownPopularityPage(*window);
@@ -471,34 +452,21 @@ private slots:
         if (QGuiApplication::platformName() == QLatin1String("windows"))
             QSKIP("Windows shows its own file dialog here, which adds the extension itself and takes no typing from a "
                   "test");
-        const auto started = Start();
-        QFont dialogFont;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialogFont = dialog->font();
-            if (allFiles) {
-                auto* filters = dialog->findChild<QComboBox*>(save_as_dialog_names::kFileTypeList);
-                filters->setFocus();
-                QTest::keyClick(filters, Qt::Key_Down);
-            }
-            auto* fileName = dialog->findChild<QLineEdit*>(save_as_dialog_names::kFileNameBox);
-            fileName->setText(typed);
-            QTest::keyClick(fileName, Qt::Key_Return);
-        });
+        const auto started = test::StartMainWindow();
+        test::SaveAsAnswer answer{typed, allFiles, {}};
+        test::AnswerNextSaveAs(this, answer);
 
         const QString path = ui::AskPictureSavePath(started->window.get(), dataHome_->filePath("Popularity.png"));
 
         QCOMPARE(path, dataHome_->filePath(saved));
-        QCOMPARE(dialogFont, started->window->font());
+        QCOMPARE(answer.dialogFont, started->window->font());
     }
 
     // Five lines stay apart for readers with any common colour blindness,
     // and each has a dash pattern of its own besides.
     void fiveLinesStayApartForEveryReader()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         started->window->showPopularity({"Emma, Mary, Noah, John, Liam"});
         const ui::PopularityChart* chart = ShownPopularityPage(*started->window)->chart();
         QCOMPARE(chart->series().size(), 5);
@@ -520,7 +488,7 @@ private slots:
 
     void showPopularityFromTheListsMenuAndShortcut()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         QListView* list = SearchAndSelect(*started->window, "liam", "Liam [1]");
         auto* command = list->findChild<QAction*>(popularity_page_names::kShowButton);
         QVERIFY(command != nullptr);
@@ -538,7 +506,7 @@ private slots:
     // with no mouse.
     void chartOfTwoNamesByKeyboardAlone()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         ui::MainWindow* window = started->window.get();
         const QString saved = dataHome_->filePath("chart.png");
         started->fakes.dialogs.savePath = saved;
@@ -589,7 +557,7 @@ private slots:
 
     void boxTakesFiveNamesAndReportsThoseWithoutRecords()
     {
-        const auto started = Start();
+        const auto started = test::StartMainWindow();
         Child<QToolButton>(started->window.get(), main_window_names::kPopularityButton)->click();
         ui::PopularityPage* page = ShownPopularityPage(*started->window);
         page->showNames({"Emma, emma, Aabida, Mary, Noah, John [1], Liam, Olivia"});

@@ -44,7 +44,7 @@ bool Succeeded(const QNetworkReply& reply)
 // replaced rather than written through.
 bool SaveWhole(const QByteArray& body, const QString& filePath)
 {
-    return !WriteFileAtomically(ToUtf8(filePath), std::string_view(body.data(), body.size()));
+    return !WriteFileAtomically(ToUtf8(filePath), std::string_view(body.data(), static_cast<std::size_t>(body.size())));
 }
 
 } // namespace

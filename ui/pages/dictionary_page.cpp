@@ -251,7 +251,7 @@ void DictionaryPage::putListEverythingCode()
 
 void DictionaryPage::showCount()
 {
-    count_->setText(QString::fromStdString(CountCaption(static_cast<std::size_t>(names_->rowCount()))));
+    count_->setText(FromUtf8(CountCaption(static_cast<std::size_t>(names_->rowCount()))));
     placeCountLabel();
 }
 

@@ -66,8 +66,8 @@ void LetterGeneratorTab::createLetterBoxes()
     PlaceLabel(this, names::kLetterOptionsLabel, tr("Generate Options :"), place::kLetterOptionsLabel);
     for (int letter = 0; letter < kLetterCount; ++letter) {
         const char character = static_cast<char>('A' + letter);
-        letters_[letter] = PlaceCheckBox(this, names::LetterBox(character), QStringLiteral("&") + QChar(character),
-                                         place::LetterBox(letter), false);
+        letters_[static_cast<std::size_t>(letter)] = PlaceCheckBox(
+            this, names::LetterBox(character), QStringLiteral("&") + QChar(character), place::LetterBox(letter), false);
     }
     letters_[kLetterQ]->setToolTip(tr("\"Q\" doesn't have \"Boy & Girl\" Names"));
     letters_[kLetterX]->setToolTip(tr("\"X\" doesn't have \"Boy & Girl\" Names"));
@@ -99,14 +99,14 @@ void LetterGeneratorTab::createGenerateRow()
 std::array<bool, kLetterCount> LetterGeneratorTab::letters() const
 {
     std::array<bool, kLetterCount> letters{};
-    for (int letter = 0; letter < kLetterCount; ++letter)
+    for (std::size_t letter = 0; letter < letters.size(); ++letter)
         letters[letter] = letters_[letter]->isChecked();
     return letters;
 }
 
 void LetterGeneratorTab::setLetters(const std::array<bool, kLetterCount>& letters)
 {
-    for (int letter = 0; letter < kLetterCount; ++letter)
+    for (std::size_t letter = 0; letter < letters.size(); ++letter)
         letters_[letter]->setChecked(letters[letter]);
 }
 

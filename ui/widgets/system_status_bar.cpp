@@ -2,6 +2,7 @@
 
 #include "core/uptime_text.h"
 #include "ui/main_window_names.h"
+#include "ui/text_conversion.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/elided_label.h"
 
@@ -38,7 +39,7 @@ SystemStatusBar::SystemStatusBar(platform::SystemFigures& figures, const QString
     const QString startTexts[] = {tr("Memory Usage : 100%"), tr("Power : 100%"), tr("System Uptime : -"), homePage};
     // The panels are placed by hand: the bar's own layout adds margins and
     // gaps that would push the last panel past the window's edge.
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < panels_.size(); ++i)
         panels_[i] = PlacePanel(this, names::kStatusPanels[i], startTexts[i]);
     panels_[3]->setToolTip(homePage);
     timer_->setObjectName(QLatin1String(names::kStatusTimer));
@@ -72,8 +73,7 @@ void SystemStatusBar::refreshFigures()
 {
     panels_[0]->setText(tr("Memory Usage : %1%").arg(figures_.MemoryLoadPercent()));
     panels_[1]->setText(powerText());
-    panels_[2]->setText(
-        tr("System Uptime : %1").arg(QString::fromStdString(UptimeText(figures_.UptimeMilliseconds()))));
+    panels_[2]->setText(tr("System Uptime : %1").arg(FromUtf8(UptimeText(figures_.UptimeMilliseconds()))));
 }
 
 // The platform's "unknown" code is no charge; printed, it would read as 255%.

@@ -94,7 +94,7 @@ void YearNameLists::fillLists()
     const int span = std::min(kDefaultTrendSpan, year - PopularityFirstYear());
     if (span > 0) {
         for (const ChangedName& name : RisingNames(year, sex, span, kListLength))
-            AddName(rising_, name.name, QStringLiteral("%1  ") + QString::fromStdString(ChangeText(name.ratio)));
+            AddName(rising_, name.name, QStringLiteral("%1  ") + FromUtf8(ChangeText(name.ratio)));
     }
 }
 
