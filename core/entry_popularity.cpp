@@ -131,9 +131,9 @@ EntryPopularity::EntryPopularity(int year, int spanStart)
             figures.everRanked = figures.everRanked || of.everRanked;
             if (of.rank != 0 && (figures.rank == 0 || of.rank < figures.rank))
                 figures.rank = of.rank;
-            end.births += of.births;
+            end.births += static_cast<long>(of.births);
             end.all += endAll[s].all;
-            start.births += of.startBirths;
+            start.births += static_cast<long>(of.startBirths);
             start.all += startAll[s].all;
         }
         figures.births = static_cast<std::uint32_t>(end.births);
