@@ -73,9 +73,8 @@ void AddReferenceRows(std::vector<ReportRow>& rows, const Medians& program, cons
     for (const auto& [check, ours, reference] :
          {std::tuple{"real", program.LaunchMs, withText.LaunchMs}, std::tuple{"cpu", program.CpuMs, withText.CpuMs},
           std::tuple{"from main()", program.MainMs, withText.MainMs}})
-        rows.push_back({std::string("Start-up tamsel / text window, ") + check,
-                        Formatted("%.2fx", ours / reference), "", "-",
-                        Milliseconds(ours) + " / " + Milliseconds(reference) + " (reference)"});
+        rows.push_back({std::string("Start-up tamsel / text window, ") + check, Formatted("%.2fx", ours / reference),
+                        "", "-", Milliseconds(ours) + " / " + Milliseconds(reference) + " (reference)"});
 }
 
 void AddFailureRow(std::vector<ReportRow>& rows, const ProgramRuns& runs)

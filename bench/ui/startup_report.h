@@ -12,7 +12,7 @@ namespace tamsel::bench::ui {
 // PASS or MISS. The bare window with text is a reference without a target:
 // its time from main() beside the bare window's is the font system's first
 // use, which any window showing text pays before its first paint.
-void PrintStartupReport(std::ostream& out, const QString& platform, const ProgramRuns& program,
-                        const ProgramRuns& bare, const ProgramRuns& bareWithText);
+void PrintStartupReport(std::ostream& out, const QString& platform, const ProgramRuns& program, const ProgramRuns& bare,
+                        const ProgramRuns& bareWithText);
 
 } // namespace tamsel::bench::ui
