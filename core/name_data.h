@@ -71,6 +71,11 @@ extern const std::uint32_t kAlternateSkeletonSoundKey[];
 extern const std::uint32_t kSoundKeyEntryOffset[];
 extern const std::uint32_t kSoundKeyEntries[];
 
+// How common each entry's spelling is among U.S. births since 1880 (both
+// sexes): twice the tens' logarithm of its births rounded down, 0 for a
+// spelling none was given.
+extern const std::uint8_t kSpellingCommonness[];
+
 extern const std::uint8_t kCategoryOf[];  // origin category index of each entry
 extern const std::uint8_t kTagBits[];     // TagBit set of each entry
 extern const std::uint8_t kGenderClass[]; // GenderClass of each entry

@@ -15,7 +15,7 @@ constexpr std::size_t kLetter = kSoundDistanceLetter;
 constexpr std::size_t kSyllable = kLetter + kHalf;
 
 // Where in a word a group's spellings stand for one another.
-enum class Place { Anywhere, BeforeVowel, BetweenVowels, AtWordEnd, WordStartBeforeVowel };
+enum class Place { Anywhere, BeforeVowel, AfterVowel, BetweenVowels, AtWordEnd, WordStartBeforeVowel };
 
 // Spellings of one sound, any for any (both ways), where both stand at the
 // group's place.
@@ -55,6 +55,11 @@ constexpr SoundSpellings kSoundSpellings[] = {
     // Mihail), and the Spanish J and X (Javier Xavier).
     {{"KH", "CH", "H"}, kHalf},
     {{"J", "X", "H"}, kHalf, Place::WordStartBeforeVowel},
+    // The J of German, Nordic and Slavic spellings is the English Y
+    // (Jelena Yelena, Maja Maya), after a vowel also written I (Lejla
+    // Leila, Andrej Andrei).
+    {{"J", "Y"}, kHalf},
+    {{"J", "I"}, kHalf, Place::AfterVowel},
     // The closing "ee" of Ashley, Ashlee, Ashleigh, Ashli.
     {{"Y", "I", "IE", "EY", "EE", "EA", "EIGH"}, kQuarter, Place::AtWordEnd},
 };
@@ -84,6 +89,8 @@ bool StandsAt(std::string_view text, std::size_t end, std::size_t length, Place 
     switch (place) {
     case Place::BeforeVowel:
         return end < text.size() && IsVowel(text[end]);
+    case Place::AfterVowel:
+        return end > length && IsVowel(text[end - length - 1]);
     case Place::BetweenVowels:
         return end > length && IsVowel(text[end - length - 1]) && end < text.size() && IsVowel(text[end]);
     case Place::WordStartBeforeVowel:
@@ -130,6 +137,15 @@ constexpr auto kReplaceCosts = [] {
     return costs;
 }();
 
+// An S and a Z that begin a word are heard apart (Sara Zara), where inside
+// one the S is often voiced.
+std::size_t ReplaceCostAt(std::string_view a, std::size_t i, std::string_view b, std::size_t j)
+{
+    if (IsPair(a[i], b[j], 'S', 'Z') && IsWordStart(a, i) && IsWordStart(b, j))
+        return kLetter;
+    return kReplaceCosts[IndexOf(a[i])][IndexOf(b[j])];
+}
+
 // An H that changes no sound: after a vowel and before none (John Jon,
 // Sarah Sara), or after R, K, G, D or J (Rhonda, Khloe, Ghislaine).
 bool IsSilentH(std::string_view text, std::size_t i)
@@ -154,6 +170,13 @@ bool IsSilentE(std::string_view text, std::size_t i)
 bool IsUnstressedVowel(std::string_view text, std::size_t i)
 {
     if (!IsVowel(text[i]) || IsSilentE(text, i))
+        return false;
+    // A name's closing vowel is heard in full, and often tells a girl's
+    // name from a boy's (Keira Keri, Julia Julie).
+    std::size_t end = i + 1;
+    while (end < text.size() && IsVowel(text[end]))
+        ++end;
+    if (IsWordEnd(text, end))
         return false;
     bool consonantSeen = false;
     for (std::size_t k = i; k > 0 && text[k - 1] != ' '; --k) {
@@ -280,8 +303,7 @@ std::size_t SoundDistanceMeter::Cell(std::size_t i, std::size_t j)
     const std::string_view a = text_.Text;
     const std::string_view b = name_.Text;
     const bool unstressed = text_.Unstressed[i - 1] != 0 && name_.Unstressed[j - 1] != 0 && a[i - 1] != b[j - 1];
-    best =
-        std::min(best, At(i - 1, j - 1) + (unstressed ? kHalf : kReplaceCosts[IndexOf(a[i - 1])][IndexOf(b[j - 1])]));
+    best = std::min(best, At(i - 1, j - 1) + (unstressed ? kHalf : ReplaceCostAt(a, i - 1, b, j - 1)));
     if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
         best = std::min(best, At(i - 2, j - 2) + kHalf);
     return std::min(best, Respellings(i, j));

@@ -26,13 +26,16 @@ inline constexpr std::size_t kSoundDistanceLetter = 4;
 //   AW O (Lauren Loren); before R and a vowel AR ER AIR AER AAR YR, which
 //   English says alike (Erin Arin); before a vowel SH SI CI (Alicia
 //   Alisha); the breath KH CH H (Chaim Haim); at a word's start before a
-//   vowel the Spanish J X H (Javier Xavier); an H put in or left out
+//   vowel the Spanish J X H (Javier Xavier); the J of German, Nordic and
+//   Slavic spellings for Y (Jelena Yelena), after a vowel for I (Andrej
+//   Andrei); an H put in or left out
 //   before a word's first vowel (Helena Elena);
 //   a vowel for a vowel after a word's first vowels, where a name is
 //   mostly unstressed (Devin Devon, Omar Omer);
 // - three quarters: a vowel for a vowel, S for C or Z, F for V or PH, B
 //   for V, G for J, K for Q, X for Z; a vowel, H or W put in or left out;
-// - a whole letter: any other change;
+// - a whole letter: any other change, and an S for a Z that begins a word,
+//   where the two are heard apart (Sara Zara);
 // - a letter and a half: a vowel put in or left out at a word's end after a
 //   consonant, a syllable of its own (Erin Erina).
 std::size_t SoundSpellingDistance(std::string_view a, std::string_view b);

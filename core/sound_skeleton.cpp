@@ -110,7 +110,32 @@ private:
             Emit('S', 2);
             return true;
         }
+        if (c == 'C' && (next == 'E' || next == 'I') && at_ > 0) {
+            Emit('X', 1); // the Italian C (Francesca Francheska)
+            return true;
+        }
+        if (IsUnsaidR() || IsUnsaidD()) {
+            Skip(1);
+            return true;
+        }
         return false;
+    }
+
+    // English as most of England says it leaves an R after a vowel unsaid
+    // before a consonant (Deirdre Deidre, Marsha Masha).
+    bool IsUnsaidR() const
+    {
+        const char next = At(at_ + 1);
+        return At(at_) == 'R' && at_ > 0 && IsVowel(At(at_ - 1)) && next != '\0' && !IsVowel(next) && next != 'Y' &&
+               next != 'R' && next != 'H';
+    }
+
+    // A D after N is mostly not said before a consonant or at a word's end
+    // (Hendrik Henrik, Edmond Edmon).
+    bool IsUnsaidD() const
+    {
+        const char next = At(at_ + 1);
+        return At(at_) == 'D' && at_ > 0 && At(at_ - 1) == 'N' && !IsVowel(next) && next != 'Y';
     }
 
     // An S or C before I and another vowel, inside a word, is "sh"

@@ -38,9 +38,12 @@ inline constexpr std::size_t kSoundSkeletonLength = 6;
 // left unwritten for the CH and KH of Hebrew, Greek and Slavic spellings
 // (Chaim Haim, Christos Hristos, Mikhail Mihail) and for the Spanish J, X
 // and G before E or I at a word's start (Javier Xavier, Jimena Ximena), J
-// and G before E or I inside a word (Panagiotis Panayiotis); the Arabic TH as S
-// (Othman Osman). A name the alternate reading leaves a single sound keeps
-// its primary skeleton.
+// and G before E or I inside a word (Panagiotis Panayiotis); the Arabic TH
+// as S (Othman Osman); the Italian C before E or I inside a word as "ch"
+// (Francesca Francheska); and as English is mostly said, an R after a vowel
+// left unsaid before a consonant (Deirdre Deidre) and a D after N before a
+// consonant or at a word's end (Hendrik Henrik, Edmond Edmon). A name the
+// alternate reading leaves a single sound keeps its primary skeleton.
 enum class SkeletonReading { Primary, Alternate };
 
 std::string SoundSkeletonOf(std::string_view windows1252Text, SkeletonReading reading = SkeletonReading::Primary);

@@ -1,5 +1,6 @@
 #include "core/sounds_like.h"
 
+#include "core/name_data.h"
 #include "core/name_tables.h"
 #include "core/sound_distance.h"
 #include "core/sound_folding.h"
@@ -22,13 +23,19 @@ constexpr std::uint32_t kNoKey = UINT32_MAX;
 
 // Distances count in quarters of a letter changed (core/sound_distance.h).
 constexpr std::size_t kLetter = kSoundDistanceLetter;
-// A name heard like the text only by the text's alternate reading stands
-// this much farther back (the skeleton hears as surely as the first
-// reading); so does one whose meaning tells of another name, when the text
-// is a name.
+// A name heard like the text only by an alternate reading (the text's
+// phonetic one, or either skeleton's) stands this much farther back (the
+// primary skeleton hears as surely as the first reading); so does one whose
+// meaning tells of another name, when the text is a name.
 constexpr std::size_t kOtherReading = 1 * kLetter;
 constexpr std::size_t kSkeletonOnly = 0;
 constexpr std::size_t kOtherMeaning = 1 * kLetter;
+// Of spellings heard alike, the one given to more children is the nearer:
+// farness counts in eighths of a letter, and each level of
+// data::kSpellingCommonness (about three times more U.S. births) brings a
+// name an eighth nearer, at most two letters in all.
+constexpr std::size_t kFarnessScale = 2;
+constexpr std::size_t kMostCommonness = 16;
 
 std::string_view SoundKeyText(std::uint32_t key)
 {
@@ -131,8 +138,10 @@ std::optional<std::size_t> ReadingFarness(std::uint32_t n, const TextKeys& keys)
         return 0;
     if (p == keys.Alternate || a == keys.Alternate)
         return kOtherReading;
-    if (SharesASkeleton(n, keys))
+    if (data::kSkeletonSoundKey[n] == keys.Skeleton)
         return kSkeletonOnly;
+    if (SharesASkeleton(n, keys))
+        return kOtherReading;
     return std::nullopt;
 }
 
@@ -190,9 +199,13 @@ private:
     // only when the text is a name of the dictionary.
     std::size_t FarnessOf(const Heard& h) const
     {
-        if (!meaningWords_.empty() && !SharesAStem(AllEntries()[h.Number].Meaning, meaningWords_))
-            return h.Distance + kOtherMeaning;
-        return h.Distance;
+        if (h.Distance == 0)
+            return 0; // the text's own spelling
+        const std::size_t rarity =
+            kMostCommonness - std::min<std::size_t>(data::kSpellingCommonness[h.Number], kMostCommonness);
+        const std::size_t meaning =
+            !meaningWords_.empty() && !SharesAStem(AllEntries()[h.Number].Meaning, meaningWords_) ? kOtherMeaning : 0;
+        return kFarnessScale * (h.Distance + meaning) + rarity;
     }
 
     // Nearest name first, the homonyms of a name together at the place of

@@ -20,10 +20,14 @@ inline constexpr std::size_t kSoundsLikeMinLetters = 2;
 // apart. Every such name is listed; how near it sounds orders the list:
 // - its spelling's distance from the text, in letters to change, where
 //   changes that keep the sound cost less (SoundSpellingDistance);
-// - a letter more when it shares only the text's alternate reading;
+// - a letter more when it shares only an alternate reading;
 // - a letter more when the text is a name of the dictionary and the name's
 //   meaning shares no telling word (by its first four letters) with the
-//   text's meanings, since the spellings of one name mostly mean the same.
+//   text's meanings, since the spellings of one name mostly mean the same;
+// - up to two letters less the more children were given its spelling
+//   (data::kSpellingCommonness), so that of spellings heard alike the
+//   common ones come first.
+// The text's own spelling stands first.
 // The homonyms of a name ("Anna [1]" to "Anna [14]") stand together, in
 // number order, at the place of the nearest of them; names equally near
 // stand in name order. Letter case, accents and homonym numbers do not

@@ -1,8 +1,9 @@
 // Turns the name asset (TSV) into the constant tables of core/name_data.h.
-// Usage: generate_name_data <names.tsv> <output.cpp>
+// Usage: generate_name_data <names.tsv> <popularity.tsv> <births.tsv> <output.cpp>
 // A malformed asset stops the build with a message naming the line.
 
 #include "core/gender_class.h"
+#include "core/homonym_number.h"
 #include "core/name_data.h"
 #include "core/name_order.h"
 #include "core/origin_categories.h"
@@ -10,8 +11,10 @@
 #include "core/sound_skeleton.h"
 #include "core/text_rules.h"
 #include "data/asset_file.h"
+#include "data/popularity_asset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
@@ -301,7 +304,40 @@ void WriteSoundKeys(std::ostream& out, const std::vector<AssetEntry>& entries)
     WriteEntriesByKey(out, sorted.size(), {&primary, &alternate, &skeleton, &alternateSkeleton});
 }
 
-void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
+// U.S. births of every year and both sexes per name, lowered.
+using BirthsByName = std::map<std::string, long, std::less<>>;
+
+BirthsByName ReadBirthsByName(const std::string& popularityPath, const std::string& birthsPath)
+{
+    std::ifstream birthsIn = OpenAsset(birthsPath);
+    const YearTotals totals = ReadYearTotals(birthsIn, birthsPath);
+    std::ifstream popularityIn = OpenAsset(popularityPath);
+    BirthsByName births;
+    for (const PopularityRecord& record : ReadPopularityRecords(popularityIn, popularityPath, totals)) {
+        long& sum = births[LowerAscii(record.name)];
+        for (long count : record.births)
+            sum += count;
+    }
+    return births;
+}
+
+// How common each entry's spelling is: twice the tens' logarithm of its
+// births, rounded down (0 for none), so that a level stands for about
+// three times more.
+void WriteSpellingCommonness(std::ostream& out, const std::vector<AssetEntry>& entries, const BirthsByName& births)
+{
+    std::vector<std::uint8_t> levels;
+    levels.reserve(entries.size());
+    for (const AssetEntry& e : entries) {
+        const auto found = births.find(LowerAscii(WithoutHomonymNumber(e.name)));
+        const long count = found == births.end() ? 0 : found->second;
+        levels.push_back(count < 1 ? 0
+                                   : static_cast<std::uint8_t>(std::floor(2 * std::log10(static_cast<double>(count)))));
+    }
+    WriteNumbers(out, "const std::uint8_t kSpellingCommonness[]", levels);
+}
+
+void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries, const BirthsByName& births)
 {
     out << "// Generated from the name asset by generate_name_data; do not edit.\n"
            "#include \"core/name_data.h\"\n\nnamespace tamsel::data {\n\n";
@@ -317,6 +353,7 @@ void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
     WriteLowered(out, "kLoweredMeanings", "kLoweredMeaningOffset", meanings);
     WriteListOrder(out, entries, nameAt);
     WriteSoundKeys(out, entries);
+    WriteSpellingCommonness(out, entries, births);
     WriteClassifications(out, entries);
     out << "} // namespace tamsel::data\n";
 }
@@ -325,13 +362,14 @@ void WriteSource(std::ostream& out, const std::vector<AssetEntry>& entries)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: generate_name_data <names.tsv> <output.cpp>\n";
+    if (argc != 5) {
+        std::cerr << "usage: generate_name_data <names.tsv> <popularity.tsv> <births.tsv> <output.cpp>\n";
         return 2;
     }
     try {
         const std::vector<AssetEntry> entries = ReadAsset(argv[1]);
-        WriteGeneratedSource(argv[2], [&](std::ostream& out) { WriteSource(out, entries); });
+        const BirthsByName births = ReadBirthsByName(argv[2], argv[3]);
+        WriteGeneratedSource(argv[4], [&](std::ostream& out) { WriteSource(out, entries, births); });
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << '\n';
         return 1;

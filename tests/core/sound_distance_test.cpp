@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"ee_ending_not_inside", "LEYLA", "LEELA", 3},
         DistanceCase{"soft_g_not_before_a_consonant", "JR", "GIR", 6},
         DistanceCase{"e_after_a_vowel_not_silent", "ZOE", "ZO", 3},
-        DistanceCase{"word_ends_inside_a_text", "MARY ANN", "MARIE ANN", 1}),
+        DistanceCase{"word_ends_inside_a_text", "MARY ANN", "MARIE ANN", 1},
+        DistanceCase{"slavic_j_for_y", "JELENA", "YELENA", 2}, DistanceCase{"slavic_j_for_i", "ANDREJ", "ANDREI", 2},
+        DistanceCase{"j_for_i_only_after_a_vowel", "JAN", "IAN", 4},
+        DistanceCase{"s_for_z_beginning_a_name", "SARA", "ZARA", 4},
+        DistanceCase{"closing_vowel_heard", "KEIRA", "KEIRI", 3}),
     test::CaseName{});
 
 // Spellings heard alike come before spellings that only look alike.

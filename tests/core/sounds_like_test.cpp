@@ -1,17 +1,19 @@
+#include "core/homonym_number.h"
+#include "core/name_data.h"
 #include "core/name_tables.h"
 #include "core/search.h"
 #include "core/sound_keys.h"
 #include "core/sound_skeleton.h"
 #include "core/sounds_like.h"
 #include "reference_filter.h"
+#include "reference_popularity.h"
 #include "sound_family_figures.h"
-#include "table_case.h"
-
 #include "table_case.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Skeleton, SoundsLikeHearing,
                          CaseName{});
 
 // The alternate reading of the skeleton: the unwritten breath of CH, KH and
-// the Spanish J, X and G, the Greek G before I, the Arabic TH as S.
+// the Spanish J, X and G, the Greek G before I, the Arabic TH as S, the
+// Italian C as "ch", an R or a D that English leaves unsaid.
 INSTANTIATE_TEST_SUITE_P(AlternateSkeleton, SoundsLikeHearing,
                          testing::Values(HeardAlikeCase{"hebrew_ch_chaim_haim", "Chaim", "Haim"},
                                          HeardAlikeCase{"hebrew_ch_haim_chayim", "Haim", "Chayim"},
@@ -110,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(AlternateSkeleton, SoundsLikeHearing,
                                          HeardAlikeCase{"spanish_x_ximena_jimena", "Ximena", "Jimena"},
                                          HeardAlikeCase{"spanish_g_gimena_ximena", "Gimena", "Ximena"},
                                          HeardAlikeCase{"greek_g_panagiotis_panayiotis", "Panagiotis", "Panayiotis"},
-                                         HeardAlikeCase{"arabic_th_othman_osman", "Othman", "Osman"}),
+                                         HeardAlikeCase{"arabic_th_othman_osman", "Othman", "Osman"},
+                                         HeardAlikeCase{"italian_c_francesca_francheska", "Francesca", "Francheska"},
+                                         HeardAlikeCase{"unsaid_r_deirdre_deidre", "Deirdre", "Deidre"},
+                                         HeardAlikeCase{"unsaid_r_deidre_deirdre", "Deidre", "Deirdre"},
+                                         HeardAlikeCase{"unsaid_d_hendrik_henrik", "Hendrik", "Henrik"},
+                                         HeardAlikeCase{"unsaid_d_henrik_hendrik", "Henrik", "Hendrik"},
+                                         HeardAlikeCase{"closing_nd_edmond_edmon", "Edmond", "Edmon"}),
                          CaseName{});
 
 bool SharesAKey(const MetaphoneKeys& a, const MetaphoneKeys& b)
@@ -159,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(Spellings, SoundsLikeOrder,
                          testing::Values(NearerCase{"silent_h", "Jon", "John", "Jan"},
                                          NearerCase{"irish_se", "Sean", "Shaun", "Swan"},
                                          NearerCase{"irish_se_aw", "Sean", "Shawn", "Sueann"},
-                                         NearerCase{"final_e", "Zoey", "Zoe", "Zai"}),
+                                         NearerCase{"final_e", "Zoey", "Zoe", "Zai"},
+                                         // Of spellings as near, the one more children were given.
+                                         NearerCase{"more_common", "Bryan", "Brian", "Bryann"},
+                                         // A closing vowel is heard in full.
+                                         NearerCase{"closing_vowel", "Keira", "Kierra", "Keri"}),
                          CaseName{});
 
 // A name's entries stand together, in number order, at the place of its
@@ -333,10 +346,30 @@ TEST(SoundsLike, NeverFindsANameTwice)
     }
 }
 
+// Each spelling's commonness, which orders spellings heard alike, is twice
+// the tens' logarithm of its U.S. births (both sexes, every year), read
+// here straight from the asset.
+TEST(SoundsLike, KnowsHowOftenEachSpellingWasGiven)
+{
+    const test::ReferencePopularity& reference = test::ReferencePopularity::Get();
+    const std::span<const NameEntry> entries = AllEntries();
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const std::string_view spelling = WithoutHomonymNumber(entries[n].Name);
+        long births = 0;
+        for (char sex : {'F', 'M'}) {
+            if (const test::ReferencePopularity::Record* record = reference.Find(spelling, sex))
+                for (long count : record->births)
+                    births += count;
+        }
+        const int expected = births < 1 ? 0 : static_cast<int>(std::floor(2 * std::log10(static_cast<double>(births))));
+        ASSERT_EQ(data::kSpellingCommonness[n], expected) << entries[n].Name << ": " << births << " births";
+    }
+}
+
 // The recall reached: the share of the other spellings of a family among
 // the first results of each spelling. The aim is 95 %; the floor guards
 // what the ranking reaches now on families from every origin.
-constexpr double kRecallFloor = 0.91;
+constexpr double kRecallFloor = 0.94;
 // Where the first other spelling of a family stands, at the median.
 constexpr std::size_t kMedianFirstOtherPosition = 3;
 
