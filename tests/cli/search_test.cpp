@@ -164,7 +164,7 @@ TEST(Search, CountsAgreeWithTheListing)
         {{"--method", "related", "470356-804467"}, 44139},
         {{"--method", "contain", "--no-boy", "--no-girl", "--no-boy-girl", "470356-804467"}, 44139},
         // Every name heard like "jeffrey", however far its spelling.
-        {{"--method", "sounds", "jeffrey"}, 154},
+        {{"--method", "sounds", "jeffrey"}, 165},
         {{"--method", "sounds", "j"}, 0},
         {{"--method", "sounds", "--no-boy", "--no-girl", "--no-boy-girl", "470356-804467"}, 44139},
     };

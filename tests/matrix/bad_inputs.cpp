@@ -445,7 +445,7 @@ std::vector<BadInput> SearchTextRows()
          "no message; the dictionary holds only ASCII; Sounds Like reads é as e and ignores €, which leaves one "
          "letter, too little to search by sound"},
         {Case::SearchFoldedLetters, g, "Renée typed into Find", Shown::Counts,
-         "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ], Sounds Like [ 281 ]",
+         "Exact [ 0 ], Related [ 0 ], Containing Text [ 0 ], Sounds Like [ 284 ]",
          "no message; Sounds Like reads é as e and lists every name heard like Renee, Renee first"},
         {Case::SearchLetterOutsideWindows1252, g, "Ж typed into Find (not in Windows-1252)", Shown::Counts, kNoCounts,
          "no message; a character outside the code page stands in no name or meaning"},

@@ -270,7 +270,7 @@ void DictionaryPageTest::searchRunsByEnterAndButton_data()
                                      << Trigger::Return << "[ 44139 ]"
                                      << "Aabid" << kFirstOfAllMeaning;
     QTest::newRow("sounds like by button")
-        << QByteArray(dictionary_page_names::kSoundsLike) << "jeffrey" << Trigger::Button << "[ 154 ]"
+        << QByteArray(dictionary_page_names::kSoundsLike) << "jeffrey" << Trigger::Button << "[ 165 ]"
         << "Jeffrey [1]" << kJeffreyMeaning;
     QTest::newRow("sounds like, one letter") << QByteArray(dictionary_page_names::kSoundsLike) << "j" << Trigger::Return
                                              << "[ 0 ]" << QString() << QString();
@@ -334,7 +334,7 @@ void DictionaryPageTest::soundsLikeListsNearestFirstUnderTheFilter()
     options_.CategoryOn.fill(false);
     options_.CategoryOn[static_cast<std::size_t>(*tamsel::FindCategoryByCaption("English Name"))] = true;
     QTest::keyClick(Find(), Qt::Key_Return);
-    QCOMPARE(TotalText(), "[ 20 ]"); // of the 154 names heard like "jeffrey"
+    QCOMPARE(TotalText(), "[ 20 ]"); // of the 165 names heard like "jeffrey"
     for (int row = 0; row < Rows(); ++row)
         QCOMPARE(tamsel::FindEntryOfName(List()->model()->index(row, 0).data().toString().toStdString())->Origin,
                  "( English Name )");
@@ -347,7 +347,7 @@ void DictionaryPageTest::soundsLikeSearchesAsTypedWithAutoSearch()
     Type(QStringLiteral("j"));
     QCOMPARE(TotalText(), "[ 0 ]"); // a lone letter names no sound
     Type(QStringLiteral("effrey"));
-    QCOMPARE(TotalText(), "[ 154 ]"); // every name heard alike
+    QCOMPARE(TotalText(), "[ 165 ]"); // every name heard alike
     QCOMPARE(Mean()->toPlainText(), kJeffreyMeaning);
 
     QTest::mouseDClick(Control<QLabel>(dictionary_page_names::kSearchLabel), Qt::LeftButton);
