@@ -25,11 +25,12 @@ constexpr std::uint32_t kNoKey = UINT32_MAX;
 constexpr std::size_t kLetter = kSoundDistanceLetter;
 // A name heard like the text only by an alternate reading (the text's
 // phonetic one, or either skeleton's) stands this much farther back (the
-// primary skeleton hears as surely as the first reading); so does one whose
-// meaning tells of another name, when the text is a name.
+// primary skeleton hears as surely as the first reading).
 constexpr std::size_t kOtherReading = 1 * kLetter;
 constexpr std::size_t kSkeletonOnly = 0;
-constexpr std::size_t kOtherMeaning = 1 * kLetter;
+// So, by half as much, does one whose meaning tells of another name, when
+// the text is a name: the births weigh what a spelling is worth as well.
+constexpr std::size_t kOtherMeaning = kLetter / 2;
 // Of spellings heard alike, the one given to more children is the nearer:
 // farness counts in eighths of a letter, and each level of
 // data::kSpellingCommonness (about three times more U.S. births) brings a

@@ -21,9 +21,10 @@ inline constexpr std::size_t kSoundsLikeMinLetters = 2;
 // - its spelling's distance from the text, in letters to change, where
 //   changes that keep the sound cost less (SoundSpellingDistance);
 // - a letter more when it shares only an alternate reading;
-// - a letter more when the text is a name of the dictionary and the name's
-//   meaning shares no telling word (by its first four letters) with the
-//   text's meanings, since the spellings of one name mostly mean the same;
+// - half a letter more when the text is a name of the dictionary and the
+//   name's meaning shares no telling word (by its first four letters) with
+//   the text's meanings, since the spellings of one name mostly mean the
+//   same;
 // - up to two letters less the more children were given its spelling
 //   (data::kSpellingCommonness), so that of spellings heard alike the
 //   common ones come first.

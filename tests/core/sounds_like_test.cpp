@@ -367,9 +367,9 @@ TEST(SoundsLike, KnowsHowOftenEachSpellingWasGiven)
 }
 
 // The recall reached: the share of the other spellings of a family among
-// the first results of each spelling. The aim is 95 %; the floor guards
-// what the ranking reaches now on families from every origin.
-constexpr double kRecallFloor = 0.94;
+// the first results of each spelling. The aim is 97 %; the floor guards
+// 95 % on families from every origin.
+constexpr double kRecallFloor = 0.95;
 // Where the first other spelling of a family stands, at the median.
 constexpr std::size_t kMedianFirstOtherPosition = 3;
 
