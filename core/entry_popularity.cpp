@@ -114,9 +114,9 @@ int SpanStartYear(const PopularityFilter& filter) noexcept
 EntryPopularity::EntryPopularity(int year, int spanStart)
 {
     const std::vector<RecordFigures> records = FiguresOfRecords(year, spanStart);
-    const std::array<YearBirths, 2> endAll{{{0, RecordedBirths(year, Sex::Girl)}, {0, RecordedBirths(year, Sex::Boy)}}};
-    const std::array<YearBirths, 2> startAll{
-        {{0, RecordedBirths(spanStart, Sex::Girl)}, {0, RecordedBirths(spanStart, Sex::Boy)}}};
+    // All recorded births of each sex, girls first as in EntryRecords.
+    const std::array<long, 2> endAll{RecordedBirths(year, Sex::Girl), RecordedBirths(year, Sex::Boy)};
+    const std::array<long, 2> startAll{RecordedBirths(spanStart, Sex::Girl), RecordedBirths(spanStart, Sex::Boy)};
     const std::vector<EntryRecords>& entryRecords = RecordsOfEntries();
     figures_.resize(entryRecords.size());
     for (std::size_t n = 0; n < entryRecords.size(); ++n) {
@@ -132,9 +132,9 @@ EntryPopularity::EntryPopularity(int year, int spanStart)
             if (of.rank != 0 && (figures.rank == 0 || of.rank < figures.rank))
                 figures.rank = of.rank;
             end.births += static_cast<long>(of.births);
-            end.all += endAll[s].all;
+            end.all += endAll[s];
             start.births += static_cast<long>(of.startBirths);
-            start.all += startAll[s].all;
+            start.all += startAll[s];
         }
         figures.births = static_cast<std::uint32_t>(end.births);
         figures.rise = ShareRatio(start, end).value_or(0.0);
